@@ -1,0 +1,10 @@
+# Runtime resources. tools/assets/build.py copies resources/ and generates art,
+# sound and voice from assets/ into the build tree; it keeps a manifest of
+# input hashes and redoes only what changed, so running it on every build is cheap.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_target(resources ALL
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/assets/build.py
+          --root ${CMAKE_SOURCE_DIR} --out ${TZ_RESOURCE_DIR}
+  COMMENT "Resources"
+  USES_TERMINAL
+  VERBATIM)

@@ -1,0 +1,108 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+  const char* end = s.data() + s.size();
+  auto r = std::from_chars(s.data(), end, out);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+  auto x = s.find('x');
+  return x != std::string::npos && ParseNumber(s.substr(0, x), w) && ParseNumber(s.substr(x + 1), h) && w > 0 &&
+         h > 0;
+}
+
+bool ParseScreenshot(const std::string& s, Screenshot& out) {
+  auto c = s.find(':');
+  return c != std::string::npos && ParseNumber(s.substr(0, c), out.frame) && out.frame >= 0 &&
+         !(out.file = s.substr(c + 1)).empty();
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: toothyzoo [options]\n"
+         "  --headless               no window and no audio device; fixed frame step\n"
+         "  --size WxH               window or offscreen size (default 1280x720)\n"
+         "  --fullscreen             fullscreen window\n"
+         "  --fixed-dt S             fixed frame time in seconds (default 1/60 headless)\n"
+         "  --frames N               stop after N frames\n"
+         "  --seconds S              stop after S seconds of game time\n"
+         "  --seed N                 seed of the random generator\n"
+         "  --script FILE            input script (JSON lines)\n"
+         "  --autoplay [N]           the built-in player plays N treatments (default 1)\n"
+         "  --events FILE            write the event trace (JSON lines)\n"
+         "  --screenshot FRAME:FILE  save that frame as PNG; may repeat\n"
+         "  --gallery FILE           save a contact sheet of all art and exit\n"
+         "  --data-dir DIR           where settings live\n"
+         "  --config FILE            configuration file\n"
+         "  --verbose                debug log lines too\n";
+}
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  size_t i = 0;
+  auto value = [&](std::string& out) {
+    if (i + 1 >= args.size()) return false;
+    out = args[++i];
+    return true;
+  };
+  using Handler = std::function<bool()>;
+  std::string v;
+  const std::map<std::string, Handler> flags = {
+      {"--headless", [&] { return o.app.headless = true; }},
+      {"--fullscreen", [&] { return o.app.fullscreen = true; }},
+      {"--verbose", [&] { return o.verbose = true; }},
+      {"--help", [&] { return o.help = true; }},
+      {"--size", [&] { return value(v) && ParseSize(v, o.app.width, o.app.height); }},
+      {"--fixed-dt", [&] { return value(v) && ParseNumber(v, o.app.fixedDt) && o.app.fixedDt > 0; }},
+      {"--frames", [&] { return value(v) && ParseNumber(v, o.app.maxFrames) && o.app.maxFrames >= 0; }},
+      {"--seconds", [&] { return value(v) && ParseNumber(v, o.app.maxSeconds) && o.app.maxSeconds >= 0; }},
+      {"--seed", [&] {
+         uint64_t s;
+         if (!value(v) || !ParseNumber(v, s)) return false;
+         o.seed = s;
+         return true;
+       }},
+      {"--script", [&] { return value(o.scriptFile); }},
+      {"--events", [&] { return value(o.eventsFile); }},
+      {"--data-dir", [&] { return value(o.dataDir); }},
+      {"--config", [&] { return value(o.configFile); }},
+      {"--gallery", [&] { return value(o.galleryFile); }},
+      {"--screenshot", [&] {
+         Screenshot s;
+         if (!value(v) || !ParseScreenshot(v, s)) return false;
+         o.screenshots.push_back(s);
+         return true;
+       }},
+      {"--autoplay", [&] {
+         o.autoplay = 1;
+         // The count is optional.
+         if (i + 1 < args.size() && ParseNumber(args[i + 1], o.autoplay)) ++i;
+         return o.autoplay > 0;
+       }},
+  };
+  for (; i < args.size(); ++i) {
+    auto it = flags.find(args[i]);
+    if (it == flags.end()) {
+      error = "unknown option " + args[i];
+      return std::nullopt;
+    }
+    std::string flag = args[i];
+    if (!it->second()) {
+      error = "bad or missing value for " + flag;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

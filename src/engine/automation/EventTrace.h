@@ -1,0 +1,31 @@
+#pragma once
+// The event trace: JSON lines {"f":frame,"t":seconds,"ev":"name",...} written to
+// the file given with --events. Lines are flushed as written, so a trace stays
+// readable up to a crash. Registered secrets are redacted.
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class EventTrace {
+ public:
+  using Fields = nlohmann::ordered_json;
+
+  // Opens (truncates) the trace file; false and an error log line when it cannot.
+  static bool Open(const std::string& path);
+  static void Close();
+  static bool enabled() { return s_file != nullptr; }
+  // Writes one event; `fields` is an object (or null) whose members follow "ev".
+  static void Emit(const std::string& ev, const Fields& fields = Fields::object());
+  // Every line written so far goes through this too (tests read the trace in memory).
+  static void SetMirror(std::function<void(const std::string& line)> mirror);
+
+ private:
+  static inline std::FILE* s_file = nullptr;
+};
+
+}  // namespace eng

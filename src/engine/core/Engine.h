@@ -1,0 +1,61 @@
+#pragma once
+// One frame: poll input -> Update of every active, enabled component in creation
+// order -> resume the routines that are due, in start order -> draw -> end of
+// frame (destroys, scene loads, screenshots). Platform layers plug into the
+// phases through hooks.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+enum class FramePhase { Input, AfterRoutines, Draw, EndOfFrame };
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent() { return s_current != nullptr; }
+
+  World& world() { return world_; }
+  SceneManager& scenes() { return scenes_; }
+
+  // Runs one frame of `delta` seconds.
+  void Step(float delta);
+  // Pause or resume reaches every component's OnApplicationPause.
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+
+  using Hook = std::function<void()>;
+  int AddHook(FramePhase phase, Hook hook);
+  void RemoveHook(int id);
+
+  void RequestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+ private:
+  void RunHooks(FramePhase phase);
+  struct HookEntry {
+    int id;
+    FramePhase phase;
+    Hook hook;
+  };
+  World world_;
+  SceneManager scenes_{world_};
+  std::vector<HookEntry> hooks_;
+  int nextHook_ = 1;
+  bool paused_ = false;
+  bool quit_ = false;
+  Engine* previous_ = nullptr;
+  static inline Engine* s_current = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#include "engine/platform/Application.h"
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+int Application::Run(Engine& engine) {
+  return config_.headless ? RunHeadless(engine) : RunWindow(engine);
+}
+
+bool Application::LimitReached() const {
+  if (config_.maxFrames >= 0 && Time::frameCount() >= config_.maxFrames) return true;
+  // A small tolerance: summed float steps land a hair under round figures.
+  if (config_.maxSeconds >= 0 && Time::time() >= config_.maxSeconds - 1e-6) return true;
+  return false;
+}
+
+int Application::RunHeadless(Engine& engine) {
+  float dt = config_.fixedDt > 0 ? config_.fixedDt : 1.0f / 60.0f;
+  Time::SetFixedStep(dt);
+  while (!engine.quitRequested() && !LimitReached()) engine.Step(dt);
+  return 0;
+}
+
+int Application::RunWindow(Engine& engine) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
+    return 1;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow("Toothy Zoo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        config_.width, config_.height, flags);
+  if (!window) {
+    Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  if (config_.fixedDt > 0) Time::SetFixedStep(config_.fixedDt);
+
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = double(SDL_GetPerformanceFrequency());
+  while (!engine.quitRequested() && !LimitReached()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (e.type == SDL_QUIT) engine.RequestQuit();
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = config_.fixedDt > 0 ? config_.fixedDt : float(double(now - last) / freq);
+    last = now;
+    SDL_SetRenderDrawColor(renderer, 255, 236, 200, 255);
+    SDL_RenderClear(renderer);
+    engine.Step(dt);
+    SDL_RenderPresent(renderer);
+  }
+  if (renderer) SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace eng

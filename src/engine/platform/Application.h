@@ -1,0 +1,33 @@
+#pragma once
+// The frame loop of the process: a window (SDL) or headless with a fixed step.
+
+#include <cstdint>
+
+namespace eng {
+
+class Engine;
+
+struct AppConfig {
+  bool headless = false;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  float fixedDt = 0;        // 0: real frame time in a window, 1/60 s headless
+  int64_t maxFrames = -1;   // stop after this many frames (-1: no limit)
+  double maxSeconds = -1;   // stop after this much game time (-1: no limit)
+};
+
+class Application {
+ public:
+  explicit Application(AppConfig config) : config_(config) {}
+  // Runs frames until quit or a limit; returns the process exit code.
+  int Run(Engine& engine);
+
+ private:
+  int RunHeadless(Engine& engine);
+  int RunWindow(Engine& engine);
+  bool LimitReached() const;
+  AppConfig config_;
+};
+
+}  // namespace eng

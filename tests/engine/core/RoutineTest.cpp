@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/EngineFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+
+namespace {
+
+using eng::NextFrame;
+using eng::Routine;
+using eng::Seconds;
+
+// Records what its routines do, frame by frame.
+struct Recorder {
+  std::vector<std::string> events;
+  void Add(const std::string& e) { events.push_back(e + "@" + std::to_string(eng::Time::frameCount())); }
+};
+
+Routine Counter(Recorder& r, std::string tag, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    r.Add(tag);
+    co_await NextFrame{};
+  }
+  r.Add(tag + ".end");
+}
+
+Routine Wait(Recorder& r, float seconds) {
+  co_await Seconds{seconds};
+  r.Add("waited");
+}
+
+struct Guard {
+  Recorder& r;
+  ~Guard() { r.Add("guard"); }
+};
+
+Routine Guarded(Recorder& r) {
+  Guard g{r};
+  co_await Seconds{100};
+  r.Add("never");
+}
+
+Routine Inner(Recorder& r) {
+  Guard g{r};
+  r.Add("inner.start");
+  co_await NextFrame{};
+  co_await NextFrame{};
+  r.Add("inner.end");
+}
+
+Routine Outer(Recorder& r) {
+  r.Add("outer.start");
+  co_await Inner(r);
+  r.Add("outer.after");
+  co_await NextFrame{};
+  r.Add("outer.end");
+}
+
+Routine Throws(Recorder& r) {
+  r.Add("throws.start");
+  co_await NextFrame{};
+  throw std::runtime_error("boom");
+}
+
+class RoutineTest : public test::EngineFixture {
+ protected:
+  Recorder rec;
+  eng::GameObject* host = nullptr;
+  void SetUp() override {
+    EngineFixture::SetUp();
+    host = Make("host");
+  }
+};
+
+TEST_F(RoutineTest, StartsAtOnceAndResumesOncePerFrame) {
+  Step();  // frame 1
+  host->StartRoutine("count", Counter(rec, "c", 2));
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"c@1"}));
+  Steps(3);
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"c@1", "c@2", "c.end@3"}));
+  EXPECT_FALSE(host->IsRoutineRunning("count"));
+  EXPECT_EQ(engine->world().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, SecondStartRunsASecondCopyAndStopByNameStopsBoth) {
+  host->StartRoutine("count", Counter(rec, "a", 10));
+  host->StartRoutine("count", Counter(rec, "b", 10));
+  host->StartRoutine("other", Counter(rec, "o", 10));
+  Step();  // frame 1: both copies were started in frame 0 and resume now
+  EXPECT_EQ(engine->world().routines().Count(), 3u);
+  host->StopRoutine("count");
+  EXPECT_FALSE(host->IsRoutineRunning("count"));
+  EXPECT_TRUE(host->IsRoutineRunning("other"));
+  rec.events.clear();
+  Step();
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"o@2"}));
+}
+
+TEST_F(RoutineTest, SecondsWaitEndsOnFirstFrameWhoseSummedTimeReachesIt) {
+  host->StartRoutine("wait", Wait(rec, 1.0f));
+  // Uneven frames: 0.25 + 0.5 = 0.75, + 0.125 = 0.875, + 0.125 = 1.0 reaches it.
+  for (float dt : {0.25f, 0.5f, 0.125f}) Step(dt);
+  EXPECT_TRUE(rec.events.empty());
+  Step(0.125f);
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"waited@4"}));
+}
+
+TEST_F(RoutineTest, OneLongFrameEndsAWaitAndTheStartFrameDoesNotCount) {
+  Step(5.0f);  // frame 1, before the start
+  host->StartRoutine("wait", Wait(rec, 3.0f));
+  EXPECT_TRUE(rec.events.empty());
+  Step(4.0f);
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"waited@2"}));
+}
+
+TEST_F(RoutineTest, DeactivatingTheHostOrAParentStopsAndDestroysTheFrame) {
+  auto* parent = Make("parent");
+  host->SetParent(parent);
+  host->StartRoutine("g", Guarded(rec));
+  parent->SetActive(false);
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"guard@0"}));  // RAII ran at the stop
+  EXPECT_FALSE(host->IsRoutineRunning("g"));
+  parent->SetActive(true);
+  Steps(2);
+  EXPECT_EQ(rec.events.size(), 1u);
+}
+
+TEST_F(RoutineTest, StartOnInactiveObjectDoesNothingAndWarns) {
+  std::vector<std::string> warnings;
+  int sink = eng::Log::AddSink([&](eng::LogLevel l, std::string_view t) {
+    if (l == eng::LogLevel::Warning) warnings.emplace_back(t);
+  });
+  host->SetActive(false);
+  host->StartRoutine("count", Counter(rec, "c", 3));
+  eng::Log::RemoveSink(sink);
+  EXPECT_TRUE(rec.events.empty());
+  EXPECT_EQ(engine->world().routines().Count(), 0u);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("count"), std::string::npos);
+}
+
+TEST_F(RoutineTest, ExceptionIsLoggedAndStopsOnlyThatRoutine) {
+  std::vector<std::string> errors;
+  int sink = eng::Log::AddSink([&](eng::LogLevel l, std::string_view t) {
+    if (l == eng::LogLevel::Error) errors.emplace_back(t);
+  });
+  host->StartRoutine("bad", Throws(rec));
+  host->StartRoutine("good", Counter(rec, "g", 3));
+  Steps(3);
+  eng::Log::RemoveSink(sink);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("bad"), std::string::npos);
+  EXPECT_NE(errors[0].find("boom"), std::string::npos);
+  EXPECT_FALSE(host->IsRoutineRunning("bad"));
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"throws.start@0", "g@0", "g@1", "g@2", "g.end@3"}));
+}
+
+TEST_F(RoutineTest, AwaitedRoutineRunsInsideAndTheOuterGoesOnInTheSameFrame) {
+  host->StartRoutine("outer", Outer(rec));
+  Steps(4);
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"outer.start@0", "inner.start@0", "inner.end@2", "guard@2",
+                                                  "outer.after@2", "outer.end@3"}));
+}
+
+TEST_F(RoutineTest, StoppingTheOuterStopsTheAwaitedOne) {
+  host->StartRoutine("outer", Outer(rec));
+  Step();
+  host->StopRoutine("outer");
+  EXPECT_EQ(rec.events.back(), "guard@1");
+  Steps(3);
+  EXPECT_EQ(rec.events.back(), "guard@1");
+}
+
+TEST_F(RoutineTest, ARoutineMayStopItselfAndResumesInStartOrder) {
+  struct Self : eng::Component {
+    Recorder* r = nullptr;
+    Routine Run(std::string tag) {
+      r->Add(tag);
+      co_await NextFrame{};
+      r->Add(tag);
+      if (tag == "first") StopRoutine("first");  // deferred while it runs
+      co_await NextFrame{};
+      r->Add(tag + ".after-stop");
+    }
+  };
+  auto* c = host->AddComponent<Self>();
+  c->r = &rec;
+  c->StartRoutine("first", c->Run("first"));
+  c->StartRoutine("second", c->Run("second"));
+  Steps(3);
+  EXPECT_EQ(rec.events,
+            (std::vector<std::string>{"first@0", "second@0", "first@1", "second@1", "second.after-stop@2"}));
+}
+
+TEST_F(RoutineTest, DestroyingTheHostStopsItsRoutinesAtTheEndOfTheFrame) {
+  host->StartRoutine("g", Guarded(rec));
+  eng::GameObject::Destroy(host);
+  EXPECT_TRUE(rec.events.empty());
+  Step();
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"guard@1"}));
+  EXPECT_EQ(eng::GameObject::Find("host"), nullptr);
+}
+
+}  // namespace
