@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/SdlEvents.h"
 
 namespace eng {
 
@@ -48,8 +49,10 @@ int Application::RunWindow(Engine& engine) {
   const double freq = double(SDL_GetPerformanceFrequency());
   while (!engine.quitRequested() && !LimitReached()) {
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) engine.RequestQuit();
+      SdlEvents::Dispatch(e);
+    }
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = config_.fixedDt > 0 ? config_.fixedDt : float(double(now - last) / freq);
     last = now;
