@@ -5,11 +5,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SdlEvents.h"
 
 namespace eng {
 
 int Application::Run(Engine& engine) {
+  Screen::SetSize(config_.width, config_.height);
   return config_.headless ? RunHeadless(engine) : RunWindow(engine);
 }
 

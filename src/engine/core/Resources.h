@@ -1,0 +1,26 @@
+#pragma once
+// Runtime files by resource path ("Game/Room/background", "Tambro/tambroCenter"):
+// a path without extension inside the resource tree (the build's resources/
+// folder by default). Lookups never throw; a missing file logs an error once.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Resources {
+ public:
+  static void SetRoot(std::filesystem::path root);
+  static const std::filesystem::path& Root();
+  // The file for `path` with the first of `extensions` (".svg", ".png") that exists.
+  static std::optional<std::filesystem::path> Find(const std::string& path,
+                                                    const std::vector<std::string>& extensions);
+  // Text of `path` + extension (".json", ".txt"); nullopt (and a log line) when absent.
+  static std::optional<std::string> LoadText(const std::string& path, const std::string& extension = ".json");
+  // A resource path may not climb out of the tree.
+  static bool IsSafePath(const std::string& path);
+};
+
+}  // namespace eng
