@@ -24,6 +24,7 @@ State& S() {
   static State s;
   return s;
 }
+constexpr float kDefaultCameraZ = -10;
 double Round4(float v) { return std::round(double(v) * 1e4) / 1e4; }
 
 void TraceEdges(const std::vector<Touch>& touches) {
@@ -53,7 +54,7 @@ Vec3 Input::ScreenToWorld(Vec2 p) {
   if (S().screenToWorld) return S().screenToWorld(p);
   float h = float(Screen::height() > 0 ? Screen::height() : 1);
   float unitsPerPixel = 2.0f / h;
-  return {(p.x - float(Screen::width()) * 0.5f) * unitsPerPixel, (h * 0.5f - p.y) * unitsPerPixel, 0};
+  return {(p.x - float(Screen::width()) * 0.5f) * unitsPerPixel, (h * 0.5f - p.y) * unitsPerPixel, kDefaultCameraZ};
 }
 
 TouchTracker& Input::pointers() { return S().pointers; }

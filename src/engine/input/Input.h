@@ -24,8 +24,9 @@ class Input {
   static bool PrimaryPressBegan() { return PrimaryPress() != nullptr; }
   static const Touch* PrimaryPress();
 
-  // Screen pixels to a world point at depth 0. The main camera installs its
-  // mapping; until then a camera 2 world units high centred on the origin is assumed.
+  // Screen pixels to a world point on the main camera's plane (where hit-test rays
+  // start). The camera installs its mapping; until then a camera 2 world units
+  // high at (0, 0, -10) is assumed.
   using ScreenToWorldFn = std::function<Vec3(Vec2 screen)>;
   static void SetScreenToWorld(ScreenToWorldFn fn);  // empty: back to the default
   static Vec3 ScreenToWorld(Vec2 screen);
