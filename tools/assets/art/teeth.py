@@ -128,3 +128,12 @@ def tooth_corners(t):
     c, s = math.cos(math.radians(t["rot"])), math.sin(math.radians(t["rot"]))
     cx, cy = t["pos"][0], t["pos"][1]
     return [(cx + x * c - y * s, cy + x * s + y * c) for x, y in ((x0, y0), (x1, y0), (x1, y1), (x0, y1))]
+
+
+def catalogue():
+    """What problems need to know to place themselves on teeth."""
+    return {"count": TEETH, "rows": {"upper": list(range(6)), "lower": list(range(6, 12))},
+            "kinds": {k: [i for i in range(TEETH) if KINDS[i % 6] == k] for k in ("back", "side", "front")},
+            "jawForms": {str(k): v for k, v in JAW_FORMS.items()},
+            "pictures": {n: {"sprite": "Game/Zub/Tooth/" + n, "help": "Game/Zub/Help/" + n,
+                             "size": list(SIZE[n])} for n in PICTURES}}

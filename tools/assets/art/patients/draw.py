@@ -165,6 +165,8 @@ def mouth_open(p: Pic, L, mod):
 
 def mouth_closed(p: Pic, L, mod):
     """A wide smile in the upper part of the mouth box (the mouth centre is the origin)."""
+    if hook(mod, "mouth_closed"):
+        return mod.mouth_closed(p, L)
     w, h = L.mouth
     top = h / 2 - 0.02 + (L.nose_y - L.mouth_y - h / 2) * 0.5
     sw = max(p.width, 0.014)
@@ -185,6 +187,8 @@ def body(p: Pic, L, mod):
     if hook(mod, "behind_body"):
         mod.behind_body(p, L)
     rx, ry = L.body
+    if L.neck:
+        tube(p, [(0, ry * 0.5), (0, ry * 0.8 + L.neck)], 0.32, L.fur)
     blob(p, 0, 0, rx * 0.92, ry, 0.16, L.fur)
     if L.belly:
         p.ellipse(0, -ry * 0.12, rx * 0.6, ry * 0.66, L.light, False)

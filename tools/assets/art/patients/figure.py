@@ -154,14 +154,14 @@ def waiting_parts(L, mod, base):
         for side, n in ((-1, "L"), (1, "R")):
             parts.append(Part("Leg" + n, "Body", base + "Leg", (side * 0.42 * rx * k, hip * k), 1))
             parts.append(Part("Arm" + n, "Body", base + "Arm", (side * 0.86 * rx * k, 0.32 * ry * k), 3, side * 12))
-    parts.append(Part("Head", "Body", base + "Head", (0, (0.72 * ry + 0.78 * hy) * k), 4))
+    parts.append(Part("Head", "Body", base + "Head", (0, (0.72 * ry + 0.78 * hy + L.neck) * k), 4))
     return parts
 
 
 def game_parts(L, mod, base):
     rx, ry = L.body
     hx, hy = L.head
-    head_y = 0.7 * ry + 0.8 * hy
+    head_y = 0.7 * ry + 0.8 * hy + L.neck
     parts = [Part("Body", "", base + "Body", (0, 0), 0),
              Part("Head", "Body", base + "Head", (0, head_y), 1),
              Part("Mouth", "Body/Head", base + "MouthClosed", (0, L.mouth_y), 2),
@@ -177,7 +177,7 @@ def rig_json(parts):
     for p in parts:
         parent = p.parent.split("/")[-1] if p.parent else ""
         out.append({"name": p.name, "parent": parent, "sprite": p.sprite,
-                    "pos": [round(p.pos[0], 4), round(p.pos[1], 4)], "z": round(-0.001 * p.order, 4),
+                    "pos": [round(p.pos[0], 4), round(p.pos[1], 4)], "z": round(-0.001 * p.order, 4) + 0.0,
                     "rot": p.rot, "scale": [1, 1], "order": p.order})
     return {"parts": out}
 

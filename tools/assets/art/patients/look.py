@@ -38,6 +38,7 @@ class Look:
     jaw: int = 0                   # jaw form (see teeth.py)
     teeth: dict = field(default_factory=dict)  # tooth picture by slot kind: back, side, front
     body: tuple = (0.52, 0.48)     # torso radii
+    neck: float = 0.0              # a neck lifts the head above the torso
     belly: bool = True
     limbs: str = "paws"            # paws, hooves, flippers, none
     limb_col: str = ""             # default: fur

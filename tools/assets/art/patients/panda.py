@@ -1,14 +1,10 @@
 from .look import Look
 
 BLACK = "#2d2d38"
-LOOK = Look(fur="#ffffff", light="#ffffff", dark=BLACK, head=(0.6, 0.54), jowl=0.15, ears="round",
+LOOK = Look(fur="#ffffff", light="#ffffff", dark=BLACK, head=(0.6, 0.54), jowl=0.15, ears="none",
             ear_pos=(0.44, 0.4), ear_size=0.18, inner_ear="#4a4a58", muzzle=(0.3, 0.22, -0.2), nose="round",
             nose_col=BLACK, eyes=(0.23, 0.12), limbs="paws", limb_col=BLACK, belly=False, tail="short",
             speed=0.9)
-
-
-def ears(p, L):
-    pass
 
 
 def behind_head(p, L):
