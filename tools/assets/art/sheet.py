@@ -80,3 +80,36 @@ def patients_sheet(names=None, cols=5):
         out += patient_items(n, (cx, cy), open_mouth=i % 2 == 0 or len(names) == 1)
     out.append("</svg>\n")
     return "\n".join(out)
+
+
+def _svg(W, H, x0, y1, body, px_per_unit=180):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(W * px_per_unit)}" height="{f(H * px_per_unit)}" '
+            f'viewBox="{f(x0 * PPU)} {f(-y1 * PPU)} {f(W * PPU)} {f(H * PPU)}">\n' + "\n".join(body) + "\n</svg>\n")
+
+
+def room_sheet(door_frame=8):
+    """The whole waiting room with two patients of every group and the door."""
+    from . import room
+    full = room.room_pic()
+    body = ["\n".join(s.xml for s in full.shapes)]
+    door, _, _ = room.door_pic(door_frame)
+    body.append(f'<g transform="translate({f(room.DOOR_X * PPU)},{f(-room.DOOR_Y * PPU)})">'
+                + "\n".join(s.xml for s in door.shapes) + "</g>")
+    for g in room.room_data()["groups"]:
+        for place, name in zip(g["places"], g["patients"][:2]):
+            mod = module(name)
+            wbase = f"Game/Characters/{name}/Walk/"
+            ws = {wbase + k: v for k, v in figure.waiting_sprites(mod.LOOK, mod).items()}
+            parts = figure.waiting_parts(mod.LOOK, mod, wbase)
+            body += rig_svg(parts, ws, (g["pos"][0] + place[0], g["pos"][1] + place[1]))
+    return _svg(room.WIDTH, 2.0, 0, 1.0, body, 90)
+
+
+def door_sheet():
+    from . import room
+    body = []
+    for i in range(9):
+        pic, _, _ = room.door_pic(i)
+        body.append(f'<g transform="translate({f((0.4 + i * 0.75) * PPU)},{f(0.6 * PPU)})">'
+                    + "\n".join(s.xml for s in pic.shapes) + "</g>")
+    return _svg(6.8, 1.4, 0, 0.8, ['<rect x="0" y="-288" width="2448" height="504" fill="#ffe6b3"/>'] + body, 120)
