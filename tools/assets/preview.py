@@ -32,8 +32,8 @@ def problem_cells():
 
 
 def kit_cells():
-    from art.kit.catalogue import figures as kit
-    out = []
+    from art.kit.catalogue import figures as kit, sprites as kit_sprites
+    out = [[s.pic() for s in kit_sprites()]]
     for fig in kit():
         whole = Pic()
         fig.draw_assembled(whole, icon_only=False)
@@ -47,7 +47,7 @@ def _pic(draw):
     return p
 
 
-def sheet(rows, cell=0.7, gap=0.06, width=6.0):
+def sheet(rows, cell=0.7, gap=0.06, width=6.0, grow=False):
     """Packs the pictures left to right, wrapping into lines; each group starts a new line."""
     lines, line, x = [], [], gap
     for row in rows:
@@ -56,7 +56,8 @@ def sheet(rows, cell=0.7, gap=0.06, width=6.0):
         line, x = [], gap
         for pic in row:
             x0, y0, x1, y1 = pic.bounds()
-            k = min(1.0, cell / max(x1 - x0, y1 - y0))
+            k = cell / max(x1 - x0, y1 - y0)
+            k = k if grow else min(1.0, k)
             w = (x1 - x0) * k
             if x + w > width and line:
                 lines.append(line)
@@ -80,11 +81,13 @@ def main():
     rows = []
     if what in ("tools", "all"):
         rows += tool_cells()
+    if what == "whole":
+        rows += [sum(([c[0], c[-1]] for c in tool_cells()), [])]
     if what in ("problems", "all"):
-        rows += problem_cells()
+        rows += [sum(problem_cells(), [])]
     if what in ("kit", "all"):
         rows += kit_cells()
-    out.write_text(sheet(rows))
+    out.write_text(sheet(rows, grow=what == "problems", cell=0.5 if what == "problems" else 0.7))
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@ from __future__ import annotations
 
 import math
 
-from art_svg import Pic, shade
+from art_svg import Pic, Shape, PPU, f, shade
 from art import palette as C
 
 
@@ -105,3 +105,14 @@ def smooth_ring(pts, samples=6):
             out.append(tuple(0.5 * (2 * p1[k] + (-p0[k] + p2[k]) * t + (2 * p0[k] - 5 * p1[k] + 4 * p2[k] - p3[k]) * t2
                                     + (-p0[k] + 3 * p1[k] - 3 * p2[k] + p3[k]) * t3) for k in (0, 1)))
     return out
+
+
+def gradient(p: Pic, gid: str, y0: float, y1: float, stops):
+    """A vertical gradient from height y0 to y1 (drawing units), usable as fill="url(#gid)" by
+    the shapes drawn after it. stops: (offset, colour, opacity)."""
+    s = "".join(f'<stop offset="{f(o)}" stop-color="{c}" stop-opacity="{f(a)}"/>' for o, c, a in stops)
+    x, y0w = p._xf(0, y0)
+    _, y1w = p._xf(0, y1)
+    p.shapes.append(Shape(f'<defs><linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{f(x * PPU)}" '
+                          f'y1="{f(-y0w * PPU)}" x2="{f(x * PPU)}" y2="{f(-y1w * PPU)}">{s}</linearGradient></defs>',
+                          (x, min(y0w, y1w), x, max(y0w, y1w))))

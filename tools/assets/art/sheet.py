@@ -43,9 +43,10 @@ class Sprite:
     draw: Callable[[Pic], None]        # draws around the sprite's origin (its pivot)
     border: Optional[list] = None      # nine-slice border in SVG units
     margin: float = 0.0                # transparent space around the drawing, world units
+    width: float = 0.016               # outline weight; small pictures use a finer one
 
     def pic(self) -> Pic:
-        p = ArtPic()
+        p = ArtPic(width=self.width)
         self.draw(p)
         return p
 
@@ -77,9 +78,10 @@ class Figure:
     extra_files: dict = field(default_factory=dict)             # name -> JSON data (anim)
     icon: bool = True
     icon_rot: float = 0.0
+    width: float = 0.016
 
     def sprites(self) -> list[Sprite]:
-        out = [Sprite(f"{self.folder}/{p.name}", p.draw) for p in self.parts
+        out = [Sprite(f"{self.folder}/{p.name}", p.draw, width=self.width) for p in self.parts
                if p.draw is not None and not p.sprite_name]
         return out + self.extra_sprites
 

@@ -45,17 +45,18 @@ def forceps() -> Figure:
 
 
 def tweezers_arm(side):
-    """One arm from the joined end (pivot) up to the tip."""
+    """One arm from the joined end (pivot) up to the tip, bowing outwards so the two read apart."""
     def draw(p: Pic):
         s = side
         L = -JOINT
-        p.path([("M", 0.0, 0), ("L", 0.03 * s, 0.06), ("L", 0.03 * s, L * 0.6), ("Q", 0.028 * s, L * 0.9, 0.006 * s, L),
-                ("L", 0.001 * s, L), ("Q", 0.01 * s, L * 0.85, 0.012 * s, L * 0.6), ("L", 0.012 * s, 0.07), ("L", 0, 0.04)],
+        p.path([("M", 0.0, 0.0), ("C", 0.07 * s, 0.12, 0.06 * s, L * 0.7, 0.01 * s, L),
+                ("L", 0.002 * s, L - 0.004), ("C", 0.035 * s, L * 0.7, 0.04 * s, 0.14, -0.004 * s, 0.03)],
                C.LILAC)
         for i in range(3):
-            y = L * 0.3 + i * 0.03
-            p.line([(0.016 * s, y), (0.027 * s, y)], sw=0.007)
-        p.line([(0.02 * s, L * 0.62), (0.012 * s, L * 0.9)], stroke="#ffffff", sw=0.008, opacity=0.7)
+            y = 0.12 + i * 0.035
+            p.line([(0.028 * s, y), (0.045 * s, y)], sw=0.007)
+        p.curve([(0.04 * s, L * 0.55), (0.03 * s, L * 0.75), (0.014 * s, L * 0.92)], stroke="#ffffff", sw=0.007,
+                opacity=0.7)
     return draw
 
 

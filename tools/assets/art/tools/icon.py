@@ -6,7 +6,7 @@ RADIUS = 0.12
 
 
 def badge(fig: Figure):
-    inner = fitted(lambda p: fig.draw_assembled(p), RADIUS * 1.5, fig.icon_rot)
+    inner = fitted(lambda p: fig.draw_assembled(p), RADIUS * 1.72, fig.icon_rot)
 
     def draw(p: Pic):
         p.circle(0, 0, RADIUS, "#fff6dc", sw=0.02)

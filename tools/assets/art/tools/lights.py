@@ -1,7 +1,7 @@
 """Tools with a beam: the laser pen and the whitening lamp. The tip is the beam's end."""
 from art_svg import Pic, shade
 from art import palette as C
-from art.shapes import handle, sparkle
+from art.shapes import handle, sparkle, gradient
 from art.sheet import Figure, Part
 
 
@@ -13,7 +13,8 @@ def laser_pen(p: Pic):
 
 
 def laser_beam(p: Pic):
-    p.rect(-0.014, -0.12, 0.028, 0.12, C.BEAM_RED, False, opacity=0.35, r=0.014)
+    gradient(p, "laserBeam", -0.12, 0.0, [(0, C.BEAM_RED, 0.2), (1, C.BEAM_RED, 0.6)])
+    p.rect(-0.016, -0.12, 0.032, 0.12, "url(#laserBeam)", False, r=0.016)
     p.rect(-0.006, -0.12, 0.012, 0.12, C.BEAM_RED, False, opacity=0.9, r=0.006)
     p.circle(0, 0, 0.03, C.BEAM_RED, False, opacity=0.35)
     sparkle(p, 0, 0, 0.028, "#ffffff", stroke=C.BEAM_RED)
@@ -30,10 +31,11 @@ def lamp_body(p: Pic):
 
 
 def lamp_beam(p: Pic):
-    p.path([("M", -0.085, -0.16), ("L", 0.085, -0.16), ("L", 0.11, 0.0), ("Q", 0, 0.03, -0.11, 0.0)],
-           C.BEAM_BLUE, False, opacity=0.45)
-    p.path([("M", -0.05, -0.16), ("L", 0.05, -0.16), ("L", 0.06, -0.01), ("L", -0.06, -0.01)],
-           "#ffffff", False, opacity=0.4)
+    gradient(p, "lampBeam", -0.16, 0.02, [(0, C.BEAM_BLUE, 0.85), (1, C.BEAM_BLUE, 0.15)])
+    p.path([("M", -0.085, -0.16), ("L", 0.085, -0.16), ("L", 0.12, 0.0), ("Q", 0, 0.03, -0.12, 0.0)],
+           "url(#lampBeam)", False)
+    for x in (-0.05, 0.0, 0.05):
+        p.line([(x * 0.8, -0.15), (x * 1.4, -0.02)], stroke="#ffffff", sw=0.01, opacity=0.6)
     for x, y in [(-0.06, -0.04), (0.05, -0.08), (0.0, -0.02)]:
         sparkle(p, x, y, 0.018, "#ffffff", stroke=False)
 

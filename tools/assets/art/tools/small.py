@@ -77,7 +77,7 @@ def scalpel_tool() -> Figure:
 
 
 def breket() -> Figure:
-    return Figure("Tools/C_Breket", [Part("Body", bracket), Part("Tip")])
+    return Figure("Tools/C_Breket", [Part("Body", bracket), Part("Tip")], width=0.01)
 
 
 def newzub() -> Figure:
