@@ -82,4 +82,7 @@ def normalise(x: list[float], rate: int, loop: bool) -> list[float]:
             break
         gain *= 10 ** ((TARGET_DB - now) / 20)
         y = limit([v * gain for v in x])
-    return y
+        m = dc(y)                      # the limiter bends lopsided peaks into a little DC
+        y = [v - m for v in y]
+    top = peak(y)
+    return [v * CEILING / top for v in y] if top > CEILING else y
