@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Contact sheets of the generated art, for looking at it:
-    preview.py OUT_DIR [PATIENT...]
+    preview_patients.py OUT_DIR [PATIENT...]
 writes patients.svg (both figures of every patient; every other one with its
 mouth open and teeth in), room.svg (the waiting room with patients at their
 places), door.svg (the nine door frames), props.svg (treatment room, chair,
