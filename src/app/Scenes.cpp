@@ -3,6 +3,7 @@
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderDemo.h"
 
 namespace app {
 namespace {
@@ -24,6 +25,7 @@ void RegisterScenes(eng::Engine& engine, const Options&) {
     eng::EventTrace::Emit("scene", {{"load", kGameScene}});
     eng::GameObject::Create("Game");
   });
+  engine.scenes().RegisterScene(kDemoScene, [] { eng::RenderDemo::Build(); });
 }
 
 }  // namespace app

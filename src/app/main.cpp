@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
   {
     eng::Engine engine;
     app::RegisterScenes(engine, *options);
-    engine.scenes().LoadSceneNow(app::kPreloaderScene);
+    engine.scenes().LoadSceneNow(options->demo ? app::kDemoScene : app::kPreloaderScene);
     eng::Application application(options->app);
+    for (const auto& shot : options->screenshots) application.AddScreenshot(shot.frame, shot.file);
     code = application.Run(engine);
   }
   eng::EventTrace::Close();
