@@ -126,8 +126,10 @@ TEST_F(SpriteDraw, CamerasDrawInDepthOrderAndOnlyTheFirstClears) {
   EXPECT_EQ(At(640 + 288, 360), kBlue);
   EXPECT_EQ(eng::Camera::main(), camera);
   rigCamera->clear = true;
+  rigCamera->background = {0, 1, 0, 1};
   Draw();
-  EXPECT_EQ(At(640, 360), kBlack);
+  EXPECT_EQ(At(640, 360), kGreen);  // the game's drawing is gone
+  EXPECT_EQ(At(640 + 288, 360), kBlue);
 }
 
 // The mask picture's alpha rises from 0 at the left to 255 at the right.
