@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Gallery.h"
 #include "app/Scenes.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Engine.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->verbose) eng::Log::SetLevel(eng::LogLevel::Debug);
+  if (!options->galleryFile.empty()) return app::SaveGallery(options->galleryFile);
   if (!options->eventsFile.empty() && !eng::EventTrace::Open(options->eventsFile)) return 1;
 
   // Headless runs repeat exactly; a window without --seed plays differently each time.
