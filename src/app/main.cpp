@@ -38,8 +38,9 @@ int main(int argc, char** argv) {
   {
     eng::Engine engine;
     app::RegisterScenes(engine, *options);
-    engine.scenes().LoadSceneNow(options->demo ? app::kDemoScene : app::kPreloaderScene);
+    // The application sets the screen size, which the first scene lays out for.
     eng::Application application(options->app);
+    engine.scenes().LoadSceneNow(options->demo ? app::kDemoScene : app::kPreloaderScene);
     for (const auto& shot : options->screenshots) application.AddScreenshot(shot.frame, shot.file);
     code = application.Run(engine);
   }

@@ -23,7 +23,12 @@ class DemoDriver : public Component {
   SpriteMask* mask = nullptr;
   Animator* figure = nullptr;
   GameObject* burst = nullptr;
+  Camera* viewsCamera = nullptr;
+  GameObject* badge = nullptr;
   void Update() override {
+    // The badge keeps to the top-right corner in either orientation.
+    if (badge && viewsCamera)
+      badge->transform().setPosition({viewsCamera->xRight() - 0.45f, viewsCamera->transform().position().y + 0.86f, -20});
     float t = float(Time::time());
     if (mask) mask->alphaCutoff = 1 - (0.5f + 0.45f * std::sin(t * 1.3f));
     cheer_ += Time::deltaTime();
@@ -139,7 +144,7 @@ void BuildFigure(GameObject* root, DemoDriver* driver) {
 }
 
 // The views-style rig: far from the game, its own camera drawn over the game's.
-void BuildViews(GameObject* root) {
+void BuildViews(GameObject* root, DemoDriver* driver) {
   GameObject* rig = Make("Views", root, {20, 20, -20});
   auto* cam = Make("ViewsCamera", rig, {0, 0, -10})->AddComponent<Camera>();
   cam->depth = 1;
@@ -147,6 +152,8 @@ void BuildViews(GameObject* root) {
   GameObject* badge = Make("Badge", rig, {cam->xRight() - 20 - 0.45f, 0.86f, 0});
   AddSprite(badge, "Demo/Panel", 0, {0.85f, 0.95f, 1, 0.9f})->SetSlicedSize({0.7f, 0.22f});
   AddText(Make("Label", badge, {0, 0, -0.1f}), "Views camera", 36, 0.013f, {0.15f, 0.3f, 0.6f, 1});
+  driver->viewsCamera = cam;
+  driver->badge = badge;
 }
 
 }  // namespace
@@ -162,7 +169,7 @@ GameObject* RenderDemo::Build() {
   BuildBar(root, driver);
   BuildLineAndParticles(root, driver);
   BuildFigure(root, driver);
-  BuildViews(root);
+  BuildViews(root, driver);
   return root;
 }
 
