@@ -89,11 +89,11 @@ void BuildSprites(GameObject* root) {
 
 void BuildPanel(GameObject* root) {
   GameObject* panel = Make("Panel", root, {-0.2f, 0.08f, 1});
-  AddSprite(panel, "Demo/Panel")->SetSlicedSize({1.4f, 0.66f});
-  Text* title = AddText(Make("Title", panel, {0, 0.19f, -0.1f}), "Toothy Zoo · Привет · Γειά", 48, 0.017f,
+  AddSprite(panel, "Demo/Panel")->SetSlicedSize({1.4f, 0.58f});
+  Text* title = AddText(Make("Title", panel, {0, 0.16f, -0.1f}), "Toothy Zoo · Привет · Γειά", 48, 0.015f,
                         {0.35f, 0.23f, 0.16f, 1});
   title->style = FontStyle::Bold;
-  Text* block = AddText(Make("Block", panel, {-0.56f, 0.08f, -0.1f}),
+  Text* block = AddText(Make("Block", panel, {-0.56f, 0.06f, -0.1f}),
                         "A wrapped block of text breaks its lines at spaces and reports its height.", 32,
                         0.017f, {0.2f, 0.2f, 0.3f, 1});
   block->anchor = TextAnchor::UpperLeft;
