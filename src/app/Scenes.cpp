@@ -6,6 +6,7 @@
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderDemo.h"
 
 namespace app {
 
@@ -18,6 +19,7 @@ void RegisterScenes(eng::Engine& engine, const Options&) {
     eng::EventTrace::Emit("scene", {{"load", kGameScene}});
     scene::BuildGameScene();
   });
+  engine.scenes().RegisterScene(kDemoScene, [] { eng::RenderDemo::Build(); });
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Gallery.h"
 #include "app/Scenes.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Engine.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->verbose) eng::Log::SetLevel(eng::LogLevel::Debug);
+  if (!options->galleryFile.empty()) return app::SaveGallery(options->galleryFile);
   if (!options->eventsFile.empty() && !eng::EventTrace::Open(options->eventsFile)) return 1;
 
   // Headless runs repeat exactly; a window without --seed plays differently each time.
@@ -36,8 +38,10 @@ int main(int argc, char** argv) {
   {
     eng::Engine engine;
     app::RegisterScenes(engine, *options);
-    engine.scenes().LoadSceneNow(app::kPreloaderScene);
+    // The application sets the screen size, which the first scene lays out for.
     eng::Application application(options->app);
+    engine.scenes().LoadSceneNow(options->demo ? app::kDemoScene : app::kPreloaderScene);
+    for (const auto& shot : options->screenshots) application.AddScreenshot(shot.frame, shot.file);
     code = application.Run(engine);
   }
   eng::EventTrace::Close();

@@ -14,6 +14,8 @@
 
 namespace eng {
 
+Application::Application(AppConfig config) : config_(config) { Screen::SetSize(config_.width, config_.height); }
+
 int Application::Run(Engine& engine) {
   Screen::SetSize(config_.width, config_.height);
   int code = config_.headless ? RunHeadless(engine) : RunWindow(engine);
