@@ -7,11 +7,40 @@
 
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
+#include "engine/automation/Autoplay.h"
 #include "engine/automation/EventTrace.h"
+#include "engine/automation/InputScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+
+namespace {
+
+// Touches land where the game's camera looks.
+void UseMainCameraForInput() {
+  eng::Input::SetScreenToWorld([](eng::Vec2 s) {
+    if (eng::Camera* c = eng::Camera::main()) return c->ScreenToWorldPoint({s.x, s.y, 0});
+    return eng::Input::DefaultScreenToWorld(s);
+  });
+}
+
+// Input from --script and --autoplay; false when the script cannot be read.
+bool StartAutomation(eng::Engine& engine, const app::Options& options) {
+  if (!options.scriptFile.empty()) {
+    auto script = eng::InputScript::Load(options.scriptFile);
+    if (!script) return false;
+    eng::InputScript::Play(std::move(*script), engine);
+  }
+  if (options.autoplay > 0) eng::Autoplay::Start(options.autoplay);
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -35,10 +64,15 @@ int main(int argc, char** argv) {
   int code;
   {
     eng::Engine engine;
+    eng::Prefs::Open(eng::DataFolder::Resolve(options->dataDir));
+    eng::Input::Attach(engine);
+    UseMainCameraForInput();
     app::RegisterScenes(engine, *options);
     engine.scenes().LoadSceneNow(app::kPreloaderScene);
     eng::Application application(options->app);
+    if (!StartAutomation(engine, *options)) return 1;
     code = application.Run(engine);
+    eng::Prefs::Close();  // a normal quit saves the settings
   }
   eng::EventTrace::Close();
   return code;
