@@ -20,9 +20,8 @@ class ColliderSet {
  public:
   struct Entry {
     C* collider;
-    Affine toLocal;   // world -> the object's local space
-    bool flat;        // a scale of zero: nothing to hit
-    uint64_t builtAt; // Transform::changeCount() when built
+    Affine toLocal;    // world -> the object's local space
+    uint64_t builtAt;  // Transform::changeCount() when built
   };
 
   void Add(C* c) {
@@ -70,8 +69,8 @@ class ColliderSet {
   void Build(size_t i, C* c) {
     Affine toWorld = Affine::Of(c->transform());
     std::optional<Affine> inverse = toWorld.Inverse();
-    cache_[i] = {c, inverse.value_or(Affine{}), !inverse, Transform::changeCount()};
-    // A flat box gets bounds no segment or point can meet.
+    cache_[i] = {c, inverse.value_or(Affine{}), Transform::changeCount()};
+    // A flat box (a scale of zero) gets bounds no segment or point can meet.
     bounds_[i] = inverse ? Bounds::OfBox(toWorld, c->localCenter(), c->localHalfSize())
                          : Bounds{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
   }
