@@ -1,7 +1,6 @@
 // The game camera: orthographic, 2 units high, looking along +z.
 
 #include "app/GameScene/Build.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
 namespace scene {
@@ -15,11 +14,6 @@ void BuildCamera(const Json& game) {
   const Json& bg = Array(data, "background");
   if (bg.size() >= 3 && bg[0].is_number() && bg[1].is_number() && bg[2].is_number())
     camera->background = {bg[0].get<float>(), bg[1].get<float>(), bg[2].get<float>(), 1};
-  // Touches land on the main camera's plane, where hit-test rays start.
-  eng::Input::SetScreenToWorld([](eng::Vec2 s) {
-    eng::Camera* main = eng::Camera::main();
-    return main ? main->ScreenToWorldPoint({s.x, s.y, 0}) : eng::Vec3{0, 0, 0};
-  });
 }
 
 }  // namespace scene
