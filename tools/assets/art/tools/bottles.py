@@ -65,7 +65,7 @@ def smell() -> Figure:
     return Figure("Tools/C_Smell", [
         Part("Body", smell_bottle, z=0.0),
         Part("SmellUp", smell_pump, pos=(0, SMELL_UP), z=0.01),
-        Part("Tip", pos=(0, 0.5)),
+        Part("Tip", pos=(0, 0.47)),
     ], extra_sprites=[Sprite("Tools/C_Smell/Particle", particles.mist("#e8fff0"))], icon_rot=-20)
 
 
