@@ -10,7 +10,7 @@ from art.sheet import Figure, Part, Sprite
 
 PLATE_W, PLATE_H = 2.7, 0.46
 RIM = 0.06
-TRAY_RX, TRAY_RY = 0.45, 0.36
+TRAY_RX, TRAY_RY = 0.4, 0.32
 
 
 def plate(p: Pic):
@@ -26,7 +26,7 @@ def tray(p: Pic):
     p.ellipse(0, -0.015, TRAY_RX, TRAY_RY, shade(C.LILAC, 0.85), False)
     p.ellipse(0, 0, TRAY_RX, TRAY_RY, C.LILAC, sw=0.02)
     p.ellipse(0, 0, TRAY_RX - 0.06, TRAY_RY - 0.06, shade(C.LILAC, 1.45), sw=0.01)
-    p.ellipse(0.18, 0.16, 0.08, 0.025, "#ffffff", False, opacity=0.7, rot=-30)
+    p.ellipse(0.16, 0.14, 0.07, 0.022, "#ffffff", False, opacity=0.7, rot=-30)
 
 
 def plate_sprite() -> Sprite:
@@ -35,4 +35,4 @@ def plate_sprite() -> Sprite:
 
 
 def tray_figure() -> Figure:
-    return Figure("Tray", [Part("Tray", tray), Part("Drop", pos=(0.22, 0.0))], rig_name="Tray", icon=False)
+    return Figure("Tray", [Part("Tray", tray), Part("Drop", pos=(0.2, 0.0))], rig_name="Tray", icon=False)
