@@ -46,8 +46,10 @@ def new_tooth(p: Pic):
 def scanner(p: Pic):
     # A rounded window with a glass and a cross, on a short handle; the tip is the window's centre.
     capsule(p, 0, -0.42, -0.1, 0.07, C.PLUM)
-    p.rect(-0.12, -0.12, 0.24, 0.24, C.SUN, r=0.05)
-    p.rect(-0.09, -0.09, 0.18, 0.18, C.GLASS, opacity=0.4, r=0.03)
+    p.rect(-0.09, -0.09, 0.18, 0.18, C.GLASS, False, opacity=0.3, r=0.03)
+    # The frame is a thick ring, so the scan under the window shows through it.
+    p.rect(-0.105, -0.105, 0.21, 0.21, None, sw=0.046, r=0.04)
+    p.rect(-0.105, -0.105, 0.21, 0.21, None, stroke=C.SUN, sw=0.03, r=0.04)
     p.line([(-0.05, 0), (0.05, 0)], stroke=C.CORAL, sw=0.012)
     p.line([(0, -0.05), (0, 0.05)], stroke=C.CORAL, sw=0.012)
     p.highlight(-0.045, 0.05, 0.03, 0.012)
