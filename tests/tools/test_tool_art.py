@@ -123,6 +123,16 @@ class Files(unittest.TestCase):
                 self.assertEqual(side["ppu"], PPU)
                 self.assertTrue(all(-1e-6 <= v <= 1 + 1e-6 for v in side["pivot"]), side["pivot"])
 
+    def test_indexes_list_every_tool_and_problem_class_with_existing_pictures(self):
+        tools = json.loads((GAME / "Tools/index.json").read_text())["tools"]
+        problems = json.loads((GAME / "Problems/index.json").read_text())["problems"]
+        self.assertEqual(set(tools), set(TOOLS))
+        self.assertEqual(set(problems), set(PROBLEMS))
+        listed = [s for t in tools.values() for s in t["sprites"] + [t["icon"]]] + \
+            [s for pics in problems.values() for s in pics]
+        self.assertEqual([s for s in listed if not (RES / f"{s}.svg").is_file()], [])
+        self.assertEqual([t for t in tools.values() if not (RES / f"{t['rig']}.rig.json").is_file()], [])
+
     def test_plate_border_leaves_a_stretchable_middle(self):
         l, b, r, t = sidecar("Plate/Plate")["border"]
         w, h = svg_size("Plate/Plate")

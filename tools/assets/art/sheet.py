@@ -20,9 +20,16 @@ HERE = Path(__file__).resolve().parent
 ASSETS = HERE.parent
 
 
+OWN = ["sheet.py", "palette.py", "shapes.py", "tools", "problems", "kit"]
+
+
 def sources() -> list[Path]:
-    """Every drawing module: a change in any of them redraws the art made from them."""
-    return sorted(HERE.rglob("*.py")) + [ASSETS / "art_svg.py"]
+    """The drawing modules of the tool and problem art: a change in any of them redraws it."""
+    files = []
+    for name in OWN:
+        p = HERE / name
+        files += sorted(p.rglob("*.py")) if p.is_dir() else [p]
+    return files + [ASSETS / "art_svg.py"]
 
 
 class ArtPic(Pic):
