@@ -15,9 +15,9 @@ TRAY_RX, TRAY_RY = 0.4, 0.32
 
 def plate(p: Pic):
     x, y = -PLATE_W / 2, -PLATE_H / 2
-    p.rect(x, y - 0.02, PLATE_W, PLATE_H, shade(C.METAL_DARK, 0.9), False, r=0.1)     # shadow edge
-    p.rect(x, y, PLATE_W, PLATE_H, C.METAL, sw=0.02, r=0.1)
-    p.rect(x + RIM, y + RIM, PLATE_W - 2 * RIM, PLATE_H - 2 * RIM, "#eef4fa", sw=0.01, r=0.06)
+    p.rect(x, y - 0.02, PLATE_W, PLATE_H, shade(C.SKY, 0.8), False, r=0.1)           # shadow edge
+    p.rect(x, y, PLATE_W, PLATE_H, shade(C.SKY, 1.45), sw=0.02, r=0.1)
+    p.rect(x + RIM, y + RIM, PLATE_W - 2 * RIM, PLATE_H - 2 * RIM, "#f6fcff", sw=0.01, r=0.06)
     p.rect(x + RIM + 0.03, PLATE_H / 2 - RIM - 0.05, PLATE_W - 2 * RIM - 0.06, 0.025, "#ffffff", False,
            opacity=0.8, r=0.012)
 
