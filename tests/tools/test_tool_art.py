@@ -133,6 +133,24 @@ class Files(unittest.TestCase):
         self.assertEqual([s for s in listed if not (RES / f"{s}.svg").is_file()], [])
         self.assertEqual([t for t in tools.values() if not (RES / f"{t['rig']}.rig.json").is_file()], [])
 
+    def test_moving_parts_turn_grow_and_hang_from_the_right_point(self):
+        cases = {
+            "Tools/C_Syringe/Water": (0.5, 1.0),          # empties towards the needle
+            "Tools/C_Syringe/Porshen": (0.5, 1.0),        # its head follows the liquid's edge
+            "Problems/C_ScalpelProblem/Cut": (0.5, 0.0),  # grows upwards from its start
+            "Tools/C_Smell/SmellUp": (0.5, 0.0),          # sits on the bottle
+            "Tools/C_Sander/Burr": (0.5, 0.0), "Tools/C_Drel/Burr": (0.5, 0.0),
+            "Tools/C_PolishingTool/Head": (0.5, 0.5),     # spins in place
+            "Problems/C_TubeProblem/Spot": (0.5, 0.5),    # grows from its centre
+        }
+        for rel, (px, py) in cases.items():
+            with self.subTest(sprite=rel):
+                x, y = sidecar(rel)["pivot"]
+                w, h = svg_size(rel)
+                # Within an outline's half width of the named point of the picture, in world units.
+                self.assertAlmostEqual(x * w / PPU, px * w / PPU, delta=0.012)
+                self.assertAlmostEqual(y * h / PPU, py * h / PPU, delta=0.012)
+
     def test_plate_border_leaves_a_stretchable_middle(self):
         l, b, r, t = sidecar("Plate/Plate")["border"]
         w, h = svg_size("Plate/Plate")
