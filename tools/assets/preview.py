@@ -83,7 +83,7 @@ def main():
         scene(tools, [("C_ToothbrushProblem/Plaque", 1), ("C_ZondProblem/Stage0", 1), ("C_SanderProblem/Tartar", 1),
                       ("C_TubeProblem/Hole", 1), ("C_WhiteningMachineProblem/Stain", 1), ("C_SprayProblem/Spot0", 1),
                       ("C_PolishingToolProblem/Rough", 1), ("C_ZondProblem/Stage1", 1), ("C_BreketProblem/Target", 1),
-                      ("C_SyringeProblem/Marker", 1), ("C_CandyProblem/Candy", 1), ("C_ZondProblem/Stage2", 1)], out)
+                      ("C_SyringeProblem/Marker", 1), ("C_NewZubProblem/Canine", 1), ("C_ZondProblem/Stage2", 1)], out)
         return
     rows = []
     if what in ("tools", "all"):
@@ -102,20 +102,19 @@ def scene(tool_names, problems, out_path):
     its teeth, the plate with tools, the tray, the progress bar with an icon."""
     from art.kit.catalogue import figures as kit, sprites as kit_sprites
     from art.problems.catalogue import sprites as problem_sprites
-    from art.shapes import tooth_outline
+    from art.teeth import tooth_pic
     items = []
     mouth = Pic()
     mouth.ellipse(0, 0, 0.5, 0.3, "#c2455d")
     mouth.ellipse(0, -0.14, 0.3, 0.09, "#ff8fa3", False)
+    items.append((mouth, (0, 0.3), 1))
     teeth = []
     for row, y in ((0, 0.17), (1, -0.17)):
         for i in range(6):
             x = -0.34 + i * 0.136
-            mouth.push(x, y, 0 if row == 0 else 180)
-            mouth.smooth(tooth_outline("Molar" if i in (0, 5) else "Incisor"), "#fffdf4", tension=0.35)
-            mouth.pop()
+            kind = "Molar" if i in (0, 5) else ("Canine" if i in (1, 4) else "Incisor")
+            items.append((tooth_pic(kind), (x, y + 0.3), 1))
             teeth.append((x, y))
-    items.append((mouth, (0, 0.3), 1))
     byname = {s.path.split("/", 1)[1]: s for s in problem_sprites()}
     for (name, k), (x, y) in zip(problems, teeth):
         items.append((byname[name].pic(), (x, y + 0.3), k))

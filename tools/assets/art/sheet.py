@@ -20,7 +20,8 @@ HERE = Path(__file__).resolve().parent
 ASSETS = HERE.parent
 
 
-OWN = ["sheet.py", "palette.py", "shapes.py", "tools", "problems", "kit"]
+# Own modules, and the teeth whose shapes the new-tooth outlines follow.
+OWN = ["sheet.py", "palette.py", "shapes.py", "tools", "problems", "kit", "teeth.py", "patients/draw.py"]
 
 
 def sources() -> list[Path]:

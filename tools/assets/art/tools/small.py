@@ -3,7 +3,8 @@ import math
 
 from art_svg import Pic, shade
 from art import palette as C
-from art.shapes import handle, capsule, sparkle, tooth_outline
+from art.shapes import handle, capsule, sparkle
+from art.teeth import tooth_pic
 from art.sheet import Figure, Part
 
 COTTON = [(0.077, -0.015), (-0.019, -0.035)]    # rest places of the two pieces
@@ -37,10 +38,9 @@ def bracket(p: Pic):
 
 
 def new_tooth(p: Pic):
-    pts = tooth_outline("Molar", 0.13, 0.16)
-    p.smooth(pts, C.TOOTH, tension=0.35)
-    p.highlight(-0.03, 0.035, 0.02, 0.012)
-    sparkle(p, 0.05, 0.06, 0.028, C.SUN)
+    # The teeth's own molar, with a twinkle: the code swaps in the pulled tooth's picture.
+    p.shapes += tooth_pic("Molar").shapes
+    sparkle(p, 0.05, 0.055, 0.026, C.SUN)
 
 
 def scanner(p: Pic):
