@@ -1,7 +1,6 @@
 """Tube, breath spray (with its pump head that goes down while spraying) and the germ spray."""
-from art_svg import Pic, shade
+from art_svg import Pic
 from art import palette as C
-from art.shapes import capsule
 from art.sheet import Figure, Part, Sprite
 from art.tools import particles
 

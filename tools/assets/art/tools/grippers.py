@@ -2,7 +2,7 @@
 
 "Up" is the jaw on the right of the upright tool and "Bottom" the one on the
 left, so a negative turn of Up and a positive turn of Bottom open them."""
-from art_svg import Pic, shade
+from art_svg import Pic
 from art import palette as C
 from art.shapes import capsule
 from art.sheet import Figure, Part

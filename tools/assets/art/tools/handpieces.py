@@ -3,7 +3,6 @@ import math
 
 from art_svg import Pic, shade
 from art import palette as C
-from art.shapes import handle, capsule
 from art.sheet import Figure, Part, Sprite
 from art.tools import particles
 
