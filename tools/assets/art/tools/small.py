@@ -1,6 +1,4 @@
 """Probe, scalpel, bracket, new tooth, scanner window and cotton pieces."""
-import math
-
 from art_svg import Pic, shade
 from art import palette as C
 from art.shapes import handle, capsule, sparkle
