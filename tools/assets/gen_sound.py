@@ -12,6 +12,7 @@ samples, and the loop point must be exact. One-shots are OGG where sox has Vorbi
 from __future__ import annotations
 
 import json
+import zlib
 from pathlib import Path
 
 import sound_files
@@ -53,8 +54,12 @@ def make_synth(recipe_path: Path, kind: str, index: int):
     def make(out: Path) -> None:
         recipe = load_json(recipe_path)
         loop = kind in LOOPING
-        x = sound_synth.render(recipe, loop, seed=1000 * len(kind) + index)
-        sound_files.write_clip(out, sound_level.normalise(x, RATE, loop), RATE)
+        try:
+            x = sound_synth.render(recipe, loop, seed=zlib.crc32(f"{kind}/{index}".encode()))
+            x = sound_level.normalise(x, RATE, loop)
+        except (ValueError, KeyError, TypeError) as e:
+            raise ValueError(f"{recipe_path}: {e!r}") from None
+        sound_files.write_clip(out, x, RATE)
     return make
 
 
