@@ -1,0 +1,115 @@
+"""Contact sheets: rigs put together from their drawings, for looking at the art."""
+from __future__ import annotations
+
+import math
+
+from art_svg import PPU, f
+
+from . import teeth
+from .patients import NAMES, figure, module
+
+
+def _mul(m, n):
+    a, b, c, d, e, g = m
+    a2, b2, c2, d2, e2, g2 = n
+    return (a * a2 + c * b2, b * a2 + d * b2, a * c2 + c * d2, b * c2 + d * d2, a * e2 + c * g2 + e, b * e2 + d * g2 + g)
+
+
+def _local(pos, rot, sx=1.0, sy=1.0):
+    r = math.radians(-rot)     # SVG y points down
+    c, s = math.cos(r), math.sin(r)
+    return (c * sx, s * sx, -s * sy, c * sy, pos[0] * PPU, -pos[1] * PPU)
+
+
+def rig_svg(parts, sprites, at, scale=1.0, extra=()):
+    """parts: figure.Part list; sprites: resource path -> draw(); extra: (parent part, pic, pos, rot, sx, sy, order)."""
+    root = _mul((1, 0, 0, 1, at[0] * PPU, -at[1] * PPU), (scale, 0, 0, scale, 0, 0))
+    world = {}
+    items = []
+    for p in parts:
+        parent = world[p.parent.split("/")[-1]] if p.parent else root
+        world[p.name] = _mul(parent, _local(p.pos, p.rot))
+        if p.sprite:
+            pic = sprites[p.sprite]()[0]
+            items.append((p.order, world[p.name], pic))
+    for parent, pic, pos, rot, sx, sy, order in extra:
+        items.append((order, _mul(world[parent], _local(pos, rot, sx, sy)), pic))
+    out = []
+    for _, m, pic in sorted(items, key=lambda i: i[0]):
+        body = "\n".join(s.xml for s in pic.shapes)
+        out.append(f'<g transform="matrix({" ".join(f(v) for v in m)})">{body}</g>')
+    return out
+
+
+def patient_items(name, at, open_mouth=True):
+    """Both figures of a patient side by side: waiting figure left, treatment figure right."""
+    mod = module(name)
+    L = mod.LOOK
+    wbase = f"Game/Characters/{name}/Walk/"
+    gbase = f"Game/Characters/{name}/Game/"
+    ws = {wbase + k: v for k, v in figure.waiting_sprites(L, mod).items()}
+    gs = {gbase + k: v for k, v in figure.game_sprites(L, mod).items()}
+    wparts = figure.waiting_parts(L, mod, wbase)
+    gparts = figure.game_parts(L, mod, gbase)
+    extra = []
+    if open_mouth:
+        for p in gparts:
+            if p.name == "Mouth":
+                p.sprite = gbase + "MouthOpen"
+        for t in teeth.layout(L):
+            pic = teeth.tooth_pic(t["sprite"].rsplit("/", 1)[1])
+            extra.append(("MouthAnchor", pic, t["pos"], t["rot"], -1 if t["flipX"] else 1,
+                          -1 if t["flipY"] else 1, 10))
+    out = rig_svg(wparts, ws, (at[0] - 0.55, at[1] - 0.75))
+    out += rig_svg(gparts, gs, (at[0] + 0.45, at[1] - 0.05), 0.5, extra)
+    return out
+
+
+def patients_sheet(names=None, cols=5):
+    names = names or NAMES
+    cw, ch = 2.2, 1.9
+    rows = (len(names) + cols - 1) // cols
+    cols = min(cols, len(names))
+    W, H = cols * cw, rows * ch
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(W * PPU / 2)}" height="{f(H * PPU / 2)}" '
+           f'viewBox="0 0 {f(W * PPU)} {f(H * PPU)}">',
+           f'<rect x="0" y="0" width="{f(W * PPU)}" height="{f(H * PPU)}" fill="#fdf3e1"/>']
+    for i, n in enumerate(names):
+        cx = (i % cols) * cw + cw / 2
+        cy = -((i // cols) * ch + ch / 2)
+        out += patient_items(n, (cx, cy), open_mouth=i % 2 == 0 or len(names) == 1)
+    out.append("</svg>\n")
+    return "\n".join(out)
+
+
+def _svg(W, H, x0, y1, body, px_per_unit=180):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(W * px_per_unit)}" height="{f(H * px_per_unit)}" '
+            f'viewBox="{f(x0 * PPU)} {f(-y1 * PPU)} {f(W * PPU)} {f(H * PPU)}">\n' + "\n".join(body) + "\n</svg>\n")
+
+
+def room_sheet(door_frame=8):
+    """The whole waiting room with two patients of every group and the door."""
+    from . import room
+    full = room.room_pic()
+    body = ["\n".join(s.xml for s in full.shapes)]
+    door, _, _ = room.door_pic(door_frame)
+    body.append(f'<g transform="translate({f(room.DOOR_X * PPU)},{f(-room.DOOR_Y * PPU)})">'
+                + "\n".join(s.xml for s in door.shapes) + "</g>")
+    for g in room.room_data()["groups"]:
+        for place, name in zip(g["places"], g["patients"][:2]):
+            mod = module(name)
+            wbase = f"Game/Characters/{name}/Walk/"
+            ws = {wbase + k: v for k, v in figure.waiting_sprites(mod.LOOK, mod).items()}
+            parts = figure.waiting_parts(mod.LOOK, mod, wbase)
+            body += rig_svg(parts, ws, (g["pos"][0] + place[0], g["pos"][1] + place[1]))
+    return _svg(room.WIDTH, 2.0, 0, 1.0, body, 90)
+
+
+def door_sheet():
+    from . import room
+    body = []
+    for i in range(9):
+        pic, _, _ = room.door_pic(i)
+        body.append(f'<g transform="translate({f((0.4 + i * 0.75) * PPU)},{f(0.6 * PPU)})">'
+                    + "\n".join(s.xml for s in pic.shapes) + "</g>")
+    return _svg(6.8, 1.4, 0, 0.8, ['<rect x="0" y="-288" width="2448" height="504" fill="#ffe6b3"/>'] + body, 120)
