@@ -2,6 +2,7 @@
 // Game/Sound/clips.json lists opens, and the engine measures the same length.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -43,6 +44,7 @@ TEST_F(GameSoundClipsTest, EveryListedClipLoadsWithTheListedLength) {
 }
 
 TEST_F(GameSoundClipsTest, EveryListedClipDecodesWhenADeviceIsOpen) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // a silent device is enough to decode
   if (!eng::AudioDevice::Open()) GTEST_SKIP() << "no audio driver";
   for (const auto& c : clips) {
     auto clip = eng::AudioClip::Load(c["path"].get<std::string>());
