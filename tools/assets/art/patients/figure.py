@@ -45,7 +45,7 @@ def waiting_sprites(L, mod):
 
     def body():
         p = _pic(k, w)
-        draw.body(p, L, mod)
+        (draw.hook(mod, "waiting_body") or (lambda p, L: draw.body(p, L, mod)))(p, L)
         return p, (0, 0)
 
     def arm():
@@ -65,7 +65,7 @@ def waiting_sprites(L, mod):
 
     out = {"Head": head, "Body": body}
     if has_limbs(L, mod):
-        out.update(Arm=arm, Leg=leg)
+        out.update(Leg=leg) if L.stance == "quadruped" else out.update(Arm=arm, Leg=leg)
     if has_tail(L, mod):
         out["Tail"] = tail
     return out
@@ -142,6 +142,8 @@ def has_tail(L, mod):
 
 def waiting_parts(L, mod, base):
     k = WAIT_K
+    if L.stance == "quadruped":
+        return mod.waiting_parts(L, base, Part, k)
     rx, ry = L.body
     hx, hy = L.head
     limbs, tail = has_limbs(L, mod), has_tail(L, mod)
@@ -219,13 +221,15 @@ def waiting_anim(L, mod, parts):
         ("Body", "position.y", wave(0.6, by_y + 0.008, 0.008, 2, math.pi / 2)),
         ("Body", "rotation.z", wave(0.6, 0, 3 + 5 * sway)),
         ("Head", "rotation.z", wave(0.6, 0, -4)), ("Tail", "rotation.z", wave(0.6, 0, 12))])
+    four = L.stance == "quadruped"   # its "arms" are the far legs: they never wave
     work = _tracks(parts, [
-        ("ArmR", "rotation.z", wave(1, 145, 20, 2)), ("Head", "rotation.z", wave(1, -5, 3)),
+        ("ArmR", "rotation.z", wave(1, 145, 20, 2) if not four else wave(1, 0, 0)), ("Head", "rotation.z", wave(1, -5, 3)),
         ("Body", "rotation.z", wave(1, 0, 2 + 4 * sway)), ("Tail", "rotation.z", wave(1, 0, 15, 2))])
     happy = _tracks(parts, [
         ("Body", "position.y", [[0, by_y], [0.25, by_y + 0.07], [0.5, by_y]]),
         ("Body", "scale.y", [[0, 0.94], [0.1, 1.04], [0.4, 1.0], [0.5, 0.94]]),
-        ("ArmL", "rotation.z", wave(0.5, -150, 15)), ("ArmR", "rotation.z", wave(0.5, 150, -15)),
+        ("ArmL", "rotation.z", wave(0.5, -150 * (not four), 15)),
+        ("ArmR", "rotation.z", wave(0.5, 150 * (not four), -15)),
         ("LegL", "rotation.z", [[0, 0], [0.25, -12], [0.5, 0]]), ("LegR", "rotation.z", [[0, 0], [0.25, 12], [0.5, 0]]),
         ("Head", "rotation.z", wave(0.5, 0, 5)), ("Tail", "rotation.z", wave(0.5, 0, 20, 2))])
     return {"default": "Idle",
