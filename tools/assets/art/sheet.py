@@ -163,3 +163,46 @@ def props_sheet():
         sx, sy = (cx, -1.0) if sd["spotParent"] == "Body" else (cx + hp[0] * 0.35, -1.0 + hp[1] * 0.35)
         body.append(_place(scan.spot_pic()[0], sx + sd["spot"][0] * 0.35, sy + sd["spot"][1] * 0.35, 0.35))
     return _svg(9.9, 2.0, 0, 0.0, ['<rect x="0" y="0" width="3564" height="720" fill="#fdf3e1"/>'] + body, 150)
+
+
+def _sample(keys, t):
+    if t <= keys[0][0]:
+        return keys[0][1]
+    for (t0, v0), (t1, v1) in zip(keys, keys[1:]):
+        if t <= t1:
+            return v0 + (v1 - v0) * (t - t0) / (t1 - t0 or 1)
+    return keys[-1][1]
+
+
+def posed(parts, anim, state, t):
+    """The parts as an animator state would show them at time t (rotation and position tracks)."""
+    import copy
+    out = copy.deepcopy(parts)
+    by = {p.name: p for p in out}
+    for tr in anim["states"][state]["tracks"]:
+        p = by.get(tr["target"].split("/")[-1])
+        if not p or "keys" not in tr:
+            continue
+        v = _sample(tr["keys"], t)
+        if tr["property"] == "rotation.z":
+            p.rot = v
+        elif tr["property"] == "position.x":
+            p.pos = (v, p.pos[1])
+        elif tr["property"] == "position.y":
+            p.pos = (p.pos[0], v)
+    return out
+
+
+def poses_sheet(names):
+    """Each waiting figure in Idle, Walk (two moments), Work and Happy."""
+    body = []
+    moments = [("Idle", 0.5), ("Walk", 0.15), ("Walk", 0.45), ("Work", 0.125), ("Happy", 0.25)]
+    for row, name in enumerate(names):
+        mod = module(name)
+        wbase = f"Game/Characters/{name}/Walk/"
+        ws = {wbase + k: v for k, v in figure.waiting_sprites(mod.LOOK, mod).items()}
+        parts = figure.waiting_parts(mod.LOOK, mod, wbase)
+        anim = figure.waiting_anim(mod.LOOK, mod, parts)
+        for col, (state, t) in enumerate(moments):
+            body += rig_svg(posed(parts, anim, state, t), ws, (0.5 + col, -(row + 1) * 1.0 + 0.05))
+    return _svg(len(moments), len(names) * 1.0, 0, 0, body, 150)

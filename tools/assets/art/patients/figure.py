@@ -214,16 +214,17 @@ def waiting_anim(L, mod, parts):
     arm_r = by["ArmR"].rot if "ArmR" in by else 0
     sway = 0 if limbs else 1   # figures without legs walk by swaying
 
-    idle = _tracks(parts, [("Body", "scale.y", wave(2, 1.0, 0.025)), ("Head", "rotation.z", wave(2, 0, 3, phase=1))])
+    idle = _tracks(parts, [("Body", "scale.y", wave(2, 1.0, 0.025)), ("Head", "rotation.z", wave(2, 0, 3, phase=math.pi / 2))])
     walk = _tracks(parts, [
-        ("LegL", "rotation.z", wave(0.6, 0, 24)), ("LegR", "rotation.z", wave(0.6, 0, -24)),
-        ("ArmL", "rotation.z", wave(0.6, arm_l, -22)), ("ArmR", "rotation.z", wave(0.6, arm_r, -22)),
+        # each arm swings against the leg of its side
+        ("LegL", "rotation.z", wave(0.6, 0, 20)), ("LegR", "rotation.z", wave(0.6, 0, -20)),
+        ("ArmL", "rotation.z", wave(0.6, arm_l, -22)), ("ArmR", "rotation.z", wave(0.6, arm_r, 22)),
         ("Body", "position.y", wave(0.6, by_y + 0.008, 0.008, 2, math.pi / 2)),
         ("Body", "rotation.z", wave(0.6, 0, 3 + 5 * sway)),
         ("Head", "rotation.z", wave(0.6, 0, -4)), ("Tail", "rotation.z", wave(0.6, 0, 12))])
     four = L.stance == "quadruped"   # its "arms" are the far legs: they never wave
     work = _tracks(parts, [
-        ("ArmR", "rotation.z", wave(1, 145, 20, 2) if not four else wave(1, 0, 0)), ("Head", "rotation.z", wave(1, -5, 3)),
+        ("ArmR", "rotation.z", wave(1, 120, 20, 2) if not four else wave(1, 0, 0)), ("Head", "rotation.z", wave(1, -5, 3)),
         ("Body", "rotation.z", wave(1, 0, 2 + 4 * sway)), ("Tail", "rotation.z", wave(1, 0, 15, 2))])
     happy = _tracks(parts, [
         ("Body", "position.y", [[0, by_y], [0.25, by_y + 0.07], [0.5, by_y]]),
