@@ -124,15 +124,23 @@ def props_sheet():
     """Treatment room with chair, table and a seated patient; buttons, icon, effects, teeth, scans."""
     from . import effects, props, scan, ui
     from .patient_data import poses
+    lay = props.treatment_layout()
     body = [_place(props.room_pic()[0], 2.3, -1.0)]
-    body.append(_place(props.chair_pic()[0], 2.3, -2.0 + 0.0, 0.8))
-    body.append(_place(props.table_pic()[0], 3.9, -1.3, 0.8))
+    ch, tb = lay["chair"]["poses"][1], lay["table"]["poses"][1]
+    body.append(_place(props.chair_pic()[0], 2.3, -1.0 + ch["posY"], ch["scale"]))
+    body.append(_place(props.table_pic()[0], 2.3 + lay["table"]["x"], -1.0 + tb["posY"], tb["scale"]))
     mod = module("Lion")
     L = mod.LOOK
     gbase = "Game/Characters/Lion/Game/"
     gs = {gbase + k: v for k, v in figure.game_sprites(L, mod).items()}
     pose = poses(L, mod)[1]
-    body += rig_svg(figure.game_parts(L, mod, gbase), gs, (2.3, -1.0 + pose["posY"]), pose["scale"])
+    gparts = figure.game_parts(L, mod, gbase)
+    for p in gparts:
+        if p.name == "Mouth":
+            p.sprite = gbase + "MouthOpen"
+    extra = [("MouthAnchor", teeth.tooth_pic(t["sprite"].rsplit("/", 1)[1]), t["pos"], t["rot"],
+              -1 if t["flipX"] else 1, -1 if t["flipY"] else 1, 10) for t in teeth.layout(L)]
+    body += rig_svg(gparts, gs, (2.3, -1.0 + pose["posY"]), pose["scale"], extra)
     x = 5.0
     for name in ui.BUTTONS:
         body.append(_place(ui.button_pic(name)[0], x, -0.3, 1.5))
