@@ -65,6 +65,32 @@ def patient_items(name, at, open_mouth=True):
     return out
 
 
+def mouths_sheet(names=None, cols=5):
+    """Every treatment figure with its mouth open and the teeth in, at the size of the game."""
+    names = names or NAMES
+    cw, ch = 1.6, 1.7
+    rows = (len(names) + cols - 1) // cols
+    W, H = cols * cw, rows * ch
+    body = [f'<rect x="0" y="0" width="{f(W * PPU)}" height="{f(H * PPU)}" fill="#e4f6f1"/>']
+    for i, n in enumerate(names):
+        mod = module(n)
+        L = mod.LOOK
+        gbase = f"Game/Characters/{n}/Game/"
+        gs = {gbase + k: v for k, v in figure.game_sprites(L, mod).items()}
+        parts = figure.game_parts(L, mod, gbase)
+        for p in parts:
+            if p.name == "Mouth":
+                p.sprite = gbase + "MouthOpen"
+        extra = [("MouthAnchor", teeth.tooth_pic(t["sprite"].rsplit("/", 1)[1]), t["pos"], t["rot"],
+                  -1 if t["flipX"] else 1, -1 if t["flipY"] else 1, 10) for t in teeth.layout(L)]
+        from .patient_data import poses
+        pose = poses(L, mod)[1]
+        cx = (i % cols) * cw + cw / 2
+        cy = -((i // cols) * ch + ch / 2)
+        body += rig_svg(parts, gs, (cx, cy + pose["posY"] * 0.8), pose["scale"] * 0.8, extra)
+    return _svg(W, H, 0, 0, body, 110)
+
+
 def patients_sheet(names=None, cols=5):
     names = names or NAMES
     cw, ch = 2.2, 1.9
@@ -164,12 +190,12 @@ def props_sheet():
         cx = 7.6 + i * 0.75
         body.append(f'<rect x="{f((cx - 0.35) * PPU)}" y="{f(0.1 * PPU)}" width="{f(0.7 * PPU)}" '
                     f'height="{f(1.2 * PPU)}" fill="#0f2a4a"/>')
-        hp = {p.name: p for p in figure.game_parts(m.LOOK, m, "")}["Head"].pos
-        body.append(_place(b, cx, -1.0, 0.35))
-        body.append(_place(h, cx + hp[0] * 0.35, -1.0 + hp[1] * 0.35, 0.35))
         sd = scan.scan_data(n, i)
-        sx, sy = (cx, -1.0) if sd["spotParent"] == "Body" else (cx + hp[0] * 0.35, -1.0 + hp[1] * 0.35)
-        body.append(_place(scan.spot_pic()[0], sx + sd["spot"][0] * 0.35, sy + sd["spot"][1] * 0.35, 0.35))
+        hp, k = sd["headPos"], 0.7
+        body.append(_place(b, cx, -1.0, k))
+        body.append(_place(h, cx + hp[0] * k, -1.0 + hp[1] * k, k))
+        sx, sy = (cx, -1.0) if sd["spotParent"] == "Body" else (cx + hp[0] * k, -1.0 + hp[1] * k)
+        body.append(_place(scan.spot_pic()[0], sx + sd["spot"][0] * k, sy + sd["spot"][1] * k, k * scan.SCAN_K))
     return _svg(9.9, 2.0, 0, 0.0, ['<rect x="0" y="0" width="3564" height="720" fill="#fdf3e1"/>'] + body, 150)
 
 

@@ -76,18 +76,7 @@ def game_sprites(L, mod):
 
     def body():
         p = _pic(1.0, w)
-        rx, ry = L.body
-        if has_limbs(L, mod):
-            for side in (-1, 1):
-                p.push(side * rx * 0.86, ry * 0.3, side * 18)
-                draw.arm(p, L, mod, L.arm_len)
-                p.pop()
-        draw.body(p, L, mod)
-        if has_limbs(L, mod):   # hands resting on the belly, in front of it
-            for side in (-1, 1):
-                p.push(side * rx * 0.62, -ry * 0.35, -side * 35)
-                draw.arm(p, L, mod, L.arm_len * 0.55)
-                p.pop()
+        seated_body(p, L, mod)
         return p, (0, 0)
 
     def head():
@@ -128,6 +117,22 @@ def game_sprites(L, mod):
 
     return {"Body": body, "Head": head, "MouthOpen": mouth_open, "MouthClosed": mouth_closed,
             "Eye": eye, "Pupil": pupil}
+
+
+def seated_body(p, L, mod):
+    """The treatment figure's torso with its arms, hands resting on the belly."""
+    rx, ry = L.body
+    if has_limbs(L, mod):
+        for side in (-1, 1):
+            p.push(side * rx * 0.86, ry * 0.3, side * 18)
+            draw.arm(p, L, mod, L.arm_len)
+            p.pop()
+    draw.body(p, L, mod)
+    if has_limbs(L, mod):   # in front of the belly
+        for side in (-1, 1):
+            p.push(side * rx * 0.62, -ry * 0.35, -side * 35)
+            draw.arm(p, L, mod, L.arm_len * 0.55)
+            p.pop()
 
 
 def has_limbs(L, mod):
