@@ -87,6 +87,7 @@ def world_pos(by, name):
 class Files(unittest.TestCase):
     def test_every_expected_output_exists(self):
         expected = ["Game/Characters/characters.json", "Game/ChoiseCharacter/room.json", "Game/Zub/teeth.json",
+                    "Game/Game/room.json",
                     "Game/Game/Particle/Burst.rig.json", "Game/Game/Particle/Burst.anim.json",
                     "Game/Game/Particle/Balloons.rig.json", "Game/Game/Particle/Balloons.anim.json"]
         sprites = ["Game/Game/Room", "Game/Game/Chair", "Game/Game/Table", "Game/Other/Fade", "App/icon",
@@ -202,7 +203,9 @@ class Rigs(unittest.TestCase):
                     return tr[0]["frames"][-1][1]
                 self.assertTrue(mouth_sprite(a["triggers"]["Work"]).endswith("/MouthOpen"))
                 self.assertTrue(mouth_sprite(a["triggers"]["Happy"]).endswith("/MouthClosed"))
-                self.assertEqual(Sprite(mouth_sprite("Work")).box, Sprite(mouth_sprite("Happy")).box)
+                # the swap keeps the smile inside the open mouth's place
+                o, c = Sprite(mouth_sprite("Work")).box, Sprite(mouth_sprite("Happy")).box
+                self.assertTrue(o[0] <= c[0] and c[2] <= o[2] and o[1] <= c[1] and c[3] <= o[3] + 0.2, n)
 
 
 class Teeth(unittest.TestCase):

@@ -84,26 +84,16 @@ def game_sprites(L, mod):
         draw.head(p, L, mod, False)
         return p, (0, 0)
 
-    def open_pic():
+    def mouth_open():
         p = _pic(1.0, w)
         draw.mouth_open(p, L, mod)
-        return p
-
-    def closed_pic():
-        p = _pic(1.0, w)
-        draw.mouth_closed(p, L, mod)
-        return p
-
-    def mouth_box():
-        # both mouth pictures share one box, so that swapping them keeps them in place
-        a, b = open_pic().bounds(), closed_pic().bounds()
-        return (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3]))
-
-    def mouth_open():
-        return open_pic(), (0, 0), mouth_box()
+        return p, (0, 0)
 
     def mouth_closed():
-        return closed_pic(), (0, 0), mouth_box()
+        # its own smaller box; both pictures keep their pivot at the mouth's middle
+        p = _pic(1.0, w)
+        draw.mouth_closed(p, L, mod)
+        return p, (0, 0)
 
     def eye():
         p = _pic(1.0, w)
