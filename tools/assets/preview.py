@@ -22,6 +22,7 @@ def main() -> int:
     out.mkdir(parents=True, exist_ok=True)
     (out / "patients.svg").write_text(sheet.patients_sheet())
     (out / "mouths.svg").write_text(sheet.mouths_sheet())
+    (out / "scans.svg").write_text(sheet.scans_sheet())
     (out / "room.svg").write_text(sheet.room_sheet())
     (out / "door.svg").write_text(sheet.door_sheet())
     (out / "props.svg").write_text(sheet.props_sheet())

@@ -4,7 +4,7 @@ from __future__ import annotations
 
 import re
 
-from art_svg import Pic
+from art_svg import OUTLINE, Pic
 
 from . import patient_data
 from .patients import draw, figure
@@ -15,7 +15,7 @@ RAMP = [(0.0, (20, 60, 110)), (0.5, (70, 170, 220)), (1.0, (210, 245, 255))]
 
 
 def _scan_colour(hex_colour, kind):
-    if kind == "stroke":
+    if kind == "stroke" and hex_colour.lower() == OUTLINE:
         return "#e8fbff"
     r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
     y = (0.3 * r + 0.59 * g + 0.11 * b) / 255

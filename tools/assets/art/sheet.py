@@ -240,3 +240,26 @@ def poses_sheet(names):
         for col, (state, t) in enumerate(moments):
             body += rig_svg(posed(parts, anim, state, t), ws, (0.5 + col, -(row + 1) * 1.0 + 0.05))
     return _svg(len(moments), len(names) * 1.0, 0, 0, body, 150)
+
+
+def scans_sheet(names=None, cols=10):
+    """Every patient's scan picture with its hidden spot."""
+    from . import scan
+    names = names or NAMES
+    cw, ch = 0.9, 1.2
+    rows = (len(names) + cols - 1) // cols
+    W, H = cols * cw, rows * ch
+    body = [f'<rect x="0" y="0" width="{f(W * PPU)}" height="{f(H * PPU)}" fill="#0f2a4a"/>']
+    for i, n in enumerate(names):
+        m = module(n)
+        b, _ = scan.body_pic(m.LOOK, m)
+        h, _ = scan.head_pic(m.LOOK, m)
+        sd = scan.scan_data(n, i)
+        cx = (i % cols) * cw + cw / 2
+        cy = -((i // cols) * ch + ch * 0.7)
+        hp = sd["headPos"]
+        body.append(_place(b, cx, cy))
+        body.append(_place(h, cx + hp[0], cy + hp[1]))
+        sx, sy = (cx, cy) if sd["spotParent"] == "Body" else (cx + hp[0], cy + hp[1])
+        body.append(_place(scan.spot_pic()[0], sx + sd["spot"][0], sy + sd["spot"][1], scan.SCAN_K))
+    return _svg(W, H, 0, 0, body, 150)
