@@ -87,7 +87,6 @@ def world_pos(by, name):
 class Files(unittest.TestCase):
     def test_every_expected_output_exists(self):
         expected = ["Game/Characters/characters.json", "Game/ChoiseCharacter/room.json", "Game/Zub/teeth.json",
-                    "Game/Game/room.json",
                     "Game/Game/Particle/Burst.rig.json", "Game/Game/Particle/Burst.anim.json",
                     "Game/Game/Particle/Balloons.rig.json", "Game/Game/Particle/Balloons.anim.json"]
         sprites = ["Game/Game/Room", "Game/Game/Chair", "Game/Game/Table", "Game/Other/Fade", "App/icon",

@@ -10,7 +10,6 @@ from art.patients import all_patients
 def jobs(root: Path):
     out = sprite_jobs("Game/Game/Room", props.room_pic) + sprite_jobs("Game/Game/Chair", props.chair_pic)
     out += sprite_jobs("Game/Game/Table", props.table_pic)
-    out.append(json_job("Game/Game/room.json", props.treatment_layout))
     for kind in effects.SPARKS:
         out += sprite_jobs(f"Game/Game/Particle/{kind}", lambda k=kind: effects.spark_pic(k))
     for i in range(len(effects.BALLOONS)):

@@ -4,6 +4,7 @@
 // World values compose the parents' poses; world scale is the component-wise
 // product of the scales (rotated non-uniform scale is not sheared).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -30,10 +31,10 @@ class Transform {
   Vec3 localEulerAngles() const { return localEuler_; }
   Vec3 localScale() const { return localScale_; }
   Quat localRotation() const { return Quat::FromEuler(localEuler_); }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
-  void setLocalEulerAngles(Vec3 e) { localEuler_ = e; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
-  void setLocalRotation(Quat q) { localEuler_ = q.ToEuler(); }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; Changed(); }
+  void setLocalEulerAngles(Vec3 e) { localEuler_ = e; Changed(); }
+  void setLocalScale(Vec3 s) { localScale_ = s; Changed(); }
+  void setLocalRotation(Quat q) { localEuler_ = q.ToEuler(); Changed(); }
 
   // World pose.
   Vec3 position() const;
@@ -51,6 +52,10 @@ class Transform {
   void SetParent(Transform* parent, bool worldPositionStays = true);
   bool IsChildOf(const Transform* other) const;  // true for itself too
 
+  // Counts pose and hierarchy changes of all transforms: caches of world poses
+  // (colliders) stay valid while it is unchanged.
+  static uint64_t changeCount() { return s_changes; }
+
  private:
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -58,6 +63,8 @@ class Transform {
   Vec3 localPosition_{0, 0, 0};
   Vec3 localEuler_{0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  static void Changed() { ++s_changes; }
+  static inline uint64_t s_changes = 0;
 };
 
 }  // namespace eng

@@ -7,12 +7,23 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlEvents.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Offscreen.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
 int Application::Run(Engine& engine) {
   Screen::SetSize(config_.width, config_.height);
-  return config_.headless ? RunHeadless(engine) : RunWindow(engine);
+  int code = config_.headless ? RunHeadless(engine) : RunWindow(engine);
+  screenshots_.ReportMissed();
+  return code;
+}
+
+void Application::InstallDrawing(Engine& engine) {
+  engine.AddHook(FramePhase::Draw, [] { RenderPass::DrawFrame(); });
+  screenshots_.Install(engine);
 }
 
 bool Application::LimitReached() const {
@@ -25,6 +36,9 @@ bool Application::LimitReached() const {
 int Application::RunHeadless(Engine& engine) {
   float dt = config_.fixedDt > 0 ? config_.fixedDt : 1.0f / 60.0f;
   Time::SetFixedStep(dt);
+  Offscreen screen(config_.width, config_.height);
+  if (!screen.ok()) return 1;
+  InstallDrawing(engine);
   while (!engine.quitRequested() && !LimitReached()) engine.Step(dt);
   return 0;
 }
@@ -45,6 +59,24 @@ int Application::RunWindow(Engine& engine) {
   }
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) {
+    Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 1;
+  }
+  Graphics::Attach(renderer);
+  // Drawing works in real pixels (high-DPI screens have more than the window's size).
+  auto fitScreen = [renderer] {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (w > 0 && h > 0) Screen::SetSize(w, h);
+  };
+  fitScreen();
+  int resizeListener = SdlEvents::AddListener([&fitScreen](const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitScreen();
+  });
+  InstallDrawing(engine);
   if (config_.fixedDt > 0) Time::SetFixedStep(config_.fixedDt);
 
   Uint64 last = SDL_GetPerformanceCounter();
@@ -58,12 +90,13 @@ int Application::RunWindow(Engine& engine) {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = config_.fixedDt > 0 ? config_.fixedDt : float(double(now - last) / freq);
     last = now;
-    SDL_SetRenderDrawColor(renderer, 255, 236, 200, 255);
-    SDL_RenderClear(renderer);
     engine.Step(dt);
     SDL_RenderPresent(renderer);
   }
-  if (renderer) SDL_DestroyRenderer(renderer);
+  SdlEvents::RemoveListener(resizeListener);
+  Texture::ReleaseRasters();
+  Graphics::Attach(nullptr);
+  SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;

@@ -1,7 +1,11 @@
 #pragma once
-// The frame loop of the process: a window (SDL) or headless with a fixed step.
+// The frame loop of the process: a window (SDL) or headless with a fixed step,
+// drawing into an offscreen software renderer.
 
 #include <cstdint>
+#include <string>
+
+#include "engine/automation/Screenshots.h"
 
 namespace eng {
 
@@ -20,6 +24,8 @@ struct AppConfig {
 class Application {
  public:
   explicit Application(AppConfig config) : config_(config) {}
+  // Saves frame `frame` (counted from 1) as a PNG.
+  void AddScreenshot(int64_t frame, std::string file) { screenshots_.Add(frame, std::move(file)); }
   // Runs frames until quit or a limit; returns the process exit code.
   int Run(Engine& engine);
 
@@ -27,7 +33,9 @@ class Application {
   int RunHeadless(Engine& engine);
   int RunWindow(Engine& engine);
   bool LimitReached() const;
+  void InstallDrawing(Engine& engine);
   AppConfig config_;
+  Screenshots screenshots_;
 };
 
 }  // namespace eng

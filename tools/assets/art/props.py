@@ -67,9 +67,9 @@ CHAIR_SCALE = (0.75, 0.85)
 
 
 def treatment_layout():
-    """Where the chair and table stand in the treatment room (camera middle at 0), for the
-    rest pose [0] and the work pose [1]: the seat meets a seated patient of average size in
-    the patient's matching pose (see characters.json "poses")."""
+    """Where the chair and table stand in the treatment room (camera middle at 0) on the contact
+    sheet, for the rest pose [0] and the work pose [1]: the seat meets a seated patient of
+    average size in the patient's matching pose (see characters.json "poses")."""
     from . import patient_data
     from .patients import module
     mod = module("Bear")

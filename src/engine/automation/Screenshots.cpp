@@ -1,0 +1,31 @@
+#include "engine/automation/Screenshots.h"
+
+#include <algorithm>
+
+#include "engine/automation/EventTrace.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+
+namespace eng {
+
+void Screenshots::Add(int64_t frame, std::string file) { shots_.push_back({std::max<int64_t>(frame, 1), std::move(file)}); }
+
+void Screenshots::Install(Engine& engine) {
+  if (shots_.empty()) return;
+  engine.AddHook(FramePhase::EndOfFrame, [this] {
+    for (Shot& s : shots_)
+      if (!s.taken && s.frame == Time::frameCount()) {
+        s.taken = true;
+        if (Graphics::SavePng(s.file)) EventTrace::Emit("screenshot", {{"file", s.file}});
+      }
+  });
+}
+
+void Screenshots::ReportMissed() const {
+  for (const Shot& s : shots_)
+    if (!s.taken) Log::Warning(Log::Cat("screenshot ", s.file, ": the run ended before frame ", s.frame));
+}
+
+}  // namespace eng

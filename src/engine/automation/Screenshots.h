@@ -1,0 +1,31 @@
+#pragma once
+// Frames to save as PNG (--screenshot FRAME:FILE.png): each is written at the
+// end of its frame, after drawing. Frame numbers count from 1 (frame 0 is
+// taken as the first frame).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Engine;
+
+class Screenshots {
+ public:
+  void Add(int64_t frame, std::string file);
+  // Saves the due screenshots at every end of frame of `engine`.
+  void Install(Engine& engine);
+  // Logs the ones whose frame never came.
+  void ReportMissed() const;
+
+ private:
+  struct Shot {
+    int64_t frame;
+    std::string file;
+    bool taken = false;
+  };
+  std::vector<Shot> shots_;
+};
+
+}  // namespace eng

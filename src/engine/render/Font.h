@@ -1,0 +1,56 @@
+#pragma once
+// TrueType fonts over SDL_ttf, opened by name: "DejaVuSans" is looked up as
+// resource "Fonts/<name>.ttf", then in the system's DejaVu folder; a path
+// to a .ttf file works too. Characters a font lacks are drawn by the first
+// fallback font that has them (DejaVu: Latin, Cyrillic, Greek).
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+
+class Font {
+ public:
+  // Cached; nullptr (and a log line) when no file is found.
+  static std::shared_ptr<Font> Get(const std::string& name);
+  static void SetFallbacks(const std::vector<std::string>& names);
+  static const std::vector<std::shared_ptr<Font>>& Fallbacks();
+
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  const std::string& name() const { return name_; }
+  bool HasGlyph(char32_t c);
+  // The font at a pixel size and style; nullptr when it cannot be opened.
+  TTF_Font* At(int pixelSize, FontStyle style);
+
+ private:
+  Font(std::string name, std::string file) : name_(std::move(name)), file_(std::move(file)) {}
+  std::string name_, file_;
+  std::map<std::pair<int, int>, TTF_Font*> sizes_;
+};
+
+// A font followed by the fallbacks: which font draws a character, and metrics.
+class FontChain {
+ public:
+  explicit FontChain(std::shared_ptr<Font> primary);
+  // The font that has `c`, or nullptr.
+  Font* For(char32_t c) const;
+  // Horizontal advance in pixels at `size`; 0 when no font has the character.
+  float Advance(char32_t c, int size, FontStyle style) const;
+  // Distance between baselines in pixels.
+  int LineSkip(int size, FontStyle style) const;
+  int Ascent(int size, FontStyle style) const;
+
+ private:
+  std::vector<std::shared_ptr<Font>> fonts_;
+};
+
+}  // namespace eng

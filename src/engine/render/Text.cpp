@@ -1,0 +1,181 @@
+#include "engine/render/Text.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Utf8.h"
+
+namespace eng {
+namespace {
+
+constexpr int kMaxRasterSize = 400;
+
+std::vector<std::string> SplitAt(const std::string& s, char sep) {
+  std::vector<std::string> out(1);
+  for (char c : s) {
+    if (c == sep)
+      out.emplace_back();
+    else
+      out.back() += c;
+  }
+  return out;
+}
+
+float AnchorX(TextAnchor a) {
+  int col = int(a) % 3;
+  return col == 0 ? 0.0f : col == 1 ? -0.5f : -1.0f;
+}
+float AnchorY(TextAnchor a) {
+  int row = int(a) / 3;
+  return row == 0 ? -1.0f : row == 1 ? -0.5f : 0.0f;
+}
+float AlignShare(TextAlignment a) { return a == TextAlignment::Left ? 0.0f : a == TextAlignment::Center ? 0.5f : 1.0f; }
+
+}  // namespace
+
+Text::Text() = default;
+Text::~Text() { Release(); }
+
+void Text::Release() {
+  if (texture_ && generation_ == Graphics::generation()) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  key_.clear();
+}
+
+FontChain Text::Chain() const { return FontChain(Font::Get(font)); }
+
+float Text::Advance(char32_t c) const { return Chain().Advance(c, fontSize, style); }
+
+float Text::LinePixels(const std::string& line) const {
+  FontChain chain = Chain();
+  float sum = 0;
+  for (char32_t c : DecodeUtf8(line)) sum += chain.Advance(c, fontSize, style);
+  return sum;
+}
+
+float Text::WorldPerPixelX() const { return characterSize * 0.1f * std::abs(transform().lossyScale().x); }
+float Text::WorldPerPixelY() const { return characterSize * 0.1f * std::abs(transform().lossyScale().y); }
+
+std::vector<std::string> Text::Lines() const {
+  std::vector<std::string> paragraphs = SplitAt(text, '\n');
+  if (wrapWidth <= 0 || WorldPerPixelX() <= 0) return paragraphs;
+  float limit = wrapWidth / WorldPerPixelX();
+  std::vector<std::string> out;
+  for (const std::string& p : paragraphs) {
+    std::string line;
+    for (const std::string& word : SplitAt(p, ' ')) {
+      std::string candidate = line.empty() ? word : line + " " + word;
+      // A word longer than the width keeps a line of its own.
+      if (!line.empty() && LinePixels(candidate) > limit) {
+        out.push_back(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+float Text::width() const {
+  float widest = 0;
+  for (const std::string& l : Lines()) widest = std::max(widest, LinePixels(l));
+  return widest * WorldPerPixelX();
+}
+
+float Text::height() const {
+  if (text.empty()) return 0;
+  auto n = float(Lines().size());
+  return n * float(Chain().LineSkip(fontSize, style)) * lineSpacing * WorldPerPixelY();
+}
+
+SDL_Surface* Text::RenderLines(const std::vector<std::string>& lines, int size) const {
+  FontChain chain = Chain();
+  std::vector<float> widths;
+  float widest = 1;
+  for (const auto& l : lines) {
+    float w = 0;
+    for (char32_t c : DecodeUtf8(l)) w += chain.Advance(c, size, style);
+    widths.push_back(w);
+    widest = std::max(widest, w);
+  }
+  int skip = chain.LineSkip(size, style);
+  float step = float(skip) * lineSpacing;
+  int h = std::max(1, int(std::ceil(step * float(lines.size() - 1))) + skip);
+  // Italic glyphs lean past their advance.
+  bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+  int w = int(std::ceil(widest)) + (italic ? size / 4 : 0);
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!block) return nullptr;
+  SDL_FillRect(block, nullptr, 0);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    float x = (widest - widths[i]) * AlignShare(alignment);
+    std::u32string cps = DecodeUtf8(lines[i]);
+    for (size_t a = 0; a < cps.size();) {
+      Font* f = chain.For(cps[a]);
+      size_t b = a + 1;
+      while (b < cps.size() && chain.For(cps[b]) == f) ++b;
+      std::u32string run = cps.substr(a, b - a);
+      float advance = 0;
+      for (char32_t c : run) advance += chain.Advance(c, size, style);
+      TTF_Font* tf = f ? f->At(size, style) : nullptr;
+      bool blank = std::all_of(run.begin(), run.end(), [](char32_t c) { return c == U' '; });
+      if (tf && !blank) {
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(tf, EncodeUtf8(run).c_str(), {255, 255, 255, 255});
+        if (glyphs) {
+          SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+          SDL_Rect at{int(std::lround(x)), int(std::lround(step * float(i))), glyphs->w, glyphs->h};
+          SDL_BlitSurface(glyphs, nullptr, block, &at);
+          SDL_FreeSurface(glyphs);
+        }
+      }
+      x += advance;
+      a = b;
+    }
+  }
+  return block;
+}
+
+bool Text::Rebuild(int size) {
+  std::string key = Log::Cat(text, '\x1f', font, '\x1f', fontSize, '\x1f', int(style), '\x1f', size, '\x1f',
+                             int(alignment), '\x1f', lineSpacing, '\x1f', wrapWidth, '\x1f', WorldPerPixelX());
+  if (key == key_ && texture_ && generation_ == Graphics::generation()) return true;
+  Release();
+  generation_ = Graphics::generation();
+  SDL_Surface* block = RenderLines(Lines(), size);
+  if (!block) return false;
+  texture_ = SDL_CreateTextureFromSurface(Graphics::renderer(), block);
+  texW_ = block->w;
+  texH_ = block->h;
+  SDL_FreeSurface(block);
+  if (!texture_) return false;
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+  key_ = key;
+  rasterSize_ = size;
+  return true;
+}
+
+void Text::Draw(const DrawContext& context) {
+  if (text.empty() || fontSize <= 0 || color.a <= 0) return;
+  ScreenFrame frame = context.FrameOf(transform());
+  if (frame.degenerate()) return;
+  float localPerFontPixel = characterSize * 0.1f;
+  // Rasterised at the size it appears on screen.
+  int size = std::clamp(int(std::lround(float(fontSize) * localPerFontPixel * frame.unitY)), 2, kMaxRasterSize);
+  if (!Rebuild(size)) return;
+  float localPerRasterPixel = float(fontSize) * localPerFontPixel / float(rasterSize_);
+  float w = float(texW_) * localPerRasterPixel, h = float(texH_) * localPerRasterPixel;
+  // Upper anchors put the top at the origin, lower ones the bottom.
+  float x0 = AnchorX(anchor) * w, y0 = AnchorY(anchor) * h;
+  DrawContext::DrawQuad(texture_, {0, 0, texW_, texH_}, frame, {x0, y0, x0 + w, y0 + h}, false, false, color);
+}
+
+}  // namespace eng
