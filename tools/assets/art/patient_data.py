@@ -10,7 +10,7 @@ GROUPS = [["Bear", "Camel", "Horse", "Penguin"], ["Rhino", "Snake", "Turtle", "B
           ["Hippo", "Lion", "Monkey"]]
 
 MOUTH_AT = (0.0, -0.05)            # where every patient's mouth sits on screen
-POSE_SCALE = (0.72, 0.9)           # mouth closed (resting), mouth open (work)
+POSE_SCALE = (0.7, 0.85)          # mouth closed (resting), mouth open (work)
 MOUTH_DROP = (0.22, 0.0)           # the resting pose sits lower
 
 

@@ -113,3 +113,53 @@ def door_sheet():
         body.append(f'<g transform="translate({f((0.4 + i * 0.75) * PPU)},{f(0.6 * PPU)})">'
                     + "\n".join(s.xml for s in pic.shapes) + "</g>")
     return _svg(6.8, 1.4, 0, 0.8, ['<rect x="0" y="-288" width="2448" height="504" fill="#ffe6b3"/>'] + body, 120)
+
+
+def _place(pic, x, y, scale=1.0):
+    return (f'<g transform="translate({f(x * PPU)},{f(-y * PPU)}) scale({f(scale)})">'
+            + "\n".join(s.xml for s in pic.shapes) + "</g>")
+
+
+def props_sheet():
+    """Treatment room with chair, table and a seated patient; buttons, icon, effects, teeth, scans."""
+    from . import effects, props, scan, ui
+    from .patient_data import poses
+    body = [_place(props.room_pic()[0], 2.3, -1.0)]
+    body.append(_place(props.chair_pic()[0], 2.3, -2.0 + 0.0, 0.8))
+    body.append(_place(props.table_pic()[0], 3.9, -1.3, 0.8))
+    mod = module("Lion")
+    L = mod.LOOK
+    gbase = "Game/Characters/Lion/Game/"
+    gs = {gbase + k: v for k, v in figure.game_sprites(L, mod).items()}
+    pose = poses(L, mod)[1]
+    body += rig_svg(figure.game_parts(L, mod, gbase), gs, (2.3, -1.0 + pose["posY"]), pose["scale"])
+    x = 5.0
+    for name in ui.BUTTONS:
+        body.append(_place(ui.button_pic(name)[0], x, -0.3, 1.5))
+        x += 0.5
+    body.append(_place(ui.icon_pic()[0], 5.5, -1.1, 0.8))
+    x = 4.9
+    for k in effects.SPARKS:
+        body.append(_place(effects.spark_pic(k)[0], x, -1.8, 1.5))
+        x += 0.3
+    for i in range(len(effects.BALLOONS)):
+        body.append(_place(effects.balloon_pic(i)[0], 6.2 + i * 0.3, -0.6))
+    x = 6.2
+    for n in teeth.PICTURES:
+        body.append(_place(teeth.tooth_pic(n), x, -1.3, 2))
+        body.append(_place(teeth.hint_pic(n), x, -1.8, 2))
+        x += 0.35
+    for i, n in enumerate(("Bear", "Croco", "Penguin")):
+        m = module(n)
+        b, _ = scan.body_pic(m.LOOK, m)
+        h, _ = scan.head_pic(m.LOOK, m)
+        cx = 7.6 + i * 0.75
+        body.append(f'<rect x="{f((cx - 0.35) * PPU)}" y="{f(0.1 * PPU)}" width="{f(0.7 * PPU)}" '
+                    f'height="{f(1.2 * PPU)}" fill="#0f2a4a"/>')
+        hp = {p.name: p for p in figure.game_parts(m.LOOK, m, "")}["Head"].pos
+        body.append(_place(b, cx, -1.0, 0.35))
+        body.append(_place(h, cx + hp[0] * 0.35, -1.0 + hp[1] * 0.35, 0.35))
+        sd = scan.scan_data(n, i)
+        sx, sy = (cx, -1.0) if sd["spotParent"] == "Body" else (cx + hp[0] * 0.35, -1.0 + hp[1] * 0.35)
+        body.append(_place(scan.spot_pic()[0], sx + sd["spot"][0] * 0.35, sy + sd["spot"][1] * 0.35, 0.35))
+    return _svg(9.9, 2.0, 0, 0.0, ['<rect x="0" y="0" width="3564" height="720" fill="#fdf3e1"/>'] + body, 150)

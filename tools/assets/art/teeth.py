@@ -76,7 +76,7 @@ def tooth_box(name):
 def _row_x(L, i):
     """x of the tooth centre of slot i (0..5) across the mouth."""
     w, _ = L.mouth
-    spread = {0: 0.36, 1: 0.39, 2: 0.33}[L.jaw] * w
+    spread = {0: 0.36, 1: 0.39, 2: 0.35}[L.jaw] * w
     return -spread + 2 * spread * i / 5
 
 

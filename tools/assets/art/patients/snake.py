@@ -4,7 +4,7 @@ from .look import Look
 
 LOOK = Look(fur="#7cc35a", light="#f3e79b", head=(0.58, 0.48), jowl=-0.12, ears="none", muzzle=(0, 0, 0),
             nose="nostrils", nose_y=-0.04, nose_size=0.6, nose_col="#3f7d2e", eyes=(0.22, 0.12), eye_size=1.05,
-            mouth=(0.74, 0.42), mouth_y=-0.32, jaw=2, teeth={"front": "Canine"}, body=(0.55, 0.5),
+            mouth=(0.78, 0.42), mouth_y=-0.32, jaw=2, teeth={"front": "Canine"}, body=(0.55, 0.5),
             limbs="none", tail="none", speed=1.0)
 SPOT = "#5aa33f"
 

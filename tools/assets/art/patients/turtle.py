@@ -4,7 +4,7 @@ SHELL = "#7a9a3c"
 PLATE = "#a5c257"
 LOOK = Look(fur="#9ccf63", light="#e8f0b2", head=(0.55, 0.5), jowl=0.0, ears="none", muzzle=(0.3, 0.22, -0.2),
             nose="nostrils", nose_y=-0.07, nose_size=0.6, nose_col="#5c8a33", eyes=(0.21, 0.12),
-            mouth=(0.72, 0.42), mouth_y=-0.32, jaw=2, teeth={"side": "Incisor", "front": "Incisor"},
+            mouth=(0.78, 0.42), mouth_y=-0.32, jaw=2, teeth={"side": "Incisor", "front": "Incisor"},
             body=(0.5, 0.5), limbs="paws", tail="short", speed=0.6)
 
 
