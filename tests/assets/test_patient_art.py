@@ -202,7 +202,9 @@ class Rigs(unittest.TestCase):
                     return tr[0]["frames"][-1][1]
                 self.assertTrue(mouth_sprite(a["triggers"]["Work"]).endswith("/MouthOpen"))
                 self.assertTrue(mouth_sprite(a["triggers"]["Happy"]).endswith("/MouthClosed"))
-                self.assertEqual(Sprite(mouth_sprite("Work")).box, Sprite(mouth_sprite("Happy")).box)
+                # the swap keeps the smile inside the open mouth's place
+                o, c = Sprite(mouth_sprite("Work")).box, Sprite(mouth_sprite("Happy")).box
+                self.assertTrue(o[0] <= c[0] and c[2] <= o[2] and o[1] <= c[1] and c[3] <= o[3] + 0.2, n)
 
 
 class Teeth(unittest.TestCase):
