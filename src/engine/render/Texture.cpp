@@ -45,6 +45,16 @@ SDL_Surface* ReadSvg(const std::string& svg, int w, int h) {
   return s;
 }
 
+// The decoder leaks on a document without a size, so those are refused first.
+bool SvgHasSize(const std::string& svg) {
+  size_t open = svg.find("<svg");
+  size_t close = open == std::string::npos ? open : svg.find('>', open);
+  if (close == std::string::npos) return false;
+  std::string tag = svg.substr(open, close - open);
+  return tag.find("viewBox") != std::string::npos ||
+         (tag.find("width") != std::string::npos && tag.find("height") != std::string::npos);
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
@@ -66,7 +76,7 @@ std::shared_ptr<Texture> Texture::Decode(const std::string& path, const std::str
     s << in.rdbuf();
     t->svg_ = s.str();
     // Natural size: nanosvg's own reading of width, height and viewBox.
-    SDL_Surface* probe = t->svg_.empty() ? nullptr : ReadSvg(t->svg_, 0, 0);
+    SDL_Surface* probe = SvgHasSize(t->svg_) ? ReadSvg(t->svg_, 0, 0) : nullptr;
     if (!probe || probe->w <= 1 || probe->h <= 1 || probe->w > kMaxSide || probe->h > kMaxSide) {
       Log::Error("cannot read picture " + file + (probe ? ": bad size" : ""));
       SDL_FreeSurface(probe);
