@@ -4,6 +4,7 @@
 // World values compose the parents' poses; world scale is the component-wise
 // product of the scales (rotated non-uniform scale is not sheared).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -30,10 +31,10 @@ class Transform {
   Vec3 localEulerAngles() const { return localEuler_; }
   Vec3 localScale() const { return localScale_; }
   Quat localRotation() const { return Quat::FromEuler(localEuler_); }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
-  void setLocalEulerAngles(Vec3 e) { localEuler_ = e; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
-  void setLocalRotation(Quat q) { localEuler_ = q.ToEuler(); }
+  void setLocalPosition(Vec3 p) { localPosition_ = p; Changed(); }
+  void setLocalEulerAngles(Vec3 e) { localEuler_ = e; Changed(); }
+  void setLocalScale(Vec3 s) { localScale_ = s; Changed(); }
+  void setLocalRotation(Quat q) { localEuler_ = q.ToEuler(); Changed(); }
 
   // World pose.
   Vec3 position() const;
@@ -51,6 +52,12 @@ class Transform {
   void SetParent(Transform* parent, bool worldPositionStays = true);
   bool IsChildOf(const Transform* other) const;  // true for itself too
 
+  // Counts pose and hierarchy changes of all transforms; each transform keeps the
+  // count at its own last change. A cache of a world pose built at count N stays
+  // valid while no transform up the chain has a stamp above N.
+  static uint64_t changeCount() { return s_changes; }
+  uint64_t changeStamp() const { return stamp_; }
+
  private:
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -58,6 +65,9 @@ class Transform {
   Vec3 localPosition_{0, 0, 0};
   Vec3 localEuler_{0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  void Changed() { stamp_ = ++s_changes; }
+  uint64_t stamp_ = 0;
+  static inline uint64_t s_changes = 0;
 };
 
 }  // namespace eng

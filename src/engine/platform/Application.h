@@ -34,6 +34,8 @@ class Application {
   int RunWindow(Engine& engine);
   bool LimitReached() const;
   void InstallDrawing(Engine& engine);
+  static void StartWindowServices();
+  static void StopWindowServices();
   AppConfig config_;
   Screenshots screenshots_;
 };

@@ -1,0 +1,19 @@
+#include "engine/storage/DataFolder.h"
+
+#include <cstdlib>
+
+namespace eng {
+
+std::filesystem::path DataFolder::Resolve(const std::string& flag) {
+  return Resolve(flag, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::filesystem::path DataFolder::Resolve(const std::string& flag, const char* xdg, const char* home) {
+  if (!flag.empty()) return flag;
+  // A relative XDG_DATA_HOME is invalid and ignored.
+  if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "toothyzoo";
+  if (home && home[0]) return std::filesystem::path(home) / ".local/share/toothyzoo";
+  return std::filesystem::path(".toothyzoo");
+}
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+#include "game/ChoiseCharacter/C_MG_ChoiseCharacter.h"
+
+#include "engine/automation/EventTrace.h"
+#include "engine/core/Random.h"
+#include "game/Character/C_CharacterController.h"
+#include "game/Character/C_CharacterControllerGame.h"
+#include "game/ChoiseCharacter/C_BGMuve.h"
+#include "game/Mananger/C_Sound.h"
+#include "game/Mananger/TambroCalls.h"
+#include "game/UI/C_TouchController.h"
+#include "game/UI/C_UI.h"
+
+namespace {
+constexpr int kMusic = 0;
+constexpr int kGreetings[] = {-1, 0, 1, 2};  // -1: silence
+}
+
+void C_MG_ChoiseCharacter::f_Init() {
+  Register(this);
+  A_Level::f_Init();
+}
+
+void C_MG_ChoiseCharacter::f_ActivLevel() {
+  C_UI::ShowGameTop();
+  if (c_bg) c_bg->f_Init();
+  if (C_CharacterController::_get) C_CharacterController::_get->f_Activ();
+  A_Level::f_ActivLevel();
+}
+
+eng::Routine C_MG_ChoiseCharacter::IEActiv() {
+  if (C_Sound::_get) C_Sound::_get->f_SetBG(kMusic);
+  co_await eng::Seconds{1.0f};
+  if (c_bg) co_await c_bg->IEMuveStart();
+  C_Sound::Voice(kGreetings[eng::Random::Range(0, 4)]);
+  C_UI::f_ActivButton(E_Button::setting, true);
+  co_await eng::Seconds{0.1f};
+  C_UI::f_ActivButton(E_Button::quit, true);
+  C_TouchController::Unlock();
+}
+
+void C_MG_ChoiseCharacter::f_Diactiv() {
+  A_Level::f_Diactiv();
+  TambroCalls::GameTopHide();
+}
+
+eng::Routine C_MG_ChoiseCharacter::IEDiactiv() {
+  C_UI::f_ActivButton(E_Button::setting, false);
+  C_UI::f_ActivButton(E_Button::quit, false);
+  co_await eng::NextFrame{};
+}
+
+void C_MG_ChoiseCharacter::f_ChoiseCharacter(E_Character _enum) {
+  eng::EventTrace::Emit("patient", {{"id", static_cast<int>(_enum)}});
+  C_TouchController::Lock();
+  StartRoutine("IEDiactiv", IEDiactiv());
+  if (C_CharacterControllerGame::_get) C_CharacterControllerGame::_get->f_ChoiseCharacter(_enum);
+}

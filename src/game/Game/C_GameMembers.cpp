@@ -1,0 +1,5 @@
+// Every concrete tool and problem registers its builder here.
+
+#include "game/Game/C_MemberRegistry.h"
+
+void RegisterGameMembers() {}

@@ -1,0 +1,41 @@
+#pragma once
+// The game scene's root controller: makes sure the SDK exists, lets the SDK
+// fader uncover the screen, initialises the game's controllers and opens the
+// waiting room. Every later change of level goes through f_ChoiseGame.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "game/Other/Singleton.h"
+
+class A_Level;
+class C_Sound;
+class C_UI;
+class C_CharacterController;
+class C_CharacterControllerGame;
+class C_Particle;
+
+class C_GameMananger : public eng::Component, public Singleton<C_GameMananger> {
+ public:
+  void Awake() override;
+
+  void OnTambroCreate();
+  void f_Init();
+  // 0: the waiting room, 1: the treatment room.
+  void f_ChoiseGame(int _id);
+  void f_DoneFader();
+  void f_InitLevel();
+
+  C_Sound* c_sound = nullptr;
+  C_UI* c_ui = nullptr;
+  C_CharacterController* c_character = nullptr;
+  C_CharacterControllerGame* c_characterGame = nullptr;
+  C_Particle* c_particle = nullptr;
+  std::vector<A_Level*> a_level;
+  A_Level* a_usedLevel = nullptr;
+
+ private:
+  eng::Routine IEChoiseGame(int _id);
+  int LevelIndex(const A_Level* level) const;
+};

@@ -1,0 +1,28 @@
+#include "game/UI/C_Targets.h"
+
+#include <algorithm>
+
+#include "engine/automation/EventTrace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+
+void C_Targets::Emit() {
+  if (!eng::EventTrace::enabled()) return;
+  eng::Camera* cam = eng::Camera::main();
+  if (!cam) return;
+  float w = static_cast<float>(std::max(1, eng::Screen::width()));
+  float h = static_cast<float>(std::max(1, eng::Screen::height()));
+  eng::EventTrace::Fields items = eng::EventTrace::Fields::array();
+  for (const auto& object : eng::World::Current().objects()) {
+    if (!object->activeInHierarchy()) continue;
+    for (const auto& c : object->components()) {
+      auto* t = dynamic_cast<I_Target*>(c.get());
+      if (!t || !t->f_IsTarget()) continue;
+      eng::Vec3 px = cam->WorldToScreenPoint(t->f_TargetPosition());
+      items.push_back({{"name", t->f_TargetName()}, {"x", px.x / w}, {"y", px.y / h}});
+    }
+  }
+  eng::EventTrace::Emit("targets", {{"items", items}});
+}

@@ -1,0 +1,74 @@
+#include "sdk/Offline/OfflineTambro.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "sdk/Offline/OfflineFader.h"
+#include "sdk/TambroEntry.h"
+
+namespace {
+constexpr int kRussian = 30;
+constexpr int kUkrainian = 38;
+}
+
+OfflineTambro* OfflineTambro::Create() {
+  eng::GameObject* root = eng::GameObject::Create("TambroCenter");
+  eng::GameObject::DontDestroyOnLoad(root);
+  auto* centre = root->AddComponent<OfflineTambro>();
+  // The views rig: its own camera, drawn over the game's.
+  eng::GameObject* views = eng::GameObject::Create("TambroViews", root);
+  views->transform().setPosition(kViewsRig);
+  auto* camera = views->AddComponent<eng::Camera>();
+  camera->depth = 1;
+  camera->clear = false;
+  OfflineFader::Create(views);
+  TambroCenter::mi_this = centre;
+  TambroCenter::mi_thisExtra = centre;
+  VivuriDev::mi_this = centre;
+  eng::Log::Info("SDK: offline stand-in created");
+  return centre;
+}
+
+OfflineTambro::~OfflineTambro() {
+  if (TambroCenter::mi_this == this) TambroCenter::mi_this = nullptr;
+  if (TambroCenter::mi_thisExtra == this) TambroCenter::mi_thisExtra = nullptr;
+  if (VivuriDev::mi_this == this) VivuriDev::mi_this = nullptr;
+}
+
+bool OfflineTambro::GetMusic() { return eng::Prefs::GetInt(kMusicKey, 0) == 0; }
+bool OfflineTambro::GetSound() { return eng::Prefs::GetInt(kSoundKey, 0) == 0; }
+
+int32_t OfflineTambro::GetLanguage() {
+  // The languages the game speaks; every other one falls back to English.
+  int system = eng::SystemLanguage::Get();
+  return system == kRussian || system == kUkrainian ? system : eng::SystemLanguage::kEnglish;
+}
+
+void OfflineTambro::ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) {
+  if (_onBeforeShowing) _onBeforeShowing(true);
+  if (_onBeforeShowing) _onBeforeShowing(false);
+  if (_onFinish) _onFinish();
+}
+
+void OfflineTambro::AppQuit() {
+  if (eng::Engine::HasCurrent()) eng::Engine::Current().RequestQuit();
+}
+
+void OfflineTambro::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
+  if (_onButtonResponce) _onButtonResponce(EButtonResponse::_YES);
+}
+
+void OfflineTambro::BannerShow() {}
+
+void OfflineTambro::InterstitialShow(DL_OnBeforeShowing, DL_OnInterstitialClosed _onClosed) {
+  if (_onClosed) _onClosed(EAdUnitStatus::_NOT_USED);
+}
+
+void OfflineTambro::GameTopShow(DL_OnBeforeShowing, DL_OnDone _onFinish) {
+  if (_onFinish) _onFinish();
+}
+
+void OfflineTambro::GameTopHide() {}

@@ -1,0 +1,73 @@
+#pragma once
+// The SDK boundary as game tests need it: every call is recorded, every
+// answer is chosen by the test, and callbacks can be held back and released
+// frames later. The game's static entry points (IsTambro, TambroFirebase::Init)
+// are defined here for the test program.
+
+#include <string>
+#include <vector>
+
+#include "sdk/TambroEntry.h"
+
+namespace test {
+
+class TambroDouble : public ITambroCenter, public ITambroCenterExtra, public IVivuriDev, public IFader {
+ public:
+  TambroDouble();
+  ~TambroDouble() override;
+  static TambroDouble* current();
+
+  // --- what the test chooses
+  bool created = true;              // IsTambro answers at once; else held until Create()
+  bool music = true, sound = true;
+  int language = 10;
+  bool holdFader = false;           // StartingFrom50 waits for FinishFader()
+  bool holdInterstitial = false;    // InterstitialShow waits for CloseInterstitial()
+  bool showInterstitial = false;    // an interstitial really shows (before-showing true/false)
+  EButtonResponse::E quitAnswer = EButtonResponse::_NO;
+  bool holdSetting = false;         // ShowSetting waits for CloseSetting()
+  bool holdGameTop = false;         // GameTopShow waits for GameTopHide()
+
+  // --- releasing held callbacks
+  void Create();
+  void FinishFader();
+  void CloseInterstitial(EAdUnitStatus::E status = EAdUnitStatus::_CLOSED);
+  void CloseSetting();
+
+  // --- what the game did
+  std::vector<std::string> calls;
+  int Count(const std::string& call) const;
+  bool quitCalled = false;
+
+  // ITambroCenter
+  bool GetMusic() override;
+  bool GetSound() override;
+  int32_t GetLanguage() override;
+  void ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) override;
+  void AppQuit() override;
+  // ITambroCenterExtra
+  void AppQuitTry(DL_OnButtonResponce _onButtonResponce) override;
+  // IVivuriDev
+  void BannerShow() override;
+  void InterstitialShow(DL_OnBeforeShowing _onBefore, DL_OnInterstitialClosed _onClosed) override;
+  void GameTopShow(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) override;
+  void GameTopHide() override;
+  // IFader
+  void StartingTo50(OnFader _onFader50) override;
+  void StartingFrom50(OnFader _onFader100) override;
+  void StartingTo100(OnFader _onFader50, OnFader _onFader100) override;
+  void BlackToTransparent(OnFader _onFader100) override;
+
+  DL_OnDone pendingIsTambro;
+
+ private:
+  OnFader pendingFader_;
+  DL_OnBeforeShowing interBefore_;
+  DL_OnInterstitialClosed interClosed_;
+  DL_OnBeforeShowing settingBefore_;
+  DL_OnDone settingFinish_;
+  DL_OnBeforeShowing gameTopBefore_;
+  DL_OnDone gameTopFinish_;
+};
+
+}  // namespace test

@@ -1,0 +1,33 @@
+"""The warm, bright colours of the tools and problems."""
+PINK = "#ff7fa8"
+CORAL = "#ff8a65"
+ORANGE = "#ffab40"
+SUN = "#ffd54f"
+LIME = "#aee571"
+MINT = "#6fd6b0"
+SKY = "#5ec4f2"
+BLUE = "#5b8def"
+LILAC = "#b388ff"
+PLUM = "#c06fd8"
+
+METAL = "#d6e2ee"        # friendly light steel
+METAL_DARK = "#a9bccf"
+GLASS = "#bfe9ff"
+WHITE = "#ffffff"
+CREAM = "#fff8e7"
+TOOTH = "#fffdf4"
+GUM = "#ff9fb0"
+
+GEL = "#7fe0d0"
+LIQUID = "#8fd3ff"
+BEAM_RED = "#ff5a7a"
+BEAM_BLUE = "#9db8ff"
+
+PLAQUE = "#e3d45a"
+TARTAR = "#c9974a"
+STAIN = "#f2c94c"
+DECAY = "#8d5b3a"
+HOLE = "#5a3a2a"
+GERM = "#8bd65a"
+SMELL = "#a8d86a"
+BLOOD = "#ff6f7d"        # soft pink-red, never dark
