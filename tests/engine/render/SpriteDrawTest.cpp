@@ -125,6 +125,9 @@ TEST_F(SpriteDraw, CamerasDrawInDepthOrderAndOnlyTheFirstClears) {
   EXPECT_EQ(At(640, 360), kRed);
   EXPECT_EQ(At(640 + 288, 360), kBlue);
   EXPECT_EQ(eng::Camera::main(), camera);
+  camera->enabled = false;
+  EXPECT_EQ(eng::Camera::main(), nullptr);  // an overlay is never the main camera
+  camera->enabled = true;
   rigCamera->clear = true;
   rigCamera->background = {0, 1, 0, 1};
   Draw();
