@@ -41,7 +41,8 @@ void DrawSprite(const Sprite& sprite, const SpriteLayout& layout, const ScreenFr
   Texture::Raster r = sprite.texture()->Get(raster);
   if (!r.texture) return;
   for (const SpritePiece& p : SpritePieces(sprite, layout))
-    DrawContext::DrawQuad(r.texture, RasterRect(p.source, r), frame, p.local, layout.flipX, layout.flipY, tint);
+    DrawContext::DrawQuad(r.texture, RasterRect(p.source, r), frame, p.local, layout.flipX, layout.flipY, tint,
+                          r.opaque);
 }
 
 LocalRect SpriteRenderer::bounds() const { return sprite ? SpriteBounds(*sprite, layout()) : LocalRect{}; }
