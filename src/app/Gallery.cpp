@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -22,8 +23,7 @@ namespace app {
 namespace {
 
 // Sheet layout in pixels; the sheet's world has 100 pixels per unit.
-constexpr int kColumns = 8;
-constexpr int kCell = 200;
+constexpr int kCell = 180;
 constexpr int kLabel = 28;
 constexpr int kHeader = 48;
 constexpr int kPad = 12;
@@ -58,12 +58,16 @@ eng::Text* Label(const std::string& text, eng::Vec3 at, int size, float maxWidth
   t->characterSize = 0.1f;  // one font pixel per sheet pixel
   t->color = {0.2f, 0.15f, 0.1f, 1};
   t->transform().setPosition(at);
-  if (float w = t->width(); w > maxWidth) t->transform().setLocalScale({maxWidth / w, 1, 1});
+  // Long names get smaller, not squeezed.
+  if (float w = t->width(); w > maxWidth) t->transform().setLocalScale({maxWidth / w, maxWidth / w, 1});
   return t;
 }
 
-void Cell(const std::string& path, int index, int sheetW, int sheetH, const eng::SpritePtr& backdrop) {
-  int col = index % kColumns, row = index / kColumns;
+// About as many columns as rows.
+int Columns(size_t count) { return std::clamp(int(std::ceil(std::sqrt(double(count)))), 4, 16); }
+
+void Cell(const std::string& path, int index, int columns, int sheetW, int sheetH, const eng::SpritePtr& backdrop) {
+  int col = index % columns, row = index / columns;
   float left = float(col * kCell), top = float(kHeader + row * (kCell + kLabel));
   auto* back = eng::GameObject::Create("Cell")->AddComponent<eng::SpriteRenderer>();
   back->sprite = backdrop;
@@ -90,8 +94,9 @@ void Cell(const std::string& path, int index, int sheetW, int sheetH, const eng:
 
 int SaveGallery(const std::string& file) {
   std::vector<std::string> paths = SpritePaths();
-  int rows = std::max(1, int(paths.size() + kColumns - 1) / kColumns);
-  int w = kColumns * kCell, h = kHeader + rows * (kCell + kLabel);
+  int columns = Columns(paths.size());
+  int rows = std::max(1, int(paths.size() + size_t(columns) - 1) / columns);
+  int w = columns * kCell, h = kHeader + rows * (kCell + kLabel);
   eng::Engine engine;
   eng::Screen::SetSize(w, h);
   eng::Offscreen screen(w, h);
@@ -109,7 +114,7 @@ int SaveGallery(const std::string& file) {
   std::string title = std::to_string(paths.size()) + " sprites under Game/";
   if (paths.empty()) title = "no sprites under Game/ in " + eng::Resources::Root().string();
   Label(title, ToWorld(w / 2.0f, kHeader / 2.0f, w, h), 24, (w - 20) / kPixelsPerUnit);
-  for (size_t i = 0; i < paths.size(); ++i) Cell(paths[i], int(i), w, h, backdrop);
+  for (size_t i = 0; i < paths.size(); ++i) Cell(paths[i], int(i), columns, w, h, backdrop);
 
   eng::RenderPass::DrawFrame();
   if (!eng::Graphics::SavePng(file)) return 1;

@@ -87,11 +87,25 @@ TEST_F(SpriteDraw, SlicedBordersKeepTheirPixelSize) {
 }
 
 TEST_F(SpriteDraw, TintMultipliesColourAndAlpha) {
-  SpriteAt(Sprite::Create(Solid(10, 10, test::kWhite), {0.5f, 0.5f}, 10), {0, 0, 0})->color = {1, 0, 0, 0.5f};
+  auto* r = SpriteAt(Sprite::Create(Solid(10, 10, test::kWhite), {0.5f, 0.5f}, 10), {0, 0, 0});
+  r->color = {1, 0, 0, 0.5f};
   Draw();
   uint32_t p = At(640, 360);
   EXPECT_NEAR(int((p >> 16) & 255), 128, 2);  // half red over black
   EXPECT_EQ(p & 0xFFFF, 0u);
+  // An opaque picture is copied, not blended, and still takes its tint.
+  r->color = {0, 0.5f, 1, 1};
+  Draw();
+  p = At(640, 360);
+  EXPECT_NEAR(int((p >> 8) & 255), 128, 2);
+  EXPECT_EQ(p & 0xFF, 255u);
+  EXPECT_EQ(p >> 16, 0xFF00u);
+  // A turned one blends: its corners do not cover what lies behind.
+  SpriteAt(Sprite::Create(Solid(10, 10, kGreen), {0.5f, 0.5f}, 10), {0, 0, 5}, "Behind");
+  r->transform().setLocalScale({0.5f, 0.5f, 1});
+  r->transform().setLocalEulerAngles({0, 0, 45});
+  Draw();
+  EXPECT_EQ(At(640 - 85, 360 - 85), kGreen);  // outside the turned square's corner
 }
 
 TEST_F(SpriteDraw, SortingOrderFirstThenFarToNear) {
@@ -125,6 +139,9 @@ TEST_F(SpriteDraw, CamerasDrawInDepthOrderAndOnlyTheFirstClears) {
   EXPECT_EQ(At(640, 360), kRed);
   EXPECT_EQ(At(640 + 288, 360), kBlue);
   EXPECT_EQ(eng::Camera::main(), camera);
+  camera->enabled = false;
+  EXPECT_EQ(eng::Camera::main(), nullptr);  // an overlay is never the main camera
+  camera->enabled = true;
   rigCamera->clear = true;
   rigCamera->background = {0, 1, 0, 1};
   Draw();
