@@ -251,6 +251,17 @@ class Teeth(unittest.TestCase):
                 self.assertFalse(any(t["flipY"] for t in low))
                 self.assertGreater(min(t["pos"][1] for t in up), max(t["pos"][1] for t in low))
 
+    def test_hint_outline_blinks(self):
+        a = load("Game/Zub/Help.anim.json")
+        blink = a["states"][a["default"]]
+        self.assertTrue(blink["loop"])
+        alpha = [t for t in blink["tracks"] if t["target"] == "" and t["property"] == "color.a"]
+        self.assertEqual(len(alpha), 1)
+        values = [v for _, v in alpha[0]["keys"]]
+        self.assertLess(min(values), 0.5)
+        self.assertEqual(max(values), 1.0)
+        self.assertEqual(values[0], values[-1])   # loops without a jump
+
     def test_teeth_do_not_sit_on_each_other(self):
         for n in CHARACTERS:
             teeth = load(f"Game/Characters/{n}/Teeth.json")["teeth"]
