@@ -30,7 +30,6 @@ SVG_ELEMENTS = {"svg", "g", "path", "rect", "circle", "ellipse", "line", "polyli
 MY_PREFIXES = ["Game/Characters", "Game/ChoiseCharacter", "Game/Zub", "Game/Game/Room", "Game/Game/Chair",
                "Game/Game/Table", "Game/Game/Particle", "Game/Other/Fade", "Game/UI/Button", "App",
                "Game/Problem/Scan"]
-PPU_SCREEN = 1.0   # world units; sizes below are all in world units
 
 
 def my_svgs():

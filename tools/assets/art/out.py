@@ -8,7 +8,6 @@ import json
 from pathlib import Path
 from typing import Callable
 
-from art_svg import Pic, write_sprite
 from build import Job
 
 ART = Path(__file__).resolve().parent
@@ -51,5 +50,3 @@ def text_job(rel: str, text: Callable[[], str], extra: str = "") -> Job:
         out.write_text(text())
     return Job(rel, sources(), make, extra)
 
-
-__all__ = ["Pic", "write_sprite", "sprite_jobs", "json_job", "text_job", "sources"]
