@@ -43,10 +43,3 @@ def json_job(rel: str, data: Callable[[], object], extra: str = "") -> Job:
     def make(out: Path):
         out.write_text(json.dumps(data(), indent=1) + "\n")
     return Job(rel, sources(), make, extra)
-
-
-def text_job(rel: str, text: Callable[[], str], extra: str = "") -> Job:
-    def make(out: Path):
-        out.write_text(text())
-    return Job(rel, sources(), make, extra)
-
