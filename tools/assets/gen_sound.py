@@ -12,6 +12,7 @@ samples, and the loop point must be exact. One-shots are OGG where sox has Vorbi
 from __future__ import annotations
 
 import json
+import zlib
 from pathlib import Path
 
 import sound_files
@@ -53,14 +54,33 @@ def make_synth(recipe_path: Path, kind: str, index: int):
     def make(out: Path) -> None:
         recipe = load_json(recipe_path)
         loop = kind in LOOPING
-        x = sound_synth.render(recipe, loop, seed=1000 * len(kind) + index)
-        sound_files.write_clip(out, sound_level.normalise(x, RATE, loop), RATE)
+        try:
+            x = sound_synth.render(recipe, loop, seed=zlib.crc32(f"{kind}/{index}".encode()))
+            x = sound_level.normalise(x, RATE, loop)
+        except (ValueError, KeyError, TypeError) as e:
+            raise ValueError(f"{recipe_path}: {e!r}") from None
+        write_levelled(out, x)
     return make
+
+
+def write_levelled(out: Path, x: list[float]) -> None:
+    """Writes a normalised clip. A lossy encoder shifts the level of noisy or
+    very short clips by a dB or so, so the decoded file is measured and the gain
+    corrected until the file itself is at the target loudness."""
+    for _ in range(4):
+        sound_files.write_clip(out, x, RATE)
+        if out.suffix == ".wav":
+            return
+        decoded, _ = sound_files.read_clip(out)
+        error = sound_level.TARGET_DB - sound_level.loudness_db(decoded, RATE)
+        if abs(error) < 0.2:
+            return
+        x = sound_level.limit([v * 10 ** (error / 20) for v in x])
 
 
 def make_voice(text: str, voice: dict):
     def make(out: Path) -> None:
-        sound_files.write_clip(out, sound_voice.speak(text, voice), RATE)
+        write_levelled(out, sound_voice.speak(text, voice))
     return make
 
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,7 +133,8 @@ TEST_F(AudioTest, EveryCallGoesIntoTheTrace) {
 }
 
 TEST_F(AudioTest, ADeviceOpenedOnTheDummyDriverPlaysAndStops) {
-  if (!eng::AudioDevice::Open()) GTEST_SKIP() << "no audio driver";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // never the machine's sound card
+  ASSERT_TRUE(eng::AudioDevice::Open());
   auto* s = Source("device", "Sound/half");
   s->Play();
   EXPECT_TRUE(s->isPlaying());

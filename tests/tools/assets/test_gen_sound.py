@@ -100,6 +100,10 @@ class RenderTest(unittest.TestCase):
                                                "layers": [{"notes": "C5:4", "instrument": "bell"}]},
                "unknown instrument": {"tempo": 120, "beats": 1,
                                       "layers": [{"notes": "C5:1", "instrument": "kazoo"}]},
+               "a drum for the bell": {"tempo": 120, "beats": 1,
+                                       "layers": [{"notes": "kick:1", "instrument": "bell"}]},
+               "a note for the drums": {"tempo": 120, "beats": 1,
+                                        "layers": [{"notes": "C5:1", "instrument": "drums"}]},
                "unknown wave": {"length": 1, "layers": [{"tone": "zigzag", "dur": 0.1}]}}
         for name, recipe in bad.items():
             with self.subTest(name), self.assertRaises(ValueError):
