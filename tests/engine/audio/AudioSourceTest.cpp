@@ -137,6 +137,7 @@ TEST_F(AudioTest, ADeviceOpenedOnTheDummyDriverPlaysAndStops) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);  // never the machine's sound card
   ASSERT_TRUE(eng::AudioDevice::Open());
   auto* s = Source("device", "Sound/half");
+  s->loop = true;  // the device plays in real time: a busy machine must not see the clip end
   s->Play();
   EXPECT_TRUE(s->isPlaying());
   s->Pause();
