@@ -114,6 +114,8 @@ C_ZubController* BuildTeeth(eng::GameObject* level, const Json& characters, C_Ch
     eng::GameObject* hgo = SpriteObject("Help", zgo, "", {0, 0, -0.01f}, order + 1);
     auto* help = hgo->AddComponent<C_HelpZub>();
     help->ms_sr = hgo->GetComponent<eng::SpriteRenderer>();
+    help->ma_anim = hgo->AddComponent<eng::Animator>();
+    help->ma_anim->SetController("Game/Zub/Help");
     zub->c_help = help;
     teeth->c_zub.push_back(zub);
   }
@@ -165,6 +167,8 @@ C_Tarelka* BuildTray(eng::GameObject* level, const Json& data, int order) {
   RaiseOrder(go, order);
   auto* tray = go->AddComponent<C_Tarelka>();
   tray->mt_trans = &go->transform();
+  // The tray's middle sits on the screen's edge; objects go onto its visible half.
+  if (eng::GameObject* drop = go->FindChild("Drop")) tray->mt_drop = &drop->transform();
   return tray;
 }
 

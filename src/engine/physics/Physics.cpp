@@ -54,7 +54,7 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
   const auto& entries = boxes().Entries();
   const auto& bounds = boxes().WorldBounds();
   float best = 2;  // in units of the segment; anything above 1 is no hit
-  const BoxCollider* found = nullptr;
+  BoxCollider* found = nullptr;
   for (size_t i = 0; i < bounds.size(); ++i) {
     float s;
     if (!world.Hits(bounds[i].min, bounds[i].max, best, s)) continue;
@@ -67,7 +67,7 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
     found = e.collider;
   }
   if (!found) return false;
-  hit.collider = const_cast<BoxCollider*>(found);
+  hit.collider = found;
   hit.distance = best * maxDistance;
   hit.point = origin + segment * best;
   return true;

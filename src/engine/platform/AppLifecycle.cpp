@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,7 @@ void AppLifecycle::SetPaused(Engine& engine, bool paused, const std::string& by)
   EventTrace::Emit("pause", {{"paused", paused}, {"by", by}});
   Log::Info(std::string(paused ? "application paused by " : "application resumed by ") + by);
   if (paused) Input::pointers().CancelAll();
+  AudioDevice::Suspend(paused);
   engine.SetPaused(paused);
 }
 

@@ -20,9 +20,9 @@ sys.path.insert(0, str(SOURCE / "tools" / "assets"))
 
 import build            # noqa: E402
 import gen_sound        # noqa: E402
-import sound_files      # noqa: E402
-import sound_level      # noqa: E402
-import sound_synth      # noqa: E402
+from sound import files as sound_files   # noqa: E402
+from sound import level as sound_level   # noqa: E402
+from sound import synth as sound_synth   # noqa: E402
 
 RATE = sound_synth.RATE
 LOUDNESS_TOLERANCE_DB = 1.0
@@ -141,7 +141,7 @@ class IncrementalTest(unittest.TestCase):
             if "/Voice/" in job.output or job.output.endswith(".json"):
                 continue
             names = {p.name for p in job.inputs}
-            self.assertTrue({"sound_synth.py", "sound_instruments.py", "sound_level.py"} <= names)
+            self.assertTrue({"synth.py", "instruments.py", "level.py"} <= names)
             self.assertTrue(any(p.suffix == ".json" for p in job.inputs), job.output)
 
 

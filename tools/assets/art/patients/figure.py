@@ -194,11 +194,11 @@ def wave(t_len, base, amp, cycles=1, phase=0.0):
             for i in range(n + 1)]
 
 
-def _tracks(parts, spec):
-    """spec: (part name, property, keys) for the parts this figure has."""
+def _tracks(parts, wanted):
+    """wanted: (part name, property, keys) for the parts this figure has."""
     names = {p.name for p in parts}
     return [{"target": part_path(parts, n), "property": prop, "keys": keys}
-            for n, prop, keys in spec if n in names]
+            for n, prop, keys in wanted if n in names]
 
 
 def waiting_anim(L, mod, parts):

@@ -2,7 +2,7 @@
 
 A recipe (assets/sound/<kind>/<index>.json) is a list of layers mixed into one
 mono buffer:
-  - "notes": a note list played by an instrument of sound_instruments.py,
+  - "notes": a note list played by an instrument of instruments.py,
   - "tone":  an oscillator with frequency and volume breakpoints,
   - "noise": filtered noise with cutoff and volume breakpoints.
 A layer with a "dur" is an event (it may repeat with "every"/"count"); a layer
@@ -14,8 +14,8 @@ from __future__ import annotations
 import math
 import random
 
-import sound_instruments as inst
-from sound_notes import parse_notes
+from sound import instruments as inst
+from sound.notes import parse_notes
 
 RATE = inst.RATE
 FOLD = 0.12          # seconds a whole-clip layer is cross-faded over at the loop point

@@ -10,8 +10,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-import sound_files
-import sound_level
+from sound import files, level
 
 RATE = 22050
 # Softer highs and a touch of room: espeak-ng's voices are bright and dry.
@@ -57,5 +56,5 @@ def speak(text: str, voice: dict) -> list[float]:
                        capture_output=True)
         subprocess.run(["sox", "-q", str(raw), "-r", str(RATE), "-c", "1", "-b", "16", str(warm)]
                        + WARMTH, check=True, capture_output=True)
-        x, rate = sound_files.read_wav(warm)
-    return sound_level.normalise(tighten(x, rate), rate, loop=False)
+        x, rate = files.read_wav(warm)
+    return level.normalise(tighten(x, rate), rate, loop=False)
