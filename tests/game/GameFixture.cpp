@@ -440,6 +440,8 @@ void GameFixture::DragTool(C_Instrument* tool, eng::Vec2 target) {
 // --- flow
 
 bool GameFixture::WaitingRoomReady() const {
+  for (C_Button* b : ui->c_button)
+    if (b->IsRoutineRunning("IEActiv")) return false;
   return waitingRoom->gameObject().activeSelf() && !waitingRoom->IsRoutineRunning("IEActiv") && InputUnlocked();
 }
 
