@@ -457,10 +457,14 @@ void GameFixture::OpenWaitingRoom() {
   ASSERT_TRUE(RunUntil([&] { return WaitingRoomReady(); }));
 }
 
+void GameFixture::SwitchToTreatment(E_Character patient) {
+  figureController->f_ChoiseCharacter(patient);
+  manager->f_ChoiseGame(1);
+}
+
 void GameFixture::OpenTreatment(E_Character patient) {
   OpenWaitingRoom();
-  C_CharacterControllerGame::_get->f_ChoiseCharacter(patient);
-  manager->f_ChoiseGame(1);
+  SwitchToTreatment(patient);
   ASSERT_TRUE(RunUntil([&] { return TreatmentReady(); }));
 }
 

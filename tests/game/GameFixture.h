@@ -133,7 +133,9 @@ class GameFixture : public EngineFixture {
   bool WaitingRoomReady() const;
   bool TreatmentReady() const;
   void OpenWaitingRoom();
-  // Chooses `patient` and opens the treatment level (as the door does).
+  // Chooses `patient` and starts the switch to the treatment level (as the door does).
+  void SwitchToTreatment(E_Character patient);
+  // The same, waiting until the treatment level has opened.
   void OpenTreatment(E_Character patient = E_Character::Bear);
   // Shown patients of the waiting room, in group order (left, right).
   std::vector<C_Character*> ShownPatients() const;
