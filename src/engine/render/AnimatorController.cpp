@@ -53,8 +53,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::s
     }
     c->default_ = j.value("default", c->states_.empty() ? "" : c->states_.begin()->first);
     if (!c->Find(c->default_)) throw std::runtime_error("no default state " + c->default_);
-    for (auto& [trigger, state] : j.value("triggers", nlohmann::json::object()).items())
-      c->triggers_[trigger] = state.get<std::string>();
+    // Held in a local: iterating items() of a temporary would read a destroyed object.
+    const nlohmann::json triggers = j.value("triggers", nlohmann::json::object());
+    for (auto& [trigger, state] : triggers.items()) c->triggers_[trigger] = state.get<std::string>();
     return c;
   } catch (const std::exception& e) {
     error = e.what();
