@@ -213,6 +213,7 @@ Texture::Raster Texture::Rasterise(float density) {
     Log::Error("cannot rasterise " + name_ + ": " + IMG_GetError());
     return {};
   }
+  Log::Debug(Log::Cat("rasterised ", name_, " at ", s->w, "x", s->h));
   Raster r{Upload(s), float(s->w) / width_, float(s->h) / height_, Opaque(s)};
   SDL_FreeSurface(s);
   return r;
