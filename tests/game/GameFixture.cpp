@@ -98,7 +98,9 @@ void GameFixture::TearDown() {
 
 eng::SpritePtr GameFixture::TestSprite(const std::string& name) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-  return eng::Sprite::Create(eng::Texture::FromSurface(s, name), {0.5f, 0.5f}, 4.0f);
+  auto texture = eng::Texture::FromSurface(s, name);  // copies the pixels
+  SDL_FreeSurface(s);
+  return eng::Sprite::Create(texture, {0.5f, 0.5f}, 4.0f);
 }
 
 namespace {
