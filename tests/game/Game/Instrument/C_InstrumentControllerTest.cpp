@@ -167,7 +167,41 @@ TEST_F(ToolSequenceTest, LastStepDoneEndsTheTreatment) {
     SolveCurrentTurn();
   }
   ASSERT_TRUE(RunUntil([&] { return !Events("done").empty(); }, 4));
-  EXPECT_EQ(Events("solved").size(), 4u);
+  auto solved = Events("solved");
+  ASSERT_EQ(solved.size(), 4u);
+  std::vector<int> ids;
+  for (auto& l : solved) {
+    ids.push_back(l["problem"].get<int>());
+    EXPECT_EQ(l["class"], "TestProblem");
+  }
+  EXPECT_EQ(ids, (std::vector<int>{0, 0, 1, 2}));
+}
+
+TEST_F(ToolSequenceTest, BackInTheMiddleOfATreatmentAndTheNextOneStartsClean) {
+  OpenTreatment();
+  int k = Scenario();
+  SolveCurrentTurn();
+  ASSERT_TRUE(RunUntil([&] { return Turns().size() == 2; }, 2));
+  instruments->f_ActivTarelka(true);
+  manager->f_ChoiseGame(0);
+  ASSERT_TRUE(RunUntil([&] { return WaitingRoomReady() && !fader->gameObject().activeSelf(); }));
+  for (auto& step : tools[k])
+    for (test::TestTool* t : step) {
+      EXPECT_FALSE(t->m_done);
+      EXPECT_FALSE(t->gameObject().activeSelf());
+    }
+  EXPECT_FALSE(plate->gameObject().activeSelf());
+  EXPECT_FALSE(tray->gameObject().activeSelf());
+  EXPECT_EQ(instruments->m_step, 0);
+
+  ClearTrace();
+  SwitchToTreatment(E_Character::Bear);
+  ASSERT_TRUE(RunUntil([&] { return TreatmentReady(); }));
+  int next = Scenario();
+  EXPECT_EQ(Turns(), (std::vector<std::pair<int, int>>{{0, 0}}));
+  for (auto& step : problems[next])
+    for (test::TestProblem* p : step) EXPECT_FALSE(p->m_done);
+  EXPECT_TRUE(Tool(next, 0, 0)->gameObject().activeSelf());
 }
 
 TEST_F(ToolSequenceTest, ScenariosRunInOrderFromAfterARandomOneAndWrap) {
