@@ -13,6 +13,8 @@
 #include "game/GameFixture.h"
 #include "game/Mananger/C_GameMananger.h"
 #include "game/Other/C_Fader.h"
+#include "game/UI/C_Button.h"
+#include "game/UI/C_UI.h"
 
 namespace {
 
@@ -172,6 +174,31 @@ TEST_F(WaitingRoomTest, PatientsLineListsTheShownOnesInGroupOrderLeftThenRight) 
   // The three-patient group refilled for its second showing; it and the other keep one back.
   EXPECT_EQ(manager->c_character->c_character[0].l_idCharacter.size(), 1u);
   EXPECT_EQ(manager->c_character->c_character[1].l_idCharacter.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using WaitingRoomOpeningTest = test::GameFixture;
+
+// The game top answering at once unlocks input while the room still scrolls in.
+TEST_F(WaitingRoomOpeningTest, ATapDuringTheOpeningChoosesOnceAndTheWalkKeepsInputLocked) {
+  BuildScene();
+  Seconds(1.2f);  // the opening scroll runs
+  ASSERT_TRUE(InputUnlocked());
+  C_Character* first = ShownPatients()[0];
+  Tap(XY(first->transform().position()));
+  ASSERT_EQ(Events("patient").size(), 1u);
+  bool unlocked = false, buttonShown = false;
+  RunUntil([&] {
+    unlocked = unlocked || InputUnlocked();
+    for (C_Button* b : ui->c_button) buttonShown = buttonShown || b->gameObject().activeSelf();
+    return !Events("level").empty() && Events("level").back().contains("close");
+  }, 8);
+  EXPECT_FALSE(unlocked) << "the opening's end must not unlock input during the walk";
+  EXPECT_FALSE(buttonShown) << "nor pop the buttons in";
+  EXPECT_EQ(figureController->e_usedCharacter, first->e_character);
 }
 
 }  // namespace
