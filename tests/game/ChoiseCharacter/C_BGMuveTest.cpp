@@ -150,25 +150,23 @@ TEST_F(WaitingRoomTest, PatientsLineListsTheShownOnesInGroupOrderLeftThenRight) 
   for (C_Character* c : ShownPatients()) first.push_back(int(c->e_character));
   ASSERT_EQ(first.size(), 4u);
   openings.push_back(first);  // ShownPatients is in build order: group 0 then group 1
-  for (int round = 0; round < 1; ++round) {
-    manager->f_ChoiseGame(0);
-    ASSERT_TRUE(RunUntil([&] { return WaitingRoomReady() && !fader->gameObject().activeSelf(); }));
-    auto lines = Events("patients");
-    ASSERT_EQ(lines.size(), size_t(round + 1));
-    std::vector<int> ids = lines.back()["ids"].get<std::vector<int>>();
-    ASSERT_EQ(ids.size(), 4u);
-    auto byPlace = [&](int id) {
-      C_Character* c = patients[id];
-      return c->mt_startParent->position().x + c->transform().localPosition().x;
-    };
-    EXPECT_LT(ids[0], 3);
-    EXPECT_LT(ids[1], 3);
-    EXPECT_GE(ids[2], 3);
-    EXPECT_GE(ids[3], 3);
-    EXPECT_LT(byPlace(ids[0]), byPlace(ids[1]));
-    EXPECT_LT(byPlace(ids[2]), byPlace(ids[3]));
-    openings.push_back(ids);
-  }
+  manager->f_ChoiseGame(0);
+  ASSERT_TRUE(RunUntil([&] { return WaitingRoomReady() && !fader->gameObject().activeSelf(); }));
+  auto lines = Events("patients");
+  ASSERT_EQ(lines.size(), 1u);
+  std::vector<int> ids = lines.back()["ids"].get<std::vector<int>>();
+  ASSERT_EQ(ids.size(), 4u);
+  auto byPlace = [&](int id) {
+    C_Character* c = patients[id];
+    return c->mt_startParent->position().x + c->transform().localPosition().x;
+  };
+  EXPECT_LT(ids[0], 3);
+  EXPECT_LT(ids[1], 3);
+  EXPECT_GE(ids[2], 3);
+  EXPECT_GE(ids[3], 3);
+  EXPECT_LT(byPlace(ids[0]), byPlace(ids[1]));
+  EXPECT_LT(byPlace(ids[2]), byPlace(ids[3]));
+  openings.push_back(ids);
   std::set<int> group1 = {openings[0][2], openings[0][3], openings[1][2], openings[1][3]};
   EXPECT_EQ(group1.size(), 4u) << "the five-patient group shows four different ones before refilling";
   // The three-patient group refilled for its second showing; it and the other keep one back.
