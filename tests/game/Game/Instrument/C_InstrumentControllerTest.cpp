@@ -247,3 +247,35 @@ TEST_F(ToolSequenceTest, TraySlidesToTheLeftEdgeAndForgetsItsObjectsWhenAStepEnd
 }
 
 }  // namespace
+
+namespace {
+
+using ToolTouchTest = test::GameFixture;
+
+TEST_F(ToolTouchTest, AHeldToolRidesAboveTheFingerInFrontOfEverything) {
+  OpenTreatment();
+  test::TestTool* tool = CurrentTool();
+  tool->m_offsetMuve = 0.3f;
+  // The tool hangs under the plate: while the plate slides it carries the tool along.
+  ASSERT_TRUE(RunUntil([&] { return BarSettled() && !plate->IsRoutineRunning("IEActiv"); }, 3));
+  ClearTrace();
+  Down(XY(tool->transform().position()));
+  Step();
+  EXPECT_EQ(tool->transform().localScale(), (eng::Vec3{1, 1, 1})) << "picked up at full size";
+  Move({0.4f, 0.1f});
+  Step();
+  EXPECT_NEAR(tool->transform().position().x, 0.4f, 1e-4f);
+  EXPECT_NEAR(tool->transform().position().y, 0.4f, 1e-4f);
+  EXPECT_FLOAT_EQ(tool->transform().position().z, -5.0f);
+  Up({0.4f, 0.1f});
+  Step();
+  std::vector<int> effects;
+  for (auto& l : Events("sound"))
+    if (l["ch"] == "other") effects.push_back(l.value("id", -1));
+  EXPECT_EQ(effects, (std::vector<int>{13, 14}));
+  float back = Elapsed([&] { return !tool->IsRoutineRunning("IEReturn"); }, 1);
+  EXPECT_NEAR(back, 0.25f, 2.5f / 60.0f);
+  EXPECT_EQ(tool->transform().localPosition(), tool->m_startPos);
+}
+
+}  // namespace
