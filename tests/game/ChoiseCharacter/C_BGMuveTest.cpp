@@ -200,3 +200,30 @@ TEST_F(WaitingRoomOpeningTest, ATapDuringTheOpeningChoosesOnceAndTheWalkKeepsInp
 }
 
 }  // namespace
+
+namespace {
+
+using GreetingTest = test::GameFixture;
+
+TEST_F(GreetingTest, EachOpeningGreetsWithOneOfThreeLinesOrSilence) {
+  OpenWaitingRoom();
+  int silent = 0, spoken = 0;
+  for (int opening = 0; opening < 16; ++opening) {
+    ClearTrace();
+    manager->f_ChoiseGame(0);
+    ASSERT_TRUE(RunUntil([&] { return WaitingRoomReady() && !fader->gameObject().activeSelf(); }));
+    auto voices = Sounds("voice", "play");
+    ASSERT_LE(voices.size(), 1u);
+    if (voices.empty()) {
+      ++silent;
+      continue;
+    }
+    ++spoken;
+    EXPECT_GE(voices[0].value("id", -1), 0);
+    EXPECT_LE(voices[0].value("id", -1), 2);
+  }
+  EXPECT_GT(silent, 0);
+  EXPECT_GT(spoken, silent);
+}
+
+}  // namespace
