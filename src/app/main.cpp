@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Autoplay/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Gallery.h"
 #include "app/Scenes.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     eng::Application application(options->app);
     engine.scenes().LoadSceneNow(options->demo ? app::kDemoScene : app::kPreloaderScene);
     for (const auto& shot : options->screenshots) application.AddScreenshot(shot.frame, shot.file);
+    autoplay::AutoPlayer::Install(seed);
     if (!StartAutomation(engine, *options)) return 1;
     code = application.Run(engine);
     eng::Prefs::Close();  // a normal quit saves the settings

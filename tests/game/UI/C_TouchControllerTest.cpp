@@ -142,7 +142,13 @@ TEST_F(TouchTest, LockedInputIgnoresTouchesAndEveryChangeIsTraced) {
   for (auto& l : lines)
     if (l.contains("locked")) locked.push_back(l["locked"].get<bool>());
   EXPECT_EQ(locked, (std::vector<bool>{true, false}));
-  ASSERT_FALSE(Events("targets").empty()) << "unlocking lists the touchable things";
+  EXPECT_TRUE(Events("targets").empty()) << "the list waits for the next frame";
+  Step();
+  ASSERT_EQ(Events("targets").size(), 1u) << "unlocking lists the touchable things";
+  touch->f_DoneTouch(true);  // unlocked already: no input line, but a new list
+  Step();
+  EXPECT_EQ(Events("targets").size(), 2u);
+  EXPECT_EQ(Events("input").size(), lines.size());
 }
 
 }  // namespace

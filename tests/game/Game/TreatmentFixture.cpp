@@ -1,0 +1,238 @@
+#include "game/Game/TreatmentFixture.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/automation/EventTrace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Character/C_CharacterControllerGame.h"
+#include "game/Character/C_CharacterGame.h"
+#include "game/Game/C_MemberRegistry.h"
+#include "game/Game/C_Particle.h"
+#include "game/Game/Instrument/C_Instrument.h"
+#include "game/Game/Instrument/C_InstrumentController.h"
+#include "game/Game/Problem/C_Problem.h"
+#include "game/Game/Problem/C_ProblemController.h"
+#include "game/Game/Progress/C_ProgressBar.h"
+#include "game/Game/Zub/C_Zub.h"
+#include "game/Game/Zub/C_ZubController.h"
+#include "game/Mananger/C_Sound.h"
+#include "game/UI/C_TouchController.h"
+
+namespace test {
+namespace {
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kClips = 40;
+constexpr int kTeeth = 12;
+
+// The game's default parameters of `name` from a scene table, with `extra` over them.
+nlohmann::json Defaults(const std::string& table, const std::string& name, const nlohmann::json& extra) {
+  nlohmann::json data = nlohmann::json::object();
+  if (auto text = eng::Resources::LoadText("Game/Scene/" + table)) {
+    auto all = nlohmann::json::parse(*text, nullptr, false);
+    if (all.is_object() && all.contains(name)) data = all[name];
+  }
+  if (extra.is_object()) data.update(extra);
+  return data;
+}
+
+eng::Vec2 ToScreen(eng::Vec2 w) {
+  float ppu = kHeight / 2.0f;
+  return {kWidth * 0.5f + w.x * ppu, kHeight * 0.5f - w.y * ppu};
+}
+
+std::vector<std::shared_ptr<eng::AudioClip>> FakeClips(const std::string& kind) {
+  std::vector<std::shared_ptr<eng::AudioClip>> clips;
+  for (int i = 0; i < kClips; ++i)
+    clips.push_back(std::make_shared<eng::AudioClip>(kind + std::to_string(i), std::filesystem::path(), 30.0));
+  return clips;
+}
+}  // namespace
+
+void TreatmentFixture::SetUp() {
+  EngineFixture::SetUp();
+  eng::Screen::SetSize(kWidth, kHeight);
+  eng::Input::Attach(*engine);
+  eng::EventTrace::SetMirror([this](const std::string& line) { trace.push_back(line); });
+  RegisterGameMembers();
+  BuildRoom();
+}
+
+void TreatmentFixture::TearDown() {
+  eng::EventTrace::SetMirror({});
+  C_CharacterControllerGame::_get = nullptr;
+  EngineFixture::TearDown();
+}
+
+void TreatmentFixture::BuildSound(eng::GameObject& root) {
+  auto* sound = root.AddComponent<C_Sound>();
+  sound->ma_loop = root.AddComponent<eng::AudioSource>();
+  sound->ma_loop->loop = true;
+  sound->ma_loopClip = FakeClips("loop");
+  for (int i = 0; i < 4; ++i) sound->ma_other.push_back(root.AddComponent<eng::AudioSource>());
+  sound->ma_otherClip = FakeClips("other");
+  sound->ma_voice = root.AddComponent<eng::AudioSource>();
+  sound->s_voice.push_back({"en", FakeClips("voice")});
+  sound->f_Init();
+}
+
+void TreatmentFixture::BuildRoom() {
+  eng::GameObject* room = Make("Room");
+  BuildSound(*Make("Sound", room));
+  touch = Make("Touch", room)->AddComponent<C_TouchController>();
+  Make("Particles", room)->AddComponent<C_Particle>()->f_Init();
+  bar = Make("Bar", room)->AddComponent<C_ProgressBar>();
+
+  // One patient figure with a mouth anchor, the teeth hanging under it.
+  eng::GameObject* figure = Make("Bear", room);
+  eng::GameObject* anchor = Make("MouthAnchor", Make("Head", Make("Body", figure)));
+  figures.push_back(figure->AddComponent<C_CharacterGame>());
+  characters = Make("Characters", room)->AddComponent<C_CharacterControllerGame>();
+  characters->c_character = figures;
+  C_CharacterControllerGame::_get = characters;
+
+  mouth = Make("Mouth", anchor);
+  mouth->transform().setLocalPosition({0, 0.1f, 0});
+  teethController = mouth->AddComponent<C_ZubController>();
+  teethController->mt_trans = &mouth->transform();
+  for (int i = 0; i < kTeeth; ++i) {
+    eng::GameObject* t = Make(("Tooth" + std::to_string(i)).c_str(), mouth);
+    bool upper = i < kTeeth / 2;
+    t->transform().setLocalPosition({-0.3f + 0.12f * static_cast<float>(i % 6), upper ? 0.15f : -0.15f, 0});
+    auto* zub = t->AddComponent<C_Zub>();
+    zub->mt_trans = &t->transform();
+    zub->ms_sr = t->AddComponent<eng::SpriteRenderer>();
+    zub->m_idZub = i;
+    teeth.push_back(zub);
+  }
+  teethController->c_zub = teeth;
+
+  problemController = Make("Problems", room)->AddComponent<C_ProblemController>();
+  toolController = Make("Tools", room)->AddComponent<C_InstrumentController>();
+  plate = Make("Plate", room);
+  plate->transform().setLocalPosition({0, -0.7f, 0});
+  Step(kDt);  // every Awake has run
+}
+
+void TreatmentFixture::Start(const std::vector<std::vector<std::string>>& steps,
+                             const std::vector<std::vector<nlohmann::json>>& problemIds) {
+  S_MemberContext base;
+  base.figures = figures;
+  base.teeth = teethController;
+
+  S_ProblemGroup group;
+  base.scenarioProblems = &group.s_problem;
+  for (const auto& id : problemIds) {
+    group.s_problem.emplace_back();
+    problems.emplace_back();
+    for (const nlohmann::json& entry : id) {
+      std::string name = entry.is_string() ? entry.get<std::string>() : entry.value("class", "");
+      S_MemberContext c = base;
+      c.parent = &problemController->gameObject();
+      c.data = Defaults("problems", name, entry.is_object() ? entry : nlohmann::json());
+      C_Problem* p = C_MemberRegistry::BuildProblem(name, c);
+      EXPECT_NE(p, nullptr) << name;
+      group.s_problem.back().c_problem.push_back(p);
+      problems.back().push_back(p);
+    }
+  }
+  problemController->s_problem = {group};
+
+  S_InstrumentGroupProblem scenario;
+  for (const auto& step : steps) {
+    S_InstrumentGroup g;
+    float x = -0.4f;
+    for (const std::string& name : step) {
+      S_MemberContext c = base;
+      c.parent = plate;
+      c.data = Defaults("tools", name, nlohmann::json());
+      C_Instrument* tool = C_MemberRegistry::BuildTool(name, c);
+      EXPECT_NE(tool, nullptr) << name;
+      g.c_instruments.push_back(tool);
+      g.m_posInstrument.push_back({x, 0.0f});
+      g.ms_icon.push_back(nullptr);
+      tools.push_back(tool);
+      x += 0.4f;
+    }
+    scenario.s_group.push_back(g);
+  }
+  toolController->s_groupInstrument = {scenario};
+
+  teethController->f_Init();
+  problemController->f_Init();
+  toolController->f_Init();
+  bar->f_Init();
+  touch->f_DoneTouch(true);
+  toolController->f_StartGame();
+  Step(kDt);
+}
+
+void TreatmentFixture::JumpToTurn(int id) {
+  toolController->m_stepProblem = id;
+  problemController->f_SetUsedProblemInstrument(true, id);
+}
+
+void TreatmentFixture::Down(eng::Vec2 world) {
+  finger_ = world;
+  eng::Input::pointers().Push(eng::PointerEvent::Down, 0, ToScreen(world));
+}
+
+void TreatmentFixture::Move(eng::Vec2 world) {
+  finger_ = world;
+  eng::Input::pointers().Push(eng::PointerEvent::Move, 0, ToScreen(world));
+}
+
+void TreatmentFixture::Up() { eng::Input::pointers().Push(eng::PointerEvent::Up, 0, ToScreen(finger_)); }
+
+void TreatmentFixture::Grab(C_Instrument& tool) {
+  eng::Vec3 handle = tool.mc_collider->transform().TransformPoint(tool.mc_collider->center());
+  Down({handle.x, handle.y});
+  grip_ = {0, tool.m_offsetMuve};
+  Step(kDt);
+}
+
+eng::Vec3 TreatmentFixture::Tip(const C_Instrument& tool) {
+  return tool.mt_ray ? tool.mt_ray->position() : tool.transform().position();
+}
+
+void TreatmentFixture::TipTo(C_Instrument& tool, eng::Vec3 world) {
+  Move({world.x - grip_.x, world.y - grip_.y});
+  Step(kDt);
+  eng::Vec3 tip = Tip(tool);
+  grip_ = {tip.x - finger_.x, tip.y - finger_.y};
+}
+
+void TreatmentFixture::Aim(C_Instrument& tool, eng::Vec3 world) {
+  TipTo(tool, world);
+  TipTo(tool, world);
+}
+
+void TreatmentFixture::Hold(float seconds) { Run(seconds); }
+
+void TreatmentFixture::Release() {
+  Up();
+  Step(kDt);
+}
+
+std::vector<nlohmann::json> TreatmentFixture::Events(const std::string& ev) const {
+  std::vector<nlohmann::json> out;
+  for (const std::string& line : trace) {
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_object() && j.value("ev", "") == ev) out.push_back(j);
+  }
+  return out;
+}
+
+std::vector<std::string> TreatmentFixture::LoopOps() const {
+  std::vector<std::string> out;
+  for (const auto& e : Events("sound"))
+    if (e.value("ch", "") == "loop") out.push_back(e.value("op", "") + ":" + std::to_string(e.value("id", -1)));
+  return out;
+}
+
+}  // namespace test
