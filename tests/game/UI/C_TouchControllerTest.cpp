@@ -136,7 +136,6 @@ TEST_F(TouchTest, LockedInputIgnoresTouchesAndEveryChangeIsTraced) {
   Tap(kA);
   EXPECT_TRUE(a->downs.empty());
   touch->f_DoneTouch(true);
-  Step();
   auto lines = Events("input");
   std::vector<bool> locked;
   for (auto& l : lines)
