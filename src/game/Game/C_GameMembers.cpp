@@ -1,6 +1,10 @@
 // Every concrete tool and problem registers its builder here.
 
+#include "game/Game/Builders/MemberFamilies.h"
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/RubbingMembers.h"
 
-void RegisterGameMembers() { RegisterRubbingMembers(); }
+void RegisterGameMembers() {
+  RegisterRubbingMembers();
+  RegisterSequenceFamilies();
+}

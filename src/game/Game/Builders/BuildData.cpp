@@ -1,0 +1,76 @@
+#include "game/Game/Builders/BuildData.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Game/Zub/C_ZubController.h"
+
+namespace build_data {
+
+eng::Curve Curve(const nlohmann::json& data, const char* key, eng::Curve fallback) {
+  auto it = data.find(key);
+  if (it == data.end()) return fallback;
+  eng::Curve curve;
+  if (it->is_array())
+    for (const auto& k : *it)
+      if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number())
+        curve.AddKey(k[0].get<float>(), k[1].get<float>());
+  if (curve.empty()) {
+    eng::Log::Error(std::string("scene: parameter ") + key + " is not a curve [[t, v], ...]");
+    return fallback;
+  }
+  return curve;
+}
+
+eng::Vec3 Vector3(const nlohmann::json& data, const char* key, eng::Vec3 fallback) {
+  auto it = data.find(key);
+  if (it == data.end() || !it->is_array() || it->size() < 2) return fallback;
+  for (const auto& v : *it)
+    if (!v.is_number()) return fallback;
+  return {(*it)[0].get<float>(), (*it)[1].get<float>(), it->size() > 2 ? (*it)[2].get<float>() : fallback.z};
+}
+
+const nlohmann::json& Nth(const nlohmann::json& data, const char* key, int k) {
+  static const nlohmann::json none;
+  auto it = data.find(key);
+  if (it == data.end() || !it->is_array() || it->empty()) return none;
+  size_t i = std::min(static_cast<size_t>(k < 0 ? 0 : k), it->size() - 1);
+  return (*it)[i];
+}
+
+eng::Transform* Part(eng::GameObject& root, const char* part) {
+  eng::GameObject* go = root.FindChild(part);
+  return go ? &go->transform() : nullptr;
+}
+
+eng::SpriteRenderer* PartSprite(eng::GameObject& root, const char* part) {
+  eng::GameObject* go = root.FindChild(part);
+  return go ? go->GetComponent<eng::SpriteRenderer>() : nullptr;
+}
+
+eng::SpriteRenderer* AddSprite(eng::GameObject& go, const std::string& sprite, int order) {
+  auto* sr = go.AddComponent<eng::SpriteRenderer>();
+  sr->sprite = eng::Sprite::Load(sprite);
+  if (!sr->sprite) eng::Log::Error("scene: no picture " + sprite + " for " + go.name());
+  sr->sortingOrder = order;
+  return sr;
+}
+
+nlohmann::json LoadJson(const std::string& path) {
+  std::optional<std::string> text = eng::Resources::LoadText(path, ".json");
+  nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!j.is_object()) {
+    eng::Log::Error("scene: " + path + ".json is missing or not a JSON object");
+    return nlohmann::json::object();
+  }
+  return j;
+}
+
+eng::Transform* MouthRoot(const S_MemberContext& context) {
+  if (!context.teeth) return nullptr;
+  return context.teeth->mt_trans ? context.teeth->mt_trans : &context.teeth->transform();
+}
+
+}  // namespace build_data

@@ -1,0 +1,60 @@
+#pragma once
+// Reading helpers of the member builders of the extraction, cut, scan and
+// braces families: curves and 3-vectors from parameters, pictures on parts,
+// and the members built so far in the scenario.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Curve.h"
+#include "engine/core/Math.h"
+#include "game/Game/C_MemberRegistry.h"
+#include "game/Game/Problem/C_Problem.h"
+
+namespace eng {
+class GameObject;
+class SpriteRenderer;
+class Transform;
+}  // namespace eng
+
+namespace build_data {
+
+// [[t, v], ...] as a curve; `fallback` when absent or broken (logged).
+eng::Curve Curve(const nlohmann::json& data, const char* key, eng::Curve fallback);
+eng::Vec3 Vector3(const nlohmann::json& data, const char* key, eng::Vec3 fallback);
+// Entry `k` of the array parameter `key` (the last one for a larger k); null when absent.
+const nlohmann::json& Nth(const nlohmann::json& data, const char* key, int k);
+// The sprite renderer of rig part `part` under `root`, or nullptr.
+eng::SpriteRenderer* PartSprite(eng::GameObject& root, const char* part);
+eng::Transform* Part(eng::GameObject& root, const char* part);
+// A sprite renderer showing `sprite` on `go` (a missing picture is logged).
+eng::SpriteRenderer* AddSprite(eng::GameObject& go, const std::string& sprite, int order = 0);
+// The JSON of resource `path` (.json); an empty object (logged) when missing or broken.
+nlohmann::json LoadJson(const std::string& path);
+// The teeth root of the mouth (parent of things placed in the mouth), or nullptr.
+eng::Transform* MouthRoot(const S_MemberContext& context);
+
+// How many problems of class T the scenario holds so far.
+template <class T>
+int CountBuilt(const S_MemberContext& context) {
+  int n = 0;
+  if (context.scenarioProblems)
+    for (const S_Problem& step : *context.scenarioProblems)
+      for (C_Problem* p : step.c_problem)
+        if (dynamic_cast<T*>(p)) ++n;
+  return n;
+}
+
+// The k-th problem of class T built so far in the scenario, or nullptr.
+template <class T>
+T* NthBuilt(const S_MemberContext& context, int k) {
+  if (context.scenarioProblems)
+    for (const S_Problem& step : *context.scenarioProblems)
+      for (C_Problem* p : step.c_problem)
+        if (auto* t = dynamic_cast<T*>(p); t && k-- == 0) return t;
+  return nullptr;
+}
+
+}  // namespace build_data

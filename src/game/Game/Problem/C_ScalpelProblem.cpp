@@ -1,0 +1,66 @@
+#include "game/Game/Problem/C_ScalpelProblem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/Game/Problem/C_WaddingProblem.h"
+#include "game/Game/Problem/ProblemFx.h"
+
+namespace {
+constexpr float kCutSpeed = 0.3f;
+constexpr float kDashLead = 0.5f;
+constexpr float kDashStep = 0.2f;
+}  // namespace
+
+void C_ScalpelProblem::ShowDashes(bool show) {
+  for (eng::GameObject* dash : mg_line)
+    if (dash) dash->SetActive(show);
+}
+
+void C_ScalpelProblem::f_Init(eng::Transform*) {
+  StopRoutine("IEHelp");
+  c_zub = nullptr;
+  m_done = false;
+  if (mt_cut) mt_cut->setLocalScale({1, 0, 1});
+  ShowDashes(false);
+  f_ActivCollider(false);
+  gameObject().SetActive(false);
+}
+
+void C_ScalpelProblem::f_SetUsedProblem() { gameObject().SetActive(true); }
+
+void C_ScalpelProblem::f_SetUsedInstrument(bool _used) {
+  StopRoutine("IEHelp");
+  ShowDashes(false);
+  if (_used && gameObject().activeInHierarchy()) StartRoutine("IEHelp", IEHelp());
+}
+
+eng::Routine C_ScalpelProblem::IEHelp() {
+  for (;;) {
+    ShowDashes(false);
+    co_await eng::Seconds{kDashLead};
+    for (eng::GameObject* dash : mg_line) {
+      if (dash) dash->SetActive(true);
+      co_await eng::Seconds{kDashStep};
+    }
+    co_await eng::Seconds{kDashStep};
+    for (eng::GameObject* dash : mg_line) {
+      if (dash) dash->SetActive(false);
+      co_await eng::Seconds{kDashStep};
+    }
+  }
+}
+
+void C_ScalpelProblem::f_Work() {
+  float dt = eng::Time::deltaTime();
+  float a = (mt_cut ? mt_cut->localScale().y : 0.0f) + kCutSpeed * dt;
+  if (a > 1.0f && !m_done) {
+    f_SetDone();
+    f_SetUsedInstrument(false);
+    f_ActivCollider(false);
+    if (c_wadding) c_wadding->f_Activ();
+    problem_fx::Spark(Trans());
+    problem_fx::AddProgress();
+  }
+  problem_fx::Advance(dt * a / static_cast<float>(problem_fx::StepCount()));
+  if (mt_cut) mt_cut->setLocalScale({1, a, 1});
+}

@@ -1,0 +1,68 @@
+#include "game/Game/Problem/ProblemFx.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Game/C_Particle.h"
+#include "game/Game/Problem/C_Problem.h"
+#include "game/Game/Problem/C_ProblemController.h"
+#include "game/Game/Progress/C_ProgressBar.h"
+#include "game/Game/Zub/C_Zub.h"
+#include "game/Game/Zub/C_ZubController.h"
+
+namespace problem_fx {
+namespace {
+constexpr float kFadeSpeed = 0.3f;
+}
+
+void Spark(const eng::Transform& at) { Spark(at.position()); }
+
+void Spark(eng::Vec3 world) {
+  if (C_Particle::_get) C_Particle::_get->f_SetClik(world.x, world.y);
+}
+
+void AddProgress() {
+  if (C_ProgressBar::_get) C_ProgressBar::_get->f_AddProgress();
+}
+
+void Advance(float value) {
+  if (C_ProgressBar::_get) C_ProgressBar::_get->f_SetNewCurve(value);
+}
+
+int StepCount() {
+  int n = C_ProblemController::_get ? C_ProblemController::_get->f_GetStepProgress() : 1;
+  return n > 0 ? n : 1;
+}
+
+C_Zub* FreeTooth(const char* who) {
+  C_Zub* zub = C_ZubController::_get ? C_ZubController::_get->f_GetZub() : nullptr;
+  if (!zub) eng::Log::Error(std::string("problems: no tooth for ") + who);
+  return zub;
+}
+
+eng::Transform& ProblemTrans(C_Problem& problem) {
+  return problem.mt_trans ? *problem.mt_trans : problem.transform();
+}
+
+eng::Transform& ToothTrans(C_Zub& zub) { return zub.mt_trans ? *zub.mt_trans : zub.transform(); }
+
+float Alpha(const eng::SpriteRenderer* sr) { return sr ? sr->color.a : 1.0f; }
+
+void SetAlpha(eng::SpriteRenderer* sr, float a) {
+  if (sr) sr->color.a = a;
+}
+
+float FadeStep(const eng::SpriteRenderer* sr) {
+  float dt = eng::Time::deltaTime();
+  float a = Alpha(sr) - kFadeSpeed * dt;
+  Advance(dt * (1.0f - a) / static_cast<float>(StepCount()));
+  return a;
+}
+
+eng::Routine Forever(float k, eng::Curve curve, std::function<void(float value)> set) {
+  for (;;) co_await eng::TweenCurve(k, curve, set);
+}
+
+}  // namespace problem_fx
