@@ -118,3 +118,44 @@ TEST(ToothbrushProblemPositionTest, TheGamesTablesCoverEveryToothOfEveryJawForm)
 }
 
 }  // namespace
+
+namespace {
+
+struct InUseCase {
+  const char* tool;
+  nlohmann::json problem;
+};
+
+void PrintTo(const InUseCase& c, std::ostream* os) { *os << c.tool; }
+
+class ToolInUseTest : public test::TreatmentFixture, public ::testing::WithParamInterface<InUseCase> {};
+
+// Held over its problem, the tool is drawn above the patient, the teeth and the problem.
+TEST_P(ToolInUseTest, IsDrawnOverTheMouthWhileWorking) {
+  Start({{GetParam().tool}}, {{GetParam().problem}});
+  auto* tool = ToolAt<C_Instrument>(0);
+  auto* problem = ProblemAt<C_Problem>(0);
+  ASSERT_TRUE(tool && problem);
+  eng::Vec3 target = problem->transform().position();
+  eng::Vec3 handle = tool->mc_collider->transform().TransformPoint(tool->mc_collider->center());
+  eng::Vec3 handleOffset = handle - Tip(*tool);  // where the handle will be once the tip is on target
+  DrawFrame(std::string(GetParam().tool) + "-before");
+  uint32_t empty = PixelAt(target + handleOffset);
+  Grab(*tool);
+  for (int f = 0; f < 30; ++f) TipTo(*tool, problem->transform().position());
+  DrawFrame(GetParam().tool);
+  handle = tool->mc_collider->transform().TransformPoint(tool->mc_collider->center());
+  EXPECT_NE(PixelAt(handle), empty) << "the handle covers what lay there";
+  Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, ToolInUseTest,
+    ::testing::Values(InUseCase{"C_Toothbrush", "C_ToothbrushProblem"}, InUseCase{"C_Sander", "C_SanderProblem"},
+                      InUseCase{"C_Drel", "C_SanderProblem"}, InUseCase{"C_Zond", "C_ZondProblem"},
+                      InUseCase{"C_Lazer", "C_WhiteningMachineProblem"},
+                      InUseCase{"C_WhiteningMachine", "C_WhiteningMachineProblem"},
+                      InUseCase{"C_Smell", "C_SmellProblem"}, InUseCase{"C_Candy", "C_CandyProblem"},
+                      InUseCase{"C_AirTool", "C_AirToolProblem"}, InUseCase{"C_Gel", "C_ToothbrushProblem"}));
+
+}  // namespace
