@@ -98,7 +98,7 @@ C_Instrument* BuildWhiteningMachine(const S_MemberContext& c) {
 std::vector<eng::Transform*> TongueAnchors(const S_MemberContext& c) {
   std::vector<eng::Transform*> out;
   std::string mouth = Text(c.data, "mouthAnchor", "Body/Head/MouthAnchor");
-  eng::Vec3 at = build_data::Vector3(c.data, "tongue", {0, -0.08f, 0});
+  eng::Vec3 at = build_data::Vector3(c.data, "tongue", {0, -0.03f, 0});
   for (C_CharacterGame* figure : c.figures) {
     eng::GameObject* anchor = figure ? Part(figure->gameObject(), mouth, "C_Candy's patient") : nullptr;
     if (!anchor) {
