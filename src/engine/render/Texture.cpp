@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -71,6 +73,30 @@ bool SvgHasSize(const std::string& svg) {
          (tag.find("width") != std::string::npos && tag.find("height") != std::string::npos);
 }
 
+// The value of attribute `name` in `tag`, when it is a plain number (or in px).
+bool PlainNumber(const std::string& tag, const std::string& name, float& out) {
+  size_t at = tag.find(" " + name + "=\"");
+  if (at == std::string::npos) return false;
+  const char* begin = tag.c_str() + at + name.size() + 3;
+  char* end = nullptr;
+  out = std::strtof(begin, &end);
+  if (end == begin) return false;
+  return *end == '"' || std::strncmp(end, "px\"", 3) == 0;
+}
+
+// The natural size as the decoder reads it, from the root element's width and
+// height, so that no picture is rasterised just to learn its size. False when
+// they are missing or in other units (the caller then asks the decoder).
+bool SvgNaturalSize(const std::string& svg, float& w, float& h) {
+  size_t open = svg.find("<svg");
+  size_t close = open == std::string::npos ? open : svg.find('>', open);
+  if (close == std::string::npos) return false;
+  std::string tag = svg.substr(open, close - open);
+  for (char& c : tag)
+    if (c == '\n' || c == '\t' || c == '\r') c = ' ';
+  return PlainNumber(tag, "width", w) && PlainNumber(tag, "height", h);
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
@@ -91,7 +117,14 @@ std::shared_ptr<Texture> Texture::Decode(const std::string& path, const std::str
     std::ostringstream s;
     s << in.rdbuf();
     t->svg_ = s.str();
-    // Natural size: nanosvg's own reading of width, height and viewBox.
+    float w = 0, h = 0;
+    if (SvgNaturalSize(t->svg_, w, h) && w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide) {
+      // The decoder rounds the natural size up to whole pixels.
+      t->width_ = std::ceil(w);
+      t->height_ = std::ceil(h);
+      return t;
+    }
+    // Otherwise nanosvg's own reading of width, height and viewBox.
     SDL_Surface* probe = SvgHasSize(t->svg_) ? ReadSvg(t->svg_, 0, 0) : nullptr;
     if (!probe || probe->w <= 1 || probe->h <= 1 || probe->w > kMaxSide || probe->h > kMaxSide) {
       Log::Error("cannot read picture " + file + (probe ? ": bad size" : ""));
@@ -180,6 +213,7 @@ Texture::Raster Texture::Rasterise(float density) {
     Log::Error("cannot rasterise " + name_ + ": " + IMG_GetError());
     return {};
   }
+  Log::Debug(Log::Cat("rasterised ", name_, " at ", s->w, "x", s->h));
   Raster r{Upload(s), float(s->w) / width_, float(s->h) / height_, Opaque(s)};
   SDL_FreeSurface(s);
   return r;
