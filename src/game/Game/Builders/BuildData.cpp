@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Zub/C_ZubController.h"
 
 namespace build_data {
@@ -66,6 +67,13 @@ nlohmann::json LoadJson(const std::string& path) {
     return nlohmann::json::object();
   }
   return j;
+}
+
+void TipBehind(C_Instrument& tool) {
+  constexpr float kBehind = 0.15f;  // more than half the depth of a touch area
+  if (!tool.mt_ray || tool.mt_ray == tool.mt_trans) return;
+  eng::Vec3 p = tool.mt_ray->localPosition();
+  tool.mt_ray->setLocalPosition({p.x, p.y, p.z + kBehind});
 }
 
 eng::Transform* MouthRoot(const S_MemberContext& context) {

@@ -39,7 +39,7 @@ C_FrameScanerProblem* Frame(const S_MemberContext& c) {
 }
 
 C_Instrument* Window(const S_MemberContext& c) {
-  auto* tool = member_build::Tool<C_ScanerWindow>(c, "Game/Tools/C_ScanerWindow/Tool", "C_ScanerWindow");
+  auto* tool = build_data::Tool<C_ScanerWindow>(c, "C_ScanerWindow");
   if (eng::SpriteRenderer* body = build_data::PartSprite(tool->gameObject(), "Body")) {
     tool->mc_mask = body->gameObject().AddComponent<eng::SpriteMask>();
     tool->mc_mask->sprite = body->sprite;
@@ -49,7 +49,7 @@ C_Instrument* Window(const S_MemberContext& c) {
 }
 
 C_Instrument* Spray(const S_MemberContext& c) {
-  auto* tool = member_build::Tool<C_Spray>(c, "Game/Tools/C_Spray/Tool", "C_Spray");
+  auto* tool = build_data::Tool<C_Spray>(c, "C_Spray");
   eng::Transform* tip = tool->mt_ray ? tool->mt_ray : &tool->gameObject().transform();
   tool->mp_particle = tip->gameObject().AddComponent<eng::ParticleSystem>();
   auto it = c.data.find("particles");
