@@ -44,6 +44,7 @@ std::string Usage() {
          "  --gallery FILE           save a contact sheet of all art and exit\n"
          "  --data-dir DIR           where settings live\n"
          "  --config FILE            configuration file\n"
+         "  --demo                   the drawing demo scene\n"
          "  --verbose                debug log lines too\n";
 }
 
@@ -61,6 +62,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       {"--headless", [&] { return o.app.headless = true; }},
       {"--fullscreen", [&] { return o.app.fullscreen = true; }},
       {"--verbose", [&] { return o.verbose = true; }},
+      {"--demo", [&] { return o.demo = true; }},
       {"--help", [&] { return o.help = true; }},
       {"--size", [&] { return value(v) && ParseSize(v, o.app.width, o.app.height); }},
       {"--fixed-dt", [&] { return value(v) && ParseNumber(v, o.app.fixedDt) && o.app.fixedDt > 0; }},

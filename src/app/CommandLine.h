@@ -25,6 +25,7 @@ struct Options {
   std::string galleryFile;
   int autoplay = 0;  // treatments the autoplay player plays; 0 = off
   std::vector<Screenshot> screenshots;
+  bool demo = false;  // the drawing demo scene instead of the game
   bool verbose = false;
   bool help = false;
 };

@@ -5,13 +5,44 @@
 #include <string>
 #include <vector>
 
+#include "app/Autoplay/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/Gallery.h"
 #include "app/Scenes.h"
+#include "engine/automation/Autoplay.h"
 #include "engine/automation/EventTrace.h"
+#include "engine/automation/InputScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+
+namespace {
+
+// Touches land where the game's camera looks.
+void UseMainCameraForInput() {
+  eng::Input::SetScreenToWorld([](eng::Vec2 s) {
+    if (eng::Camera* c = eng::Camera::main()) return c->ScreenToWorldPoint({s.x, s.y, 0});
+    return eng::Input::DefaultScreenToWorld(s);
+  });
+}
+
+// Input from --script and --autoplay; false when the script cannot be read.
+bool StartAutomation(eng::Engine& engine, const app::Options& options) {
+  if (!options.scriptFile.empty()) {
+    auto script = eng::InputScript::Load(options.scriptFile);
+    if (!script) return false;
+    eng::InputScript::Play(std::move(*script), engine);
+  }
+  if (options.autoplay > 0) eng::Autoplay::Start(options.autoplay);
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -25,6 +56,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->verbose) eng::Log::SetLevel(eng::LogLevel::Debug);
+  if (!options->galleryFile.empty()) return app::SaveGallery(options->galleryFile);
   if (!options->eventsFile.empty() && !eng::EventTrace::Open(options->eventsFile)) return 1;
 
   // Headless runs repeat exactly; a window without --seed plays differently each time.
@@ -35,10 +67,18 @@ int main(int argc, char** argv) {
   int code;
   {
     eng::Engine engine;
+    eng::Prefs::Open(eng::DataFolder::Resolve(options->dataDir));
+    eng::Input::Attach(engine);
+    UseMainCameraForInput();
     app::RegisterScenes(engine, *options);
-    engine.scenes().LoadSceneNow(app::kPreloaderScene);
+    // The application sets the screen size, which the first scene lays out for.
     eng::Application application(options->app);
+    engine.scenes().LoadSceneNow(options->demo ? app::kDemoScene : app::kPreloaderScene);
+    for (const auto& shot : options->screenshots) application.AddScreenshot(shot.frame, shot.file);
+    autoplay::AutoPlayer::Install(seed);
+    if (!StartAutomation(engine, *options)) return 1;
     code = application.Run(engine);
+    eng::Prefs::Close();  // a normal quit saves the settings
   }
   eng::EventTrace::Close();
   return code;

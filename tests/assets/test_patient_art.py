@@ -30,7 +30,6 @@ SVG_ELEMENTS = {"svg", "g", "path", "rect", "circle", "ellipse", "line", "polyli
 MY_PREFIXES = ["Game/Characters", "Game/ChoiseCharacter", "Game/Zub", "Game/Game/Room", "Game/Game/Chair",
                "Game/Game/Table", "Game/Game/Particle", "Game/Other/Fade", "Game/UI/Button", "App",
                "Game/Problem/Scan"]
-PPU_SCREEN = 1.0   # world units; sizes below are all in world units
 
 
 def my_svgs():
@@ -202,7 +201,9 @@ class Rigs(unittest.TestCase):
                     return tr[0]["frames"][-1][1]
                 self.assertTrue(mouth_sprite(a["triggers"]["Work"]).endswith("/MouthOpen"))
                 self.assertTrue(mouth_sprite(a["triggers"]["Happy"]).endswith("/MouthClosed"))
-                self.assertEqual(Sprite(mouth_sprite("Work")).box, Sprite(mouth_sprite("Happy")).box)
+                # the swap keeps the smile inside the open mouth's place
+                o, c = Sprite(mouth_sprite("Work")).box, Sprite(mouth_sprite("Happy")).box
+                self.assertTrue(o[0] <= c[0] and c[2] <= o[2] and o[1] <= c[1] and c[3] <= o[3] + 0.2, n)
 
 
 class Teeth(unittest.TestCase):
@@ -248,6 +249,17 @@ class Teeth(unittest.TestCase):
                 self.assertTrue(all(t["flipY"] and t["flipYHelp"] for t in up))
                 self.assertFalse(any(t["flipY"] for t in low))
                 self.assertGreater(min(t["pos"][1] for t in up), max(t["pos"][1] for t in low))
+
+    def test_hint_outline_blinks(self):
+        a = load("Game/Zub/Help.anim.json")
+        blink = a["states"][a["default"]]
+        self.assertTrue(blink["loop"])
+        alpha = [t for t in blink["tracks"] if t["target"] == "" and t["property"] == "color.a"]
+        self.assertEqual(len(alpha), 1)
+        values = [v for _, v in alpha[0]["keys"]]
+        self.assertLess(min(values), 0.5)
+        self.assertEqual(max(values), 1.0)
+        self.assertEqual(values[0], values[-1])   # loops without a jump
 
     def test_teeth_do_not_sit_on_each_other(self):
         for n in CHARACTERS:

@@ -48,6 +48,10 @@ void TambroDouble::CloseSetting() {
   CallOnce(settingFinish_);
 }
 
+void TambroDouble::GameTopCover(bool covering) {
+  if (gameTopBefore_) gameTopBefore_(covering);
+}
+
 bool TambroDouble::GetMusic() { calls.push_back("GetMusic"); return music; }
 bool TambroDouble::GetSound() { calls.push_back("GetSound"); return sound; }
 int32_t TambroDouble::GetLanguage() { calls.push_back("GetLanguage"); return language; }

@@ -33,6 +33,8 @@ class TambroDouble : public ITambroCenter, public ITambroCenterExtra, public IVi
   void FinishFader();
   void CloseInterstitial(EAdUnitStatus::E status = EAdUnitStatus::_CLOSED);
   void CloseSetting();
+  // A screen opened from the held game top covers the game (true) or is gone (false).
+  void GameTopCover(bool covering);
 
   // --- what the game did
   std::vector<std::string> calls;

@@ -2,8 +2,8 @@
 
 assets/sound/index.json is the clip table: for each kind the indices the game
 plays and what each is for. Every music, effect and loop index has a recipe
-assets/sound/<kind>/<index>.json (sound_synth.py); every voice index has a line
-in each assets/voice/<lang>.json (sound_voice.py). Outputs:
+assets/sound/<kind>/<index>.json (sound/synth.py); every voice index has a line
+in each assets/voice/<lang>.json (sound/voice.py). Outputs:
   Game/Sound/Music/<i>, Effect/<i>, Loop/<i>, Voice/<lang>/<i>  (.wav or .ogg)
   Game/Sound/clips.json  every clip with its kind, index, file and length.
 Looping clips (music and work loops) are WAV: a lossy encoder smears the first
@@ -12,22 +12,21 @@ samples, and the loop point must be exact. One-shots are OGG where sox has Vorbi
 from __future__ import annotations
 
 import json
+import zlib
 from pathlib import Path
 
-import sound_files
-import sound_level
-import sound_synth
-import sound_voice
 from build import Job
+from sound import files, level, synth
+from sound import voice as speech
 
 HERE = Path(__file__).resolve().parent
-MODULES = [HERE / m for m in ("sound_synth.py", "sound_instruments.py", "sound_notes.py",
-                              "sound_level.py", "sound_files.py")]
-VOICE_MODULES = [HERE / m for m in ("sound_voice.py", "sound_level.py", "sound_files.py")]
+MODULES = [HERE / "sound" / m for m in ("synth.py", "instruments.py", "notes.py", "level.py",
+                                        "files.py")]
+VOICE_MODULES = [HERE / "sound" / m for m in ("voice.py", "level.py", "files.py")]
 SYNTH_KINDS = {"music": "Music", "effect": "Effect", "loop": "Loop"}
 LOOPING = {"music", "loop"}
 LANGUAGES = ("en", "ru", "uk")
-RATE = sound_synth.RATE
+RATE = synth.RATE
 
 
 def load_json(path: Path):
@@ -38,7 +37,7 @@ def load_json(path: Path):
 
 
 def clip_extension(kind: str) -> str:
-    return ".wav" if kind in LOOPING else sound_files.extension()
+    return ".wav" if kind in LOOPING else files.extension()
 
 
 def synth_output(kind: str, index: int) -> str:
@@ -53,14 +52,33 @@ def make_synth(recipe_path: Path, kind: str, index: int):
     def make(out: Path) -> None:
         recipe = load_json(recipe_path)
         loop = kind in LOOPING
-        x = sound_synth.render(recipe, loop, seed=1000 * len(kind) + index)
-        sound_files.write_clip(out, sound_level.normalise(x, RATE, loop), RATE)
+        try:
+            x = synth.render(recipe, loop, seed=zlib.crc32(f"{kind}/{index}".encode()))
+            x = level.normalise(x, RATE, loop)
+        except (ValueError, KeyError, TypeError) as e:
+            raise ValueError(f"{recipe_path}: {e!r}") from None
+        write_levelled(out, x)
     return make
+
+
+def write_levelled(out: Path, x: list[float]) -> None:
+    """Writes a normalised clip. A lossy encoder shifts the level of noisy or
+    very short clips by a dB or so, so the decoded file is measured and the gain
+    corrected until the file itself is at the target loudness."""
+    for _ in range(4):
+        files.write_clip(out, x, RATE)
+        if out.suffix == ".wav":
+            return
+        decoded, _ = files.read_clip(out)
+        error = level.TARGET_DB - level.loudness_db(decoded, RATE)
+        if abs(error) < 0.2:
+            return
+        x = level.limit([v * 10 ** (error / 20) for v in x])
 
 
 def make_voice(text: str, voice: dict):
     def make(out: Path) -> None:
-        sound_files.write_clip(out, sound_voice.speak(text, voice), RATE)
+        write_levelled(out, speech.speak(text, voice))
     return make
 
 
@@ -113,7 +131,7 @@ def make_clip_list(entries: list[dict]):
             path = tree / e["file"]
             if not path.exists():
                 raise ValueError(f"{e['file']} was not generated")
-            frames, rate = sound_files.clip_info(path)
+            frames, rate = files.clip_info(path)
             clips.append(dict(e, path=e["file"].rsplit(".", 1)[0], frames=frames, rate=rate,
                               length=round(frames / rate, 4)))
         out.write_text(json.dumps({"clips": clips}, indent=1, ensure_ascii=False) + "\n",

@@ -18,7 +18,7 @@ eng::GameObject* SpriteObject(const std::string& name, eng::GameObject* parent, 
   eng::GameObject* go = eng::GameObject::Create(name, parent);
   go->transform().setLocalPosition(localPos);
   auto* sr = go->AddComponent<eng::SpriteRenderer>();
-  sr->sprite = eng::Sprite::Load(sprite);
+  if (!sprite.empty()) sr->sprite = eng::Sprite::Load(sprite);
   sr->sortingOrder = order;
   return go;
 }

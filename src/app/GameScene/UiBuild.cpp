@@ -2,6 +2,7 @@
 
 #include "app/GameScene/Build.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Other/C_Fader.h"
 #include "game/UI/C_Button.h"
@@ -52,8 +53,7 @@ C_Fader* BuildFader(eng::GameObject* parent, const Json& game) {
   const Json& data = game.value("fader", Json::object());
   eng::GameObject* go =
       SpriteObject("Fader", parent, Str(data, "sprite"), {0, 0, Num(data, "z", -9.0f)}, Order(game, "fade"));
-  float cover = Num(data, "cover", 40.0f);  // far larger than any screen, in either orientation
-  go->transform().setLocalScale({cover, cover, 1});
+  go->AddComponent<eng::ScreenCover>();
   auto* fader = go->AddComponent<C_Fader>();
   fader->m_spRen = go->GetComponent<eng::SpriteRenderer>();
   return fader;

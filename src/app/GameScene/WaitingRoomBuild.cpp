@@ -59,7 +59,7 @@ C_Character* BuildPatient(eng::GameObject* group, const Json& character, const J
     patient->m_startPosWork.push_back({p[0].get<float>(), p[1].get<float>(), z});
   }
   patient->e_character = static_cast<E_Character>(Int(character, "index", 0));
-  patient->m_speed = Num(character, "speed", 1.0f);
+  patient->m_speed = Num(character, "speed", 1.0f) * Num(room, "patientSpeedScale", 1.0f);
   return patient;
 }
 
@@ -82,7 +82,10 @@ C_MG_ChoiseCharacter* BuildWaitingRoom(eng::GameObject* parent, const Json& game
     SpriteObject("Tile", wall, Str(tile, "sprite"), {pos.x, pos.y, 0}, order);
   }
   float width = Num(room, "width", 6.0f), height = Num(room, "height", 2.0f);
-  bg->mc_collider = wall->AddComponent<eng::BoxCollider>(eng::Vec3{width, height, 0.2f}, eng::Vec3{width / 2, 0, 0});
+  // In front of the patients: a touch takes the room; a tap then looks behind it for a patient.
+  float touchZ = Num(data, "roomTouchZ", -2.0f);
+  bg->mc_collider =
+      wall->AddComponent<eng::BoxCollider>(eng::Vec3{width, height, 0.2f}, eng::Vec3{width / 2, 0, touchZ});
   eng::Vec2 target = V2(room, "target", {width, 0});
   eng::GameObject* end = eng::GameObject::Create("Target", wall);
   end->transform().setLocalPosition({target.x, target.y, 0});

@@ -16,6 +16,11 @@ std::vector<const AudioSource*>& Owners() {
   static std::vector<const AudioSource*> owners;
   return owners;
 }
+// Channels paused by Suspend, not by their source.
+std::vector<bool>& Suspended() {
+  static std::vector<bool> suspended;
+  return suspended;
+}
 int MixVolume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
@@ -32,6 +37,7 @@ bool AudioDevice::Open() {
     return false;
   }
   Owners().assign(size_t(Mix_AllocateChannels(32)), nullptr);
+  Suspended().assign(Owners().size(), false);
   s_open = true;
   return true;
 }
@@ -44,6 +50,7 @@ void AudioDevice::Close() {
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   Owners().clear();
+  Suspended().clear();
   s_open = false;
 }
 
@@ -57,6 +64,7 @@ int AudioDevice::Play(AudioSource* source, Mix_Chunk* chunk, bool loop, float vo
   if (channel < 0) {
     // Every channel busy: twice as many.
     Owners().resize(size_t(Mix_AllocateChannels(int(Owners().size()) * 2)), nullptr);
+    Suspended().resize(Owners().size(), false);
     channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   }
   if (channel < 0) {
@@ -69,7 +77,8 @@ int AudioDevice::Play(AudioSource* source, Mix_Chunk* chunk, bool loop, float vo
 }
 
 bool AudioDevice::IsPlaying(const AudioSource* source, int channel) {
-  return Owns(source, channel) && Mix_Playing(channel) && !Mix_Paused(channel);
+  return Owns(source, channel) && Mix_Playing(channel) &&
+         (!Mix_Paused(channel) || Suspended()[size_t(channel)]);
 }
 
 void AudioDevice::Halt(const AudioSource* source, int channel) {
@@ -80,6 +89,7 @@ void AudioDevice::Halt(const AudioSource* source, int channel) {
 
 void AudioDevice::Pause(const AudioSource* source, int channel, bool paused) {
   if (!Owns(source, channel)) return;
+  Suspended()[size_t(channel)] = false;  // the source decides now
   if (paused)
     Mix_Pause(channel);
   else
@@ -96,6 +106,20 @@ void AudioDevice::HaltChunk(Mix_Chunk* chunk) {
       Mix_HaltChannel(int(ch));
       Owners()[ch] = nullptr;
     }
+}
+
+void AudioDevice::Suspend(bool suspended) {
+  if (!s_open) return;
+  for (size_t ch = 0; ch < Owners().size(); ++ch) {
+    int c = int(ch);
+    if (suspended && Mix_Playing(c) && !Mix_Paused(c)) {
+      Mix_Pause(c);
+      Suspended()[ch] = true;
+    } else if (!suspended && Suspended()[ch]) {
+      Mix_Resume(c);
+      Suspended()[ch] = false;
+    }
+  }
 }
 
 }  // namespace eng

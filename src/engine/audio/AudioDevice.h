@@ -24,6 +24,9 @@ class AudioDevice {
   static void SetVolume(const AudioSource* source, int channel, float volume);
   // Stops the channels playing `chunk` before it is freed.
   static void HaltChunk(Mix_Chunk* chunk);
+  // Silences every playing channel while the application is paused; the sources keep
+  // their state (still playing), and resuming goes on where they were.
+  static void Suspend(bool suspended);
 
  private:
   static bool Owns(const AudioSource* source, int channel);

@@ -102,6 +102,7 @@ void InputScript::ApplyDue(Engine& engine, double now) {
 
 void InputScript::Apply(Engine& engine, const Entry& e) {
   if (IsPointer(e.op)) {
+    // In the order of the pointer operations of Op.
     static constexpr PointerEvent kEvents[] = {PointerEvent::Down, PointerEvent::Move, PointerEvent::Up,
                                                PointerEvent::Cancel};
     Vec2 pixels{e.position.x * float(Screen::width()), e.position.y * float(Screen::height())};

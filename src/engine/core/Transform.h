@@ -52,9 +52,11 @@ class Transform {
   void SetParent(Transform* parent, bool worldPositionStays = true);
   bool IsChildOf(const Transform* other) const;  // true for itself too
 
-  // Counts pose and hierarchy changes of all transforms: caches of world poses
-  // (colliders) stay valid while it is unchanged.
+  // Counts pose and hierarchy changes of all transforms; each transform keeps the
+  // count at its own last change. A cache of a world pose built at count N stays
+  // valid while no transform up the chain has a stamp above N.
   static uint64_t changeCount() { return s_changes; }
+  uint64_t changeStamp() const { return stamp_; }
 
  private:
   GameObject& owner_;
@@ -63,7 +65,8 @@ class Transform {
   Vec3 localPosition_{0, 0, 0};
   Vec3 localEuler_{0, 0, 0};
   Vec3 localScale_{1, 1, 1};
-  static void Changed() { ++s_changes; }
+  void Changed() { stamp_ = ++s_changes; }
+  uint64_t stamp_ = 0;
   static inline uint64_t s_changes = 0;
 };
 

@@ -50,8 +50,9 @@ const Touch* Input::PrimaryPress() {
 
 void Input::SetScreenToWorld(ScreenToWorldFn fn) { S().screenToWorld = std::move(fn); }
 
-Vec3 Input::ScreenToWorld(Vec2 p) {
-  if (S().screenToWorld) return S().screenToWorld(p);
+Vec3 Input::ScreenToWorld(Vec2 p) { return S().screenToWorld ? S().screenToWorld(p) : DefaultScreenToWorld(p); }
+
+Vec3 Input::DefaultScreenToWorld(Vec2 p) {
   float h = float(Screen::height() > 0 ? Screen::height() : 1);
   float unitsPerPixel = 2.0f / h;
   return {(p.x - float(Screen::width()) * 0.5f) * unitsPerPixel, (h * 0.5f - p.y) * unitsPerPixel, kDefaultCameraZ};

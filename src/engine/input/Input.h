@@ -30,6 +30,7 @@ class Input {
   using ScreenToWorldFn = std::function<Vec3(Vec2 screen)>;
   static void SetScreenToWorld(ScreenToWorldFn fn);  // empty: back to the default
   static Vec3 ScreenToWorld(Vec2 screen);
+  static Vec3 DefaultScreenToWorld(Vec2 screen);
 
   // Where sources push their events.
   static TouchTracker& pointers();

@@ -12,8 +12,9 @@ namespace eng {
 namespace {
 constexpr long long kMouse = LLONG_MIN;
 
+// One key per finger of each touch device (unsigned: ids may be large).
 long long FingerKey(const SDL_TouchFingerEvent& f) {
-  return (long long)f.touchId * 1000003LL + (long long)f.fingerId;
+  return (long long)(uint64_t(f.touchId) * 1000003u + uint64_t(f.fingerId));
 }
 
 Vec2 FingerPosition(const SDL_TouchFingerEvent& f) {

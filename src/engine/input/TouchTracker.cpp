@@ -19,15 +19,15 @@ namespace {
 bool Ends(PointerEvent t) { return t == PointerEvent::Up || t == PointerEvent::Cancel; }
 }  // namespace
 
-TouchTracker::Finger* TouchTracker::FindLive(long long source) {
-  for (auto& f : fingers_)
-    if (f.source == source && (f.pending.empty() || !Ends(f.pending.back().type))) return &f;
-  return nullptr;
+template <class Fingers>
+auto* TouchTracker::FindLive(Fingers& fingers, long long source) {
+  decltype(&fingers.front()) found = nullptr;
+  for (auto& f : fingers)
+    if (f.source == source && (f.pending.empty() || !Ends(f.pending.back().type))) found = &f;
+  return found;
 }
 
-bool TouchTracker::IsDown(long long finger) const {
-  return const_cast<TouchTracker*>(this)->FindLive(finger) != nullptr;
-}
+bool TouchTracker::IsDown(long long finger) const { return FindLive(fingers_, finger) != nullptr; }
 
 int TouchTracker::FreeId() const {
   for (int id = 0;; ++id)
@@ -35,7 +35,7 @@ int TouchTracker::FreeId() const {
 }
 
 void TouchTracker::Push(PointerEvent type, long long finger, Vec2 position) {
-  Finger* f = FindLive(finger);
+  Finger* f = FindLive(fingers_, finger);
   if (type == PointerEvent::Down) {
     // A second press of a finger already down is only a move.
     if (f) {

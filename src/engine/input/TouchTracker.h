@@ -37,7 +37,9 @@ class TouchTracker {
     bool began = false;  // Began delivered
     std::deque<Raw> pending;
   };
-  Finger* FindLive(long long source);
+  // The finger of `source` that is still down (its release not yet pushed).
+  template <class Fingers>
+  static auto* FindLive(Fingers& fingers, long long source);
   int FreeId() const;
   static bool Step(Finger& f, Touch& out);
 

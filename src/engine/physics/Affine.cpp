@@ -10,13 +10,21 @@ Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.
 float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 }  // namespace
 
+// The same map as Transform::TransformPoint: p -> R (S p) + T, then the parent's.
 Affine Affine::Of(const Transform& tr) {
-  Affine a;
-  a.t = tr.TransformPoint({0, 0, 0});
-  a.col[0] = tr.TransformPoint({1, 0, 0}) - a.t;
-  a.col[1] = tr.TransformPoint({0, 1, 0}) - a.t;
-  a.col[2] = tr.TransformPoint({0, 0, 1}) - a.t;
-  return a;
+  Quat r = tr.localRotation();
+  Vec3 s = tr.localScale();
+  Affine local;
+  local.col[0] = r.Rotate({s.x, 0, 0});
+  local.col[1] = r.Rotate({0, s.y, 0});
+  local.col[2] = r.Rotate({0, 0, s.z});
+  local.t = tr.localPosition();
+  if (!tr.parent()) return local;
+  Affine parent = Of(*tr.parent());
+  Affine world;
+  for (int i = 0; i < 3; ++i) world.col[i] = parent.ApplyLinear(local.col[i]);
+  world.t = parent.Apply(local.t);
+  return world;
 }
 
 std::optional<Affine> Affine::Inverse() const {

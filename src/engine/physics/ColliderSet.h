@@ -1,7 +1,8 @@
 #pragma once
-// The live colliders of one kind with their world poses cached. The cache is
-// rebuilt when any transform, collider shape or membership has changed since
-// the last query, so queries in a still scene cost only the tests themselves.
+// The live colliders of one kind with their world poses cached. A query
+// refreshes only the entries whose transform or one of its parents changed
+// since the entry was built (every entry after a shape or membership change),
+// so queries in a still scene cost only the tests themselves.
 
 #include <algorithm>
 #include <cstdint>
@@ -19,8 +20,8 @@ class ColliderSet {
  public:
   struct Entry {
     C* collider;
-    Affine toLocal;  // world -> the object's local space
-    Bounds bounds;   // world bounds of the box
+    Affine toLocal;    // world -> the object's local space
+    uint64_t builtAt;  // Transform::changeCount() when built
   };
 
   void Add(C* c) {
@@ -33,32 +34,51 @@ class ColliderSet {
   }
   void ShapeChanged() { ++version_; }
 
-  // Colliders whose space is not flat; activity is left to the caller (it is cheap to test
-  // only where the bounds match).
+  // One entry per collider, and beside it (same index) its world bounds, kept apart so that a
+  // query skims them quickly. Activity is left to the caller: it is cheap to test only where
+  // the bounds match.
   const std::vector<Entry>& Entries() {
-    if (builtVersion_ != version_ || builtTransforms_ != Transform::changeCount() || !built_) Rebuild();
+    Refresh();
     return cache_;
+  }
+  const std::vector<Bounds>& WorldBounds() {
+    Refresh();
+    return bounds_;
   }
 
  private:
-  void Rebuild() {
-    cache_.clear();
-    cache_.reserve(members_.size());
-    for (C* c : members_) {
-      Affine toWorld = Affine::Of(c->transform());
-      std::optional<Affine> inverse = toWorld.Inverse();
-      if (!inverse) continue;
-      cache_.push_back({c, *inverse, Bounds::OfBox(toWorld, c->localCenter(), c->localHalfSize())});
+  void Refresh() {
+    if (builtVersion_ != version_) {
+      cache_.assign(members_.size(), Entry{});
+      bounds_.assign(members_.size(), Bounds{});
+      for (size_t i = 0; i < members_.size(); ++i) Build(i, members_[i]);
+      builtVersion_ = version_;
+    } else if (refreshedAt_ != Transform::changeCount()) {
+      for (size_t i = 0; i < cache_.size(); ++i)
+        if (Stale(cache_[i])) Build(i, cache_[i].collider);
     }
-    built_ = true;
-    builtVersion_ = version_;
-    builtTransforms_ = Transform::changeCount();
+    refreshedAt_ = Transform::changeCount();
+  }
+
+  static bool Stale(const Entry& e) {
+    for (const Transform* t = &e.collider->transform(); t; t = t->parent())
+      if (t->changeStamp() > e.builtAt) return true;
+    return false;
+  }
+
+  void Build(size_t i, C* c) {
+    Affine toWorld = Affine::Of(c->transform());
+    std::optional<Affine> inverse = toWorld.Inverse();
+    cache_[i] = {c, inverse.value_or(Affine{}), Transform::changeCount()};
+    // A flat box (a scale of zero) gets bounds no segment or point can meet.
+    bounds_[i] = inverse ? Bounds::OfBox(toWorld, c->localCenter(), c->localHalfSize())
+                         : Bounds{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
   }
 
   std::vector<C*> members_;
   std::vector<Entry> cache_;
-  uint64_t version_ = 0, builtVersion_ = 0, builtTransforms_ = 0;
-  bool built_ = false;
+  std::vector<Bounds> bounds_;
+  uint64_t version_ = 1, builtVersion_ = 0, refreshedAt_ = 0;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -32,19 +33,20 @@ void AppLifecycle::SetPaused(Engine& engine, bool paused, const std::string& by)
   EventTrace::Emit("pause", {{"paused", paused}, {"by", by}});
   Log::Info(std::string(paused ? "application paused by " : "application resumed by ") + by);
   if (paused) Input::pointers().CancelAll();
+  AudioDevice::Suspend(paused);
   engine.SetPaused(paused);
 }
 
 void AppLifecycle::HandleWindowEvent(Engine& engine, const SDL_Event& e) {
   if (e.type != SDL_WINDOWEVENT) return;
-  switch (e.window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: SetPaused(engine, true, "window"); break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: SetPaused(engine, false, "window"); break;
-    default: break;
-  }
+  bool hides = e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN;
+  bool shows = e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+               e.window.event == SDL_WINDOWEVENT_SHOWN;
+  if (!hides && !shows) return;
+  // Opening a window queues hide and show pairs; the window's present state decides.
+  if (SDL_Window* w = SDL_GetWindowFromID(e.window.windowID))
+    hides = (SDL_GetWindowFlags(w) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  SetPaused(engine, hides, "window");
 }
 
 void AppLifecycle::InstallWindowPause() {

@@ -5,14 +5,20 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlEvents.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
+
+Application::Application(AppConfig config) : config_(config) { Screen::SetSize(config_.width, config_.height); }
 
 int Application::Run(Engine& engine) {
   Screen::SetSize(config_.width, config_.height);
@@ -41,6 +47,19 @@ int Application::RunHeadless(Engine& engine) {
   InstallDrawing(engine);
   while (!engine.quitRequested() && !LimitReached()) engine.Step(dt);
   return 0;
+}
+
+// Sound, links, pause on minimise and screen awake need the window's SDL.
+void Application::StartWindowServices() {
+  AudioDevice::Open();
+  UrlOpener::SetHandler(UrlOpener::SystemHandler());
+  AppLifecycle::InstallWindowPause();
+  AppLifecycle::ApplyKeepScreenOn();
+}
+
+void Application::StopWindowServices() {
+  UrlOpener::SetHandler(nullptr);
+  AudioDevice::Close();
 }
 
 int Application::RunWindow(Engine& engine) {
@@ -77,6 +96,7 @@ int Application::RunWindow(Engine& engine) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitScreen();
   });
   InstallDrawing(engine);
+  StartWindowServices();
   if (config_.fixedDt > 0) Time::SetFixedStep(config_.fixedDt);
 
   Uint64 last = SDL_GetPerformanceCounter();
@@ -92,7 +112,9 @@ int Application::RunWindow(Engine& engine) {
     last = now;
     engine.Step(dt);
     SDL_RenderPresent(renderer);
+    FramePacer::Pace(double(now) / freq);
   }
+  StopWindowServices();
   SdlEvents::RemoveListener(resizeListener);
   Texture::ReleaseRasters();
   Graphics::Attach(nullptr);

@@ -23,7 +23,7 @@ struct AppConfig {
 
 class Application {
  public:
-  explicit Application(AppConfig config) : config_(config) {}
+  explicit Application(AppConfig config);
   // Saves frame `frame` (counted from 1) as a PNG.
   void AddScreenshot(int64_t frame, std::string file) { screenshots_.Add(frame, std::move(file)); }
   // Runs frames until quit or a limit; returns the process exit code.
@@ -34,6 +34,8 @@ class Application {
   int RunWindow(Engine& engine);
   bool LimitReached() const;
   void InstallDrawing(Engine& engine);
+  static void StartWindowServices();
+  static void StopWindowServices();
   AppConfig config_;
   Screenshots screenshots_;
 };

@@ -45,7 +45,10 @@ void Animator::Update() {
     if (s->loop) {
       time_ = std::fmod(time_, s->length);
     } else if (!s->next.empty() && controller_->Find(s->next)) {
+      // The last pose is reached before going on.
       float over = time_ - s->length;
+      time_ = s->length;
+      Apply();
       Play(s->next);
       time_ = over;
     } else {

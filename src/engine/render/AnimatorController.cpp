@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -48,13 +49,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::s
       state.length = s.value("length", 1.0f);
       state.next = s.value("next", "");
       if (!(state.length > 0)) throw std::runtime_error("state " + name + ": length must be positive");
-      for (auto& t : s.value("tracks", nlohmann::json::array())) state.tracks.push_back(ReadTrack(t));
+      nlohmann::json tracks = s.value("tracks", nlohmann::json::array());
+      for (auto& t : tracks) state.tracks.push_back(ReadTrack(t));
       c->states_[name] = std::move(state);
     }
     c->default_ = j.value("default", c->states_.empty() ? "" : c->states_.begin()->first);
     if (!c->Find(c->default_)) throw std::runtime_error("no default state " + c->default_);
-    for (auto& [trigger, state] : j.value("triggers", nlohmann::json::object()).items())
-      c->triggers_[trigger] = state.get<std::string>();
+    nlohmann::json triggers = j.value("triggers", nlohmann::json::object());
+    for (auto& [trigger, state] : triggers.items()) c->triggers_[trigger] = state.get<std::string>();
     return c;
   } catch (const std::exception& e) {
     error = e.what();

@@ -25,8 +25,9 @@ std::vector<Camera*> Camera::AllInDrawOrder() {
 }
 
 Camera* Camera::main() {
-  auto all = AllInDrawOrder();
-  return all.empty() ? nullptr : all.front();
+  for (Camera* c : AllInDrawOrder())
+    if (c->clear) return c;
+  return nullptr;
 }
 
 float Camera::pixelsPerUnit() const { return float(Screen::height()) / (2 * orthographicSize); }

@@ -28,7 +28,8 @@ class Camera : public Component {
   bool clear = true;
   Color background{0.19f, 0.3f, 0.47f, 1};
 
-  // The active camera of the lowest depth (the game's), or nullptr.
+  // The active camera of the lowest depth that clears the screen (the game's),
+  // or nullptr. An overlay camera (one that does not clear) is never main.
   static Camera* main();
   // Active, enabled cameras in drawing order.
   static std::vector<Camera*> AllInDrawOrder();

@@ -71,7 +71,7 @@ SDL_FRect DrawContext::Bounds(const ScreenFrame& f, const LocalRect& r) {
 }
 
 void DrawContext::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const ScreenFrame& f, const LocalRect& r,
-                           bool flipX, bool flipY, Color tint) {
+                           bool flipX, bool flipY, Color tint, bool opaque) {
   // In the frame's upright axes: u to the right, v down.
   float u0 = r.x0 * f.unitX, u1 = r.x1 * f.unitX;
   float v0 = f.mirrored ? r.y0 * f.unitY : -r.y1 * f.unitY;
@@ -87,7 +87,7 @@ void DrawContext::DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const Scre
     if (dst.w <= 0 || dst.h <= 0) return;
   }
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  Graphics::DrawTexture(texture, src, dst, angle, {-u0, -v0}, SDL_RendererFlip(flip), tint);
+  Graphics::DrawTexture(texture, src, dst, angle, {-u0, -v0}, SDL_RendererFlip(flip), tint, opaque);
 }
 
 }  // namespace eng

@@ -44,7 +44,7 @@ class DrawContext {
 
   // Draws the part `src` (raster pixels) of a texture over the local rectangle.
   static void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const ScreenFrame& f, const LocalRect& r,
-                       bool flipX, bool flipY, Color tint);
+                       bool flipX, bool flipY, Color tint, bool opaque = false);
 
  private:
   const Camera* camera_;

@@ -49,6 +49,18 @@ bool StartTtf() {
 
 }  // namespace
 
+Font::Font(std::string name, std::string file) : name_(std::move(name)), file_(std::move(file)) {
+  if (!file_.ends_with(".ttf")) return;
+  std::string stem = file_.substr(0, file_.size() - 4);
+  const std::vector<std::string> suffixes[4] = {{}, {"-Bold"}, {"-Oblique", "-Italic"}, {"-BoldOblique", "-BoldItalic"}};
+  for (int style = 1; style < 4; ++style)
+    for (const std::string& suffix : suffixes[style]) {
+      std::error_code ec;
+      if (styled_[style].empty() && std::filesystem::is_regular_file(stem + suffix + ".ttf", ec))
+        styled_[style] = stem + suffix + ".ttf";
+    }
+}
+
 std::shared_ptr<Font> Font::Get(const std::string& name) {
   auto it = Cache().find(name);
   if (it != Cache().end()) return it->second;
@@ -85,14 +97,16 @@ TTF_Font* Font::At(int pixelSize, FontStyle style) {
     for (auto& [k, f] : sizes_) TTF_CloseFont(f);
     sizes_.clear();
   }
-  TTF_Font* f = TTF_OpenFont(file_.c_str(), pixelSize);
+  const std::string& own = styled_[int(style)];
+  const std::string& file = own.empty() ? file_ : own;
+  TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
   if (!f) {
-    Log::Error("cannot open font " + file_ + ": " + TTF_GetError());
+    Log::Error("cannot open font " + file + ": " + TTF_GetError());
     return nullptr;
   }
   int s = TTF_STYLE_NORMAL;
-  if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic) s |= TTF_STYLE_BOLD;
-  if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic) s |= TTF_STYLE_ITALIC;
+  if (own.empty() && (style == FontStyle::Bold || style == FontStyle::BoldAndItalic)) s |= TTF_STYLE_BOLD;
+  if (own.empty() && (style == FontStyle::Italic || style == FontStyle::BoldAndItalic)) s |= TTF_STYLE_ITALIC;
   TTF_SetFontStyle(f, s);
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   sizes_[key] = f;

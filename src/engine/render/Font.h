@@ -2,7 +2,9 @@
 // TrueType fonts over SDL_ttf, opened by name: "DejaVuSans" is looked up as
 // resource "Fonts/<name>.ttf", then in the system's DejaVu folder; a path
 // to a .ttf file works too. Characters a font lacks are drawn by the first
-// fallback font that has them (DejaVu: Latin, Cyrillic, Greek).
+// fallback font that has them (DejaVu: Latin, Cyrillic, Greek). Bold and
+// italic use the family's own files ("<name>-Bold.ttf", "-Oblique", "-Italic")
+// when it has them, and are made from the regular face otherwise.
 
 #include <map>
 #include <memory>
@@ -32,8 +34,9 @@ class Font {
   TTF_Font* At(int pixelSize, FontStyle style);
 
  private:
-  Font(std::string name, std::string file) : name_(std::move(name)), file_(std::move(file)) {}
+  Font(std::string name, std::string file);
   std::string name_, file_;
+  std::string styled_[4];  // a family's own bold and italic files, where it has them
   std::map<std::pair<int, int>, TTF_Font*> sizes_;
 };
 

@@ -12,9 +12,12 @@ void Graphics::Attach(SDL_Renderer* renderer) {
 }
 
 void Graphics::DrawTexture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                           SDL_FPoint centre, SDL_RendererFlip flip, Color tint) {
+                           SDL_FPoint centre, SDL_RendererFlip flip, Color tint, bool opaque) {
   SDL_SetTextureColorMod(texture, Color::Byte(tint.r), Color::Byte(tint.g), Color::Byte(tint.b));
   SDL_SetTextureAlphaMod(texture, Color::Byte(tint.a));
+  // A turned picture has transparent corners, so it always blends.
+  bool copy = opaque && tint.a >= 1 && angle == 0;
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (angle == 0 && flip == SDL_FLIP_NONE)
     SDL_RenderCopyF(s_renderer, texture, &src, &dst);
   else

@@ -23,8 +23,9 @@ class Graphics {
 
   // One textured rectangle, rotated clockwise by `angle` degrees on screen
   // around `centre` (relative to dst), tinted; the fast path when upright.
+  // An opaque texture drawn upright and untranslucent is copied without blending.
   static void DrawTexture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                          SDL_FPoint centre, SDL_RendererFlip flip, Color tint);
+                          SDL_FPoint centre, SDL_RendererFlip flip, Color tint, bool opaque = false);
   static void FillGeometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
   static void Clear(Color color);
 

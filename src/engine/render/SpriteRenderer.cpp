@@ -35,10 +35,14 @@ void DrawSprite(const Sprite& sprite, const SpriteLayout& layout, const ScreenFr
   float density = std::max(frame.unitX, frame.unitY) / sprite.pixelsPerUnit();
   float base = float(Screen::height()) / 2 / sprite.pixelsPerUnit();
   float raster = sprite.texture()->vector() ? base * DensityBucket(density / base) : 1;
+  // A picture blown up far past the screen is drawn enlarged instead of kept in memory that large.
+  float largest = std::max(sprite.texture()->width(), sprite.texture()->height());
+  raster = std::min(raster, std::max(base, 2.0f * float(std::max(Screen::width(), Screen::height())) / largest));
   Texture::Raster r = sprite.texture()->Get(raster);
   if (!r.texture) return;
   for (const SpritePiece& p : SpritePieces(sprite, layout))
-    DrawContext::DrawQuad(r.texture, RasterRect(p.source, r), frame, p.local, layout.flipX, layout.flipY, tint);
+    DrawContext::DrawQuad(r.texture, RasterRect(p.source, r), frame, p.local, layout.flipX, layout.flipY, tint,
+                          r.opaque);
 }
 
 LocalRect SpriteRenderer::bounds() const { return sprite ? SpriteBounds(*sprite, layout()) : LocalRect{}; }

@@ -37,6 +37,15 @@ float AnchorY(TextAnchor a) {
 }
 float AlignShare(TextAlignment a) { return a == TextAlignment::Left ? 0.0f : a == TextAlignment::Center ? 0.5f : 1.0f; }
 
+void DrawGlyph(TTF_Font* font, char32_t c, SDL_Surface* block, int x, int y) {
+  SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, Uint32(c), {255, 255, 255, 255});
+  if (!glyph) return;
+  SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_BLEND);
+  SDL_Rect at{x, y, glyph->w, glyph->h};
+  SDL_BlitSurface(glyph, nullptr, block, &at);
+  SDL_FreeSurface(glyph);
+}
+
 }  // namespace
 
 Text::Text() = default;
@@ -114,38 +123,28 @@ SDL_Surface* Text::RenderLines(const std::vector<std::string>& lines, int size) 
   int w = int(std::ceil(widest)) + (italic ? size / 4 : 0);
   SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!block) return nullptr;
-  SDL_FillRect(block, nullptr, 0);
+  SDL_FillRect(block, nullptr, 0x00FFFFFF);
+  // Glyph by glyph at the summed advances, so the drawn text is exactly as
+  // wide as it measures. Over white with no alpha, blending keeps the glyphs
+  // white and joins their coverage where neighbours overlap.
   for (size_t i = 0; i < lines.size(); ++i) {
     float x = (widest - widths[i]) * AlignShare(alignment);
-    std::u32string cps = DecodeUtf8(lines[i]);
-    for (size_t a = 0; a < cps.size();) {
-      Font* f = chain.For(cps[a]);
-      size_t b = a + 1;
-      while (b < cps.size() && chain.For(cps[b]) == f) ++b;
-      std::u32string run = cps.substr(a, b - a);
-      float advance = 0;
-      for (char32_t c : run) advance += chain.Advance(c, size, style);
+    int y = int(std::lround(step * float(i)));
+    for (char32_t c : DecodeUtf8(lines[i])) {
+      Font* f = chain.For(c);
       TTF_Font* tf = f ? f->At(size, style) : nullptr;
-      bool blank = std::all_of(run.begin(), run.end(), [](char32_t c) { return c == U' '; });
-      if (tf && !blank) {
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(tf, EncodeUtf8(run).c_str(), {255, 255, 255, 255});
-        if (glyphs) {
-          SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-          SDL_Rect at{int(std::lround(x)), int(std::lround(step * float(i))), glyphs->w, glyphs->h};
-          SDL_BlitSurface(glyphs, nullptr, block, &at);
-          SDL_FreeSurface(glyphs);
-        }
-      }
-      x += advance;
-      a = b;
+      if (tf && c != U' ') DrawGlyph(tf, c, block, int(std::lround(x)), y);
+      x += chain.Advance(c, size, style);
     }
   }
   return block;
 }
 
 bool Text::Rebuild(int size) {
+  // The object's scale changes the lines only when they wrap.
+  float wrapScale = wrapWidth > 0 ? WorldPerPixelX() : 0;
   std::string key = Log::Cat(text, '\x1f', font, '\x1f', fontSize, '\x1f', int(style), '\x1f', size, '\x1f',
-                             int(alignment), '\x1f', lineSpacing, '\x1f', wrapWidth, '\x1f', WorldPerPixelX());
+                             int(alignment), '\x1f', lineSpacing, '\x1f', wrapWidth, '\x1f', wrapScale);
   if (key == key_ && texture_ && generation_ == Graphics::generation()) return true;
   Release();
   generation_ = Graphics::generation();
@@ -168,8 +167,11 @@ void Text::Draw(const DrawContext& context) {
   ScreenFrame frame = context.FrameOf(transform());
   if (frame.degenerate()) return;
   float localPerFontPixel = characterSize * 0.1f;
-  // Rasterised at the size it appears on screen.
-  int size = std::clamp(int(std::lround(float(fontSize) * localPerFontPixel * frame.unitY)), 2, kMaxRasterSize);
+  // Rasterised at the size it appears on screen, in steps of about 9 %, so a
+  // scale animation does not render the text anew every frame.
+  float onScreen = std::max(2.0f, float(fontSize) * localPerFontPixel * frame.unitY);
+  float stepped = std::exp2(std::round(std::log2(onScreen) * 8) / 8);
+  int size = std::clamp(int(std::lround(stepped)), 2, kMaxRasterSize);
   if (!Rebuild(size)) return;
   float localPerRasterPixel = float(fontSize) * localPerFontPixel / float(rasterSize_);
   float w = float(texW_) * localPerRasterPixel, h = float(texH_) * localPerRasterPixel;

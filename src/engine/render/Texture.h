@@ -35,6 +35,7 @@ class Texture {
   struct Raster {
     SDL_Texture* texture = nullptr;
     float scaleX = 1, scaleY = 1;  // raster pixels per picture unit
+    bool opaque = false;           // no pixel lets anything through: may be copied without blending
   };
   // The raster to draw at `density` device pixels per picture unit (ignored for PNG).
   Raster Get(float density);

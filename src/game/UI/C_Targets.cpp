@@ -1,12 +1,17 @@
 #include "game/UI/C_Targets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/automation/EventTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+
+namespace {
+double Round(float v) { return std::round(v * 1e4) / 1e4; }
+}  // namespace
 
 void C_Targets::Emit() {
   if (!eng::EventTrace::enabled()) return;
@@ -21,7 +26,9 @@ void C_Targets::Emit() {
       auto* t = dynamic_cast<I_Target*>(c.get());
       if (!t || !t->f_IsTarget()) continue;
       eng::Vec3 px = cam->WorldToScreenPoint(t->f_TargetPosition());
-      items.push_back({{"name", t->f_TargetName()}, {"x", px.x / w}, {"y", px.y / h}});
+      float x = px.x / w, y = px.y / h;
+      if (x < 0 || x > 1 || y < 0 || y > 1) continue;  // scrolled out of view
+      items.push_back({{"name", t->f_TargetName()}, {"x", Round(x)}, {"y", Round(y)}});
     }
   }
   eng::EventTrace::Emit("targets", {{"items", items}});

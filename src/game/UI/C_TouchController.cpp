@@ -20,10 +20,13 @@ eng::Vec2 TouchWorld(eng::Vec2 screen) {
 void C_TouchController::Awake() { Register(this); }
 
 void C_TouchController::SetClik(bool clik) {
+  // Every unlock lists what can be touched now, also one that finds input
+  // unlocked already: the list goes out with the next frame, when the
+  // sequence that unlocked has placed everything.
+  if (clik) m_targetsDue = true;
   if (clik == m_clik) return;
   m_clik = clik;
   eng::EventTrace::Emit("input", {{"locked", !clik}});
-  if (clik) C_Targets::Emit();
 }
 
 void C_TouchController::f_DoneTouch(bool _clik) {
@@ -38,6 +41,8 @@ void C_TouchController::f_SetTouch(I_Touch* _touch) {
 }
 
 void C_TouchController::Update() {
+  if (m_targetsDue && m_clik) C_Targets::Emit();
+  m_targetsDue = false;
   if (!m_clik) return;
   const auto& touches = eng::Input::touches();
   if (touches.empty()) return RunReleaseTimer();

@@ -4,13 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCover.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "sdk/TambroEntry.h"
 
 namespace {
-// Far larger than any screen in either orientation, so it always covers it.
-constexpr float kCover = 100.0f;
 constexpr int kFrontOrder = 32000;
 
 eng::SpritePtr WhiteSquare() {
@@ -19,7 +19,7 @@ eng::SpritePtr WhiteSquare() {
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
     auto texture = eng::Texture::FromSurface(s, "sdk/white");
     SDL_FreeSurface(s);
-    return eng::Sprite::Create(texture, {0.5f, 0.5f}, 4.0f);
+    return eng::Sprite::Create(texture, {0.5f, 0.5f}, 4.0f);  // one unit across
   }();
   return sprite;
 }
@@ -28,12 +28,12 @@ eng::SpritePtr WhiteSquare() {
 OfflineFader* OfflineFader::Create(eng::GameObject* parent) {
   eng::GameObject* go = eng::GameObject::Create("Fader", parent);
   go->transform().setLocalPosition({0, 0, 1});
-  go->transform().setLocalScale({kCover, kCover, 1});
   auto* fader = go->AddComponent<OfflineFader>();
   fader->black_ = go->AddComponent<eng::SpriteRenderer>();
   fader->black_->sprite = WhiteSquare();
   fader->black_->sortingOrder = kFrontOrder;
   fader->SetAlpha(0.0f);
+  go->AddComponent<eng::ScreenCover>()->camera = parent ? parent->GetComponent<eng::Camera>() : nullptr;
   Fader::mi_this = fader;
   return fader;
 }

@@ -1,5 +1,7 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,13 +134,25 @@ TEST_F(AudioTest, EveryCallGoesIntoTheTrace) {
 }
 
 TEST_F(AudioTest, ADeviceOpenedOnTheDummyDriverPlaysAndStops) {
-  if (!eng::AudioDevice::Open()) GTEST_SKIP() << "no audio driver";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // never the machine's sound card
+  ASSERT_TRUE(eng::AudioDevice::Open());
   auto* s = Source("device", "Sound/half");
+  s->loop = true;  // the device plays in real time: a busy machine must not see the clip end
   s->Play();
   EXPECT_TRUE(s->isPlaying());
   s->Pause();
   EXPECT_FALSE(s->isPlaying());
   s->UnPause();
+  EXPECT_TRUE(s->isPlaying());
+  // The application's pause silences the device but keeps the sources' state.
+  auto* paused = Source("paused", "Sound/half");
+  paused->Play();
+  paused->Pause();
+  eng::AudioDevice::Suspend(true);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  eng::AudioDevice::Suspend(false);
+  EXPECT_EQ(Mix_Paused(-1), 1);  // the one its source paused stays paused
   EXPECT_TRUE(s->isPlaying());
   s->Stop();
   EXPECT_FALSE(s->isPlaying());

@@ -46,7 +46,7 @@ std::string OggBytes(uint64_t samples, uint32_t rate) {
   Put(id, 0, 4);  // version
   id += char(2);  // channels
   Put(id, rate, 4);
-  Put(id, 0, 12);  // bit rates
+  id.append(12, char(0));  // bit rates
   id += char(0xb8);
   id += char(1);
   return OggPage(0, id) + OggPage(samples / 2, "audio") + OggPage(samples, "audio");

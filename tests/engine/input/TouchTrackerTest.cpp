@@ -24,6 +24,8 @@ struct Case {
   std::vector<std::string> expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 std::string Describe(const std::vector<eng::Touch>& list) {
   std::string s;
   for (auto& t : list) {

@@ -78,6 +78,14 @@ TEST_F(PhysicsTest, ScaleRotationAndParentsShapeTheBox) {
   // A flattened object cannot be hit.
   root->transform().setLocalScale({0, 2, 1});
   EXPECT_EQ(Cast(2, 0), "");
+  root->transform().setLocalScale({2, 2, 1});
+  EXPECT_EQ(Cast(2, 0), "child");
+  // Re-parented under a moved object, keeping its local pose: the box goes along.
+  auto* other = Make("other");
+  other->transform().setLocalPosition({-20, 0, 0});
+  box->gameObject().SetParent(other, false);
+  EXPECT_EQ(Cast(2, 0), "");
+  EXPECT_EQ(Cast(-19, 0), "child");
 }
 
 TEST_F(PhysicsTest, RayFromInsideABoxHitsItAtOnce) {

@@ -1,15 +1,21 @@
 #include "game/Game/TreatmentFixture.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/automation/EventTrace.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Sprite.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Game/Builders/BuildData.h"
+#include "game/Character/C_CharacterControllerGame.h"
+#include "game/Character/C_CharacterGame.h"
 #include "game/Game/C_MemberRegistry.h"
+#include "game/Game/C_Particle.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
-#include "game/Game/Instrument/C_Tarelka.h"
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/Problem/C_ProblemController.h"
 #include "game/Game/Progress/C_ProgressBar.h"
@@ -20,181 +26,213 @@
 
 namespace test {
 namespace {
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kClips = 40;
 constexpr int kTeeth = 12;
-constexpr long long kFinger = 1;
 
-// The entry's class name and its parameters over the class defaults.
-std::pair<std::string, nlohmann::json> Entry(const nlohmann::json& entry, const nlohmann::json& defaults) {
-  std::string name = entry.is_string() ? entry.get<std::string>() : entry.value("class", "");
-  nlohmann::json data = defaults.contains(name) ? defaults[name] : nlohmann::json::object();
-  if (entry.is_object()) data.update(entry);
-  return {name, data};
+// The game's default parameters of `name` from a scene table, with `extra` over them.
+nlohmann::json Defaults(const std::string& table, const std::string& name, const nlohmann::json& extra) {
+  nlohmann::json data = nlohmann::json::object();
+  if (auto text = eng::Resources::LoadText("Game/Scene/" + table)) {
+    auto all = nlohmann::json::parse(*text, nullptr, false);
+    if (all.is_object() && all.contains(name)) data = all[name];
+  }
+  if (extra.is_object()) data.update(extra);
+  return data;
+}
+
+eng::Vec2 ToScreen(eng::Vec2 w) {
+  float ppu = kHeight / 2.0f;
+  return {kWidth * 0.5f + w.x * ppu, kHeight * 0.5f - w.y * ppu};
+}
+
+std::vector<std::shared_ptr<eng::AudioClip>> FakeClips(const std::string& kind) {
+  std::vector<std::shared_ptr<eng::AudioClip>> clips;
+  for (int i = 0; i < kClips; ++i)
+    clips.push_back(std::make_shared<eng::AudioClip>(kind + std::to_string(i), std::filesystem::path(), 30.0));
+  return clips;
 }
 }  // namespace
 
 void TreatmentFixture::SetUp() {
-  engine = std::make_unique<eng::Engine>();
+  EngineFixture::SetUp();
+  eng::Screen::SetSize(kWidth, kHeight);
   eng::Input::Attach(*engine);
-  eng::Input::SetScreenToWorld([](eng::Vec2 s) { return eng::Vec3{s.x, s.y, -10}; });
-  eng::EventTrace::SetMirror([this](const std::string& line) { trace.push_back(nlohmann::json::parse(line)); });
+  eng::EventTrace::SetMirror([this](const std::string& line) { trace.push_back(line); });
   RegisterGameMembers();
-
-  root = eng::GameObject::Create("Treatment");
-  touch = root->AddComponent<C_TouchController>();
-  sound = eng::GameObject::Create("Sound", root)->AddComponent<C_Sound>();
-  sound->f_Init();
-  problemController = eng::GameObject::Create("Problems", root)->AddComponent<C_ProblemController>();
-  toolController = eng::GameObject::Create("Tools", root)->AddComponent<C_InstrumentController>();
-  plate = eng::GameObject::Create("Plate", root);
-
-  eng::GameObject* trayObject = eng::GameObject::Create("Tray", root);
-  trayObject->transform().setPosition({0, 0, -1});
-  trayObject->AddComponent<eng::BoxCollider>(eng::Vec3{0.5f, 0.5f, 0.2f}, eng::Vec3{0, 0, 0});
-  tray = trayObject->AddComponent<C_Tarelka>();
-  toolController->c_tarelka = tray;
-
-  bar = eng::GameObject::Create("Bar", root)->AddComponent<C_ProgressBar>();
-
-  mouth = eng::GameObject::Create("Mouth", root);
-  mouth->transform().setPosition({0, 0, -1});
-  teeth = mouth->AddComponent<C_ZubController>();
-  eng::SpritePtr picture = eng::Sprite::Load("Game/Zub/Tooth/Molar");
-  for (int i = 0; i < kTeeth; ++i) {
-    eng::GameObject* go = eng::GameObject::Create("Zub" + std::to_string(i), mouth);
-    auto* zub = go->AddComponent<C_Zub>();
-    zub->ms_sr = go->AddComponent<eng::SpriteRenderer>();
-    zub->mt_parentStart = &mouth->transform();
-    float x = -0.3f + 0.12f * static_cast<float>(i % 6);
-    zub->f_Uzed({x, i < 6 ? 0.12f : -0.12f, 0}, 0, picture, nullptr, S_FlipZub{}, i, 0);
-    teeth->c_zub.push_back(zub);
-    zubs.push_back(zub);
-  }
+  BuildRoom();
 }
 
 void TreatmentFixture::TearDown() {
-  if (getenv("TZ_DUMP")) for (auto& l : trace) printf("%s\n", l.dump().c_str());
-  eng::EventTrace::SetMirror(nullptr);
-  eng::Input::SetScreenToWorld(nullptr);
-  engine.reset();
-  eng::Input::Reset();
+  eng::EventTrace::SetMirror({});
+  C_CharacterControllerGame::_get = nullptr;
+  EngineFixture::TearDown();
 }
 
-void TreatmentFixture::Build(const std::vector<std::vector<Json>>& steps, const std::vector<std::vector<Json>>& ids) {
-  Json toolDefaults = build_data::LoadJson("Game/Scene/tools");
-  Json problemDefaults = build_data::LoadJson("Game/Scene/problems");
-  S_MemberContext context;
-  context.teeth = teeth;
-  context.tray = tray;
+void TreatmentFixture::BuildSound(eng::GameObject& root) {
+  auto* sound = root.AddComponent<C_Sound>();
+  sound->ma_loop = root.AddComponent<eng::AudioSource>();
+  sound->ma_loop->loop = true;
+  sound->ma_loopClip = FakeClips("loop");
+  for (int i = 0; i < 4; ++i) sound->ma_other.push_back(root.AddComponent<eng::AudioSource>());
+  sound->ma_otherClip = FakeClips("other");
+  sound->ma_voice = root.AddComponent<eng::AudioSource>();
+  sound->s_voice.push_back({"en", FakeClips("voice")});
+  sound->f_Init();
+}
+
+void TreatmentFixture::BuildRoom() {
+  eng::GameObject* room = Make("Room");
+  BuildSound(*Make("Sound", room));
+  touch = Make("Touch", room)->AddComponent<C_TouchController>();
+  Make("Particles", room)->AddComponent<C_Particle>()->f_Init();
+  bar = Make("Bar", room)->AddComponent<C_ProgressBar>();
+
+  // One patient figure with a mouth anchor, the teeth hanging under it.
+  eng::GameObject* figure = Make("Bear", room);
+  eng::GameObject* anchor = Make("MouthAnchor", Make("Head", Make("Body", figure)));
+  figures.push_back(figure->AddComponent<C_CharacterGame>());
+  characters = Make("Characters", room)->AddComponent<C_CharacterControllerGame>();
+  characters->c_character = figures;
+  C_CharacterControllerGame::_get = characters;
+
+  mouth = Make("Mouth", anchor);
+  mouth->transform().setLocalPosition({0, 0.1f, 0});
+  teethController = mouth->AddComponent<C_ZubController>();
+  teethController->mt_trans = &mouth->transform();
+  for (int i = 0; i < kTeeth; ++i) {
+    eng::GameObject* t = Make(("Tooth" + std::to_string(i)).c_str(), mouth);
+    bool upper = i < kTeeth / 2;
+    t->transform().setLocalPosition({-0.3f + 0.12f * static_cast<float>(i % 6), upper ? 0.15f : -0.15f, 0});
+    auto* zub = t->AddComponent<C_Zub>();
+    zub->mt_trans = &t->transform();
+    zub->ms_sr = t->AddComponent<eng::SpriteRenderer>();
+    zub->m_idZub = i;
+    teeth.push_back(zub);
+  }
+  teethController->c_zub = teeth;
+
+  problemController = Make("Problems", room)->AddComponent<C_ProblemController>();
+  toolController = Make("Tools", room)->AddComponent<C_InstrumentController>();
+  plate = Make("Plate", room);
+  plate->transform().setLocalPosition({0, -0.7f, 0});
+  Step(kDt);  // every Awake has run
+}
+
+void TreatmentFixture::Start(const std::vector<std::vector<std::string>>& steps,
+                             const std::vector<std::vector<nlohmann::json>>& problemIds) {
+  S_MemberContext base;
+  base.figures = figures;
+  base.teeth = teethController;
 
   S_ProblemGroup group;
-  context.scenarioProblems = &group.s_problem;
-  context.parent = problemController->gameObject().transform().parent() ? &problemController->gameObject() : root;
-  for (const auto& id : ids) {
+  base.scenarioProblems = &group.s_problem;
+  for (const auto& id : problemIds) {
     group.s_problem.emplace_back();
-    for (const Json& entry : id) {
-      auto [name, data] = Entry(entry, problemDefaults);
-      context.data = data;
-      C_Problem* p = C_MemberRegistry::BuildProblem(name, context);
-      ASSERT_NE(p, nullptr) << name;
+    problems.emplace_back();
+    for (const nlohmann::json& entry : id) {
+      std::string name = entry.is_string() ? entry.get<std::string>() : entry.value("class", "");
+      S_MemberContext c = base;
+      c.parent = &problemController->gameObject();
+      c.data = Defaults("problems", name, entry.is_object() ? entry : nlohmann::json());
+      C_Problem* p = C_MemberRegistry::BuildProblem(name, c);
+      EXPECT_NE(p, nullptr) << name;
       group.s_problem.back().c_problem.push_back(p);
-      problems.push_back(p);
+      problems.back().push_back(p);
     }
   }
   problemController->s_problem = {group};
 
   S_InstrumentGroupProblem scenario;
-  context.parent = plate;
-  context.scenarioProblems = &problemController->s_problem[0].s_problem;
   for (const auto& step : steps) {
     S_InstrumentGroup g;
-    for (const Json& entry : step) {
-      auto [name, data] = Entry(entry, toolDefaults);
-      context.data = data;
-      C_Instrument* t = C_MemberRegistry::BuildTool(name, context);
-      ASSERT_NE(t, nullptr) << name;
-      g.c_instruments.push_back(t);
-      g.m_posInstrument.push_back({0.5f + 0.35f * static_cast<float>(g.c_instruments.size()), -0.7f});
-      tools.push_back(t);
+    float x = -0.4f;
+    for (const std::string& name : step) {
+      S_MemberContext c = base;
+      c.parent = plate;
+      c.data = Defaults("tools", name, nlohmann::json());
+      C_Instrument* tool = C_MemberRegistry::BuildTool(name, c);
+      EXPECT_NE(tool, nullptr) << name;
+      g.c_instruments.push_back(tool);
+      g.m_posInstrument.push_back({x, 0.0f});
+      g.ms_icon.push_back(nullptr);
+      tools.push_back(tool);
+      x += 0.4f;
     }
     scenario.s_group.push_back(g);
   }
   toolController->s_groupInstrument = {scenario};
-}
 
-void TreatmentFixture::Start() {
-  teeth->f_Init();
+  teethController->f_Init();
   problemController->f_Init();
   toolController->f_Init();
   bar->f_Init();
-  bar->gameObject().SetActive(true);
   touch->f_DoneTouch(true);
   toolController->f_StartGame();
-  Step();
+  Step(kDt);
+}
+
+void TreatmentFixture::JumpToTurn(int id) {
+  toolController->m_stepProblem = id;
+  problemController->f_SetUsedProblemInstrument(true, id);
 }
 
 void TreatmentFixture::Down(eng::Vec2 world) {
-  finger = world;
-  fingerDown = true;
-  eng::Input::pointers().Push(eng::PointerEvent::Down, kFinger, world);
-  Step();
+  finger_ = world;
+  eng::Input::pointers().Push(eng::PointerEvent::Down, 0, ToScreen(world));
 }
 
-void TreatmentFixture::MoveFinger(eng::Vec2 world) {
-  finger = world;
-  eng::Input::pointers().Push(eng::PointerEvent::Move, kFinger, world);
-  Step();
+void TreatmentFixture::Move(eng::Vec2 world) {
+  finger_ = world;
+  eng::Input::pointers().Push(eng::PointerEvent::Move, 0, ToScreen(world));
 }
 
-void TreatmentFixture::Up() {
-  fingerDown = false;
-  eng::Input::pointers().Push(eng::PointerEvent::Up, kFinger, finger);
-  Step();
+void TreatmentFixture::Up() { eng::Input::pointers().Push(eng::PointerEvent::Up, 0, ToScreen(finger_)); }
+
+void TreatmentFixture::Grab(C_Instrument& tool) {
+  eng::Vec3 handle = tool.mc_collider->transform().TransformPoint(tool.mc_collider->center());
+  Down({handle.x, handle.y});
+  grip_ = {0, tool.m_offsetMuve};
+  Step(kDt);
 }
 
-void TreatmentFixture::Pick(C_Instrument* tool) {
-  // In the middle of its touch area.
-  eng::Vec3 p = tool->mc_collider ? tool->transform().TransformPoint(tool->mc_collider->localCenter())
-                                  : tool->transform().position();
-  Down({p.x, p.y});
+eng::Vec3 TreatmentFixture::Tip(const C_Instrument& tool) {
+  return tool.mt_ray ? tool.mt_ray->position() : tool.transform().position();
 }
 
-void TreatmentFixture::AimTip(C_Instrument* tool, eng::Vec2 world) {
-  eng::Vec3 at = tool->transform().position();
-  eng::Vec3 tip = tool->mt_ray ? tool->mt_ray->position() : at;
-  // The tool follows the finger at its vertical offset; the tip sits where it sits on the tool.
-  MoveFinger({world.x - (tip.x - at.x), world.y - (tip.y - at.y) - tool->m_offsetMuve});
+void TreatmentFixture::TipTo(C_Instrument& tool, eng::Vec3 world) {
+  Move({world.x - grip_.x, world.y - grip_.y});
+  Step(kDt);
+  eng::Vec3 tip = Tip(tool);
+  grip_ = {tip.x - finger_.x, tip.y - finger_.y};
 }
 
-void TreatmentFixture::HoldTip(C_Instrument* tool, eng::Vec2 world, float seconds) {
-  int frames = static_cast<int>(seconds / kDt + 0.5f);
-  for (int i = 0; i < frames; ++i) AimTip(tool, world);
+void TreatmentFixture::Aim(C_Instrument& tool, eng::Vec3 world) {
+  TipTo(tool, world);
+  TipTo(tool, world);
 }
 
-eng::Vec2 TreatmentFixture::Where(const C_Problem* problem) const {
-  eng::Vec3 p = problem->transform().position();
-  return {p.x, p.y};
+void TreatmentFixture::Hold(float seconds) { Run(seconds); }
+
+void TreatmentFixture::Release() {
+  Up();
+  Step(kDt);
 }
 
-eng::Vec2 TreatmentFixture::TrayPoint() const {
-  eng::Vec3 p = tray->transform().position();
-  return {p.x, p.y};
+std::vector<nlohmann::json> TreatmentFixture::Events(const std::string& ev) const {
+  std::vector<nlohmann::json> out;
+  for (const std::string& line : trace) {
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    if (j.is_object() && j.value("ev", "") == ev) out.push_back(j);
+  }
+  return out;
 }
 
-int TreatmentFixture::Count(const std::string& ev, const std::string& key, const Json& value) const {
-  int n = 0;
-  for (const Json& line : trace)
-    if (line.value("ev", "") == ev && (key.empty() || (line.contains(key) && (value.is_null() || line[key] == value))))
-      ++n;
-  return n;
+std::vector<std::string> TreatmentFixture::LoopOps() const {
+  std::vector<std::string> out;
+  for (const auto& e : Events("sound"))
+    if (e.value("ch", "") == "loop") out.push_back(e.value("op", "") + ":" + std::to_string(e.value("id", -1)));
+  return out;
 }
-
-int TreatmentFixture::CountSound(const std::string& channel, int id) const {
-  int n = 0;
-  for (const Json& line : trace)
-    if (line.value("ev", "") == "sound" && line.value("ch", "") == channel && line.value("id", -1) == id) ++n;
-  return n;
-}
-
-bool TreatmentFixture::InputLocked() const { return !touch->m_clik; }
 
 }  // namespace test

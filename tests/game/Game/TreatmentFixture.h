@@ -1,10 +1,12 @@
 #pragma once
-// A small treatment built from member classes by name, played through the
-// real touch path: controllers, twelve teeth, a tray, a progress bar, the
-// sound controller (without channels: every effect is traced as a drop) and
-// the event trace in memory. Touches are given in world units.
-
-#include <gtest/gtest.h>
+// A small treatment built in code for tool and problem tests: a mouth with
+// twelve teeth, the problem and tool controllers, touch input, sound channels,
+// sparks and the progress bar. Tools and problems are built through the member
+// registry from the game's default parameters; tests drive them with
+// synthetic touches through the engine's touch list, as a finger would.
+//
+//   Start({{"C_Toothbrush"}}, {{"C_ToothbrushProblem"}});
+//   Grab(*tool); TipTo(*tool, problem->transform().position()); Hold(1.0f); Release();
 
 #include <memory>
 #include <string>
@@ -12,97 +14,101 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 #include "game/TambroDouble.h"
+#include "engine/EngineFixture.h"
+#include "engine/core/Math.h"
 
 class C_Instrument;
 class C_Problem;
-class C_ProblemController;
+class C_CharacterControllerGame;
+class C_CharacterGame;
 class C_InstrumentController;
-class C_ZubController;
-class C_Tarelka;
+class C_ProblemController;
 class C_ProgressBar;
 class C_TouchController;
-class C_Sound;
+class C_ZubController;
 class C_Zub;
 
 namespace test {
 
-class TreatmentFixture : public ::testing::Test {
+class TreatmentFixture : public EngineFixture {
  protected:
   static constexpr float kDt = 1.0f / 60.0f;
-  using Json = nlohmann::json;
 
   void SetUp() override;
   void TearDown() override;
 
-  // One scenario: tool classes per step (entries as in the scene data: a
-  // name or {"class": ..., parameters}), and problem classes by problem id.
-  void Build(const std::vector<std::vector<Json>>& steps, const std::vector<std::vector<Json>>& problems);
-  // Level start and treatment start, then one frame.
-  void Start();
+  // Builds one scenario and starts the treatment. A tool entry is a class name;
+  // a problem entry is a class name or {"class": ..., parameters...}. Problems
+  // are listed by problem id; tools are numbered in step order from 0.
+  void Start(const std::vector<std::vector<std::string>>& steps, const std::vector<std::vector<nlohmann::json>>& problems);
+  // Moves the sequence to turn `id` (for tools that serve a fixed problem id).
+  void JumpToTurn(int id);
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine->Step(kDt);
+  template <class T>
+  T* ToolAt(size_t i) const {
+    return i < tools.size() ? dynamic_cast<T*>(tools[i]) : nullptr;
   }
-  void StepSeconds(float s) { Step(static_cast<int>(s / kDt + 0.5f)); }
+  template <class T>
+  T* ProblemAt(size_t id, size_t i = 0) const {
+    return id < problems.size() && i < problems[id].size() ? dynamic_cast<T*>(problems[id][i]) : nullptr;
+  }
 
-  // Finger 1 in world units.
+  // Touches (world points on the camera plane).
   void Down(eng::Vec2 world);
-  void MoveFinger(eng::Vec2 world);
+  void Move(eng::Vec2 world);
   void Up();
-  // Presses `tool` where it lies.
-  void Pick(C_Instrument* tool);
-  // Moves the held tool so that its tip is over `world` (one frame).
-  void AimTip(C_Instrument* tool, eng::Vec2 world);
-  // Keeps the held tool's tip over `world` for `seconds`.
-  void HoldTip(C_Instrument* tool, eng::Vec2 world, float seconds);
-  eng::Vec2 Where(const C_Problem* problem) const;
-  eng::Vec2 TrayPoint() const;
-
-  // The trace so far, and what it says.
-  int Count(const std::string& ev, const std::string& key = "", const Json& value = nullptr) const;
-  int Effects(int id) const { return CountSound("other", id); }
-  int CountSound(const std::string& channel, int id) const;
-  int Solved() const { return Count("solved"); }
-  int ProgressSteps() const { return Count("progress"); }
-  bool InputLocked() const;
-
-  template <class T>
-  T* Tool(int index = 0) const {
-    int k = index;
-    for (C_Instrument* t : tools)
-      if (auto* c = dynamic_cast<T*>(t); c && k-- == 0) return c;
-    return nullptr;
+  // Presses the tool on its handle (the middle of its collider) and runs a frame.
+  void Grab(C_Instrument& tool);
+  // Moves the finger so the tool's tip comes over `world` (as far as the last
+  // frame showed where the tip sits for a finger) and runs one frame.
+  void TipTo(C_Instrument& tool, eng::Vec3 world);
+  // Two such frames: the tip is then exactly over `world`.
+  void Aim(C_Instrument& tool, eng::Vec3 world);
+  // Keeps the finger still for about `seconds`.
+  void Hold(float seconds);
+  void Release();
+  // Frames run until `done()` holds, at most `maxSeconds` of game time; -1 if never.
+  template <class F>
+  int FramesUntil(F done, float maxSeconds = 10.0f) {
+    for (int f = 0; f < static_cast<int>(maxSeconds / kDt); ++f) {
+      if (done()) return f;
+      Step(kDt);
+    }
+    return done() ? static_cast<int>(maxSeconds / kDt) : -1;
   }
-  template <class T>
-  T* Problem(int index = 0) const {
-    int k = index;
-    for (C_Problem* p : problems)
-      if (auto* c = dynamic_cast<T*>(p); c && k-- == 0) return c;
-    return nullptr;
-  }
+  // Runs `seconds` of game time.
+  void Run(float seconds) { Steps(static_cast<int>(seconds / kDt + 0.5f), kDt); }
 
-  std::unique_ptr<eng::Engine> engine;
-  TambroDouble tambro;
-  std::vector<Json> trace;
-  eng::GameObject* root = nullptr;
-  eng::GameObject* plate = nullptr;
+  // Trace events of kind `ev` since the last ClearEvents().
+  std::vector<nlohmann::json> Events(const std::string& ev) const;
+  void ClearEvents() { trace.clear(); }
+  // Loop sound events ("play"/"stop") since the last ClearEvents().
+  std::vector<std::string> LoopOps() const;
+
+  // A tool's tip in world space.
+  static eng::Vec3 Tip(const C_Instrument& tool);
+
+  TambroDouble sdk;
+  std::vector<std::string> trace;
+  std::vector<C_Instrument*> tools;
+  std::vector<std::vector<C_Problem*>> problems;
+  std::vector<C_Zub*> teeth;
+  std::vector<C_CharacterGame*> figures;
   eng::GameObject* mouth = nullptr;
+  eng::GameObject* plate = nullptr;
+  C_TouchController* touch = nullptr;
   C_ProblemController* problemController = nullptr;
   C_InstrumentController* toolController = nullptr;
-  C_ZubController* teeth = nullptr;
-  C_Tarelka* tray = nullptr;
+  C_ZubController* teethController = nullptr;
   C_ProgressBar* bar = nullptr;
-  C_TouchController* touch = nullptr;
-  C_Sound* sound = nullptr;
-  std::vector<C_Zub*> zubs;
-  std::vector<C_Instrument*> tools;
-  std::vector<C_Problem*> problems;
-  bool fingerDown = false;
-  eng::Vec2 finger{0, 0};
+  C_CharacterControllerGame* characters = nullptr;
+
+ private:
+  void BuildRoom();
+  void BuildSound(eng::GameObject& root);
+  eng::Vec2 finger_{0, 0};
+  eng::Vec2 grip_{0, 0};  // tip minus finger
 };
 
 }  // namespace test

@@ -20,9 +20,9 @@ sys.path.insert(0, str(SOURCE / "tools" / "assets"))
 
 import build            # noqa: E402
 import gen_sound        # noqa: E402
-import sound_files      # noqa: E402
-import sound_level      # noqa: E402
-import sound_synth      # noqa: E402
+from sound import files as sound_files   # noqa: E402
+from sound import level as sound_level   # noqa: E402
+from sound import synth as sound_synth   # noqa: E402
 
 RATE = sound_synth.RATE
 LOUDNESS_TOLERANCE_DB = 1.0
@@ -100,6 +100,10 @@ class RenderTest(unittest.TestCase):
                                                "layers": [{"notes": "C5:4", "instrument": "bell"}]},
                "unknown instrument": {"tempo": 120, "beats": 1,
                                       "layers": [{"notes": "C5:1", "instrument": "kazoo"}]},
+               "a drum for the bell": {"tempo": 120, "beats": 1,
+                                       "layers": [{"notes": "kick:1", "instrument": "bell"}]},
+               "a note for the drums": {"tempo": 120, "beats": 1,
+                                        "layers": [{"notes": "C5:1", "instrument": "drums"}]},
                "unknown wave": {"length": 1, "layers": [{"tone": "zigzag", "dur": 0.1}]}}
         for name, recipe in bad.items():
             with self.subTest(name), self.assertRaises(ValueError):
@@ -137,7 +141,7 @@ class IncrementalTest(unittest.TestCase):
             if "/Voice/" in job.output or job.output.endswith(".json"):
                 continue
             names = {p.name for p in job.inputs}
-            self.assertTrue({"sound_synth.py", "sound_instruments.py", "sound_level.py"} <= names)
+            self.assertTrue({"synth.py", "instruments.py", "level.py"} <= names)
             self.assertTrue(any(p.suffix == ".json" for p in job.inputs), job.output)
 
 

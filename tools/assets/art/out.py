@@ -8,7 +8,6 @@ import json
 from pathlib import Path
 from typing import Callable
 
-from art_svg import Pic, write_sprite
 from build import Job
 
 ART = Path(__file__).resolve().parent
@@ -44,12 +43,3 @@ def json_job(rel: str, data: Callable[[], object], extra: str = "") -> Job:
     def make(out: Path):
         out.write_text(json.dumps(data(), indent=1) + "\n")
     return Job(rel, sources(), make, extra)
-
-
-def text_job(rel: str, text: Callable[[], str], extra: str = "") -> Job:
-    def make(out: Path):
-        out.write_text(text())
-    return Job(rel, sources(), make, extra)
-
-
-__all__ = ["Pic", "write_sprite", "sprite_jobs", "json_job", "text_job", "sources"]

@@ -65,6 +65,32 @@ def patient_items(name, at, open_mouth=True):
     return out
 
 
+def mouths_sheet(names=None, cols=5):
+    """Every treatment figure with its mouth open and the teeth in, at the size of the game."""
+    names = names or NAMES
+    cw, ch = 1.6, 1.7
+    rows = (len(names) + cols - 1) // cols
+    W, H = cols * cw, rows * ch
+    body = [f'<rect x="0" y="0" width="{f(W * PPU)}" height="{f(H * PPU)}" fill="#e4f6f1"/>']
+    for i, n in enumerate(names):
+        mod = module(n)
+        L = mod.LOOK
+        gbase = f"Game/Characters/{n}/Game/"
+        gs = {gbase + k: v for k, v in figure.game_sprites(L, mod).items()}
+        parts = figure.game_parts(L, mod, gbase)
+        for p in parts:
+            if p.name == "Mouth":
+                p.sprite = gbase + "MouthOpen"
+        extra = [("MouthAnchor", teeth.tooth_pic(t["sprite"].rsplit("/", 1)[1]), t["pos"], t["rot"],
+                  -1 if t["flipX"] else 1, -1 if t["flipY"] else 1, 10) for t in teeth.layout(L)]
+        from .patient_data import poses
+        pose = poses(L, mod)[1]
+        cx = (i % cols) * cw + cw / 2
+        cy = -((i // cols) * ch + ch / 2)
+        body += rig_svg(parts, gs, (cx, cy + pose["posY"] * 0.8), pose["scale"] * 0.8, extra)
+    return _svg(W, H, 0, 0, body, 110)
+
+
 def patients_sheet(names=None, cols=5):
     names = names or NAMES
     cw, ch = 2.2, 1.9
@@ -124,15 +150,23 @@ def props_sheet():
     """Treatment room with chair, table and a seated patient; buttons, icon, effects, teeth, scans."""
     from . import effects, props, scan, ui
     from .patient_data import poses
+    lay = props.treatment_layout()
     body = [_place(props.room_pic()[0], 2.3, -1.0)]
-    body.append(_place(props.chair_pic()[0], 2.3, -2.0 + 0.0, 0.8))
-    body.append(_place(props.table_pic()[0], 3.9, -1.3, 0.8))
+    ch, tb = lay["chair"]["poses"][1], lay["table"]["poses"][1]
+    body.append(_place(props.chair_pic()[0], 2.3, -1.0 + ch["posY"], ch["scale"]))
+    body.append(_place(props.table_pic()[0], 2.3 + lay["table"]["x"], -1.0 + tb["posY"], tb["scale"]))
     mod = module("Lion")
     L = mod.LOOK
     gbase = "Game/Characters/Lion/Game/"
     gs = {gbase + k: v for k, v in figure.game_sprites(L, mod).items()}
     pose = poses(L, mod)[1]
-    body += rig_svg(figure.game_parts(L, mod, gbase), gs, (2.3, -1.0 + pose["posY"]), pose["scale"])
+    gparts = figure.game_parts(L, mod, gbase)
+    for p in gparts:
+        if p.name == "Mouth":
+            p.sprite = gbase + "MouthOpen"
+    extra = [("MouthAnchor", teeth.tooth_pic(t["sprite"].rsplit("/", 1)[1]), t["pos"], t["rot"],
+              -1 if t["flipX"] else 1, -1 if t["flipY"] else 1, 10) for t in teeth.layout(L)]
+    body += rig_svg(gparts, gs, (2.3, -1.0 + pose["posY"]), pose["scale"], extra)
     x = 5.0
     for name in ui.BUTTONS:
         body.append(_place(ui.button_pic(name)[0], x, -0.3, 1.5))
@@ -156,10 +190,76 @@ def props_sheet():
         cx = 7.6 + i * 0.75
         body.append(f'<rect x="{f((cx - 0.35) * PPU)}" y="{f(0.1 * PPU)}" width="{f(0.7 * PPU)}" '
                     f'height="{f(1.2 * PPU)}" fill="#0f2a4a"/>')
-        hp = {p.name: p for p in figure.game_parts(m.LOOK, m, "")}["Head"].pos
-        body.append(_place(b, cx, -1.0, 0.35))
-        body.append(_place(h, cx + hp[0] * 0.35, -1.0 + hp[1] * 0.35, 0.35))
         sd = scan.scan_data(n, i)
-        sx, sy = (cx, -1.0) if sd["spotParent"] == "Body" else (cx + hp[0] * 0.35, -1.0 + hp[1] * 0.35)
-        body.append(_place(scan.spot_pic()[0], sx + sd["spot"][0] * 0.35, sy + sd["spot"][1] * 0.35, 0.35))
+        hp, k = sd["headPos"], 0.7
+        body.append(_place(b, cx, -1.0, k))
+        body.append(_place(h, cx + hp[0] * k, -1.0 + hp[1] * k, k))
+        sx, sy = (cx, -1.0) if sd["spotParent"] == "Body" else (cx + hp[0] * k, -1.0 + hp[1] * k)
+        body.append(_place(scan.spot_pic()[0], sx + sd["spot"][0] * k, sy + sd["spot"][1] * k, k * scan.SCAN_K))
     return _svg(9.9, 2.0, 0, 0.0, ['<rect x="0" y="0" width="3564" height="720" fill="#fdf3e1"/>'] + body, 150)
+
+
+def _sample(keys, t):
+    if t <= keys[0][0]:
+        return keys[0][1]
+    for (t0, v0), (t1, v1) in zip(keys, keys[1:]):
+        if t <= t1:
+            return v0 + (v1 - v0) * (t - t0) / (t1 - t0 or 1)
+    return keys[-1][1]
+
+
+def posed(parts, anim, state, t):
+    """The parts as an animator state would show them at time t (rotation and position tracks)."""
+    import copy
+    out = copy.deepcopy(parts)
+    by = {p.name: p for p in out}
+    for tr in anim["states"][state]["tracks"]:
+        p = by.get(tr["target"].split("/")[-1])
+        if not p or "keys" not in tr:
+            continue
+        v = _sample(tr["keys"], t)
+        if tr["property"] == "rotation.z":
+            p.rot = v
+        elif tr["property"] == "position.x":
+            p.pos = (v, p.pos[1])
+        elif tr["property"] == "position.y":
+            p.pos = (p.pos[0], v)
+    return out
+
+
+def poses_sheet(names):
+    """Each waiting figure in Idle, Walk (two moments), Work and Happy."""
+    body = []
+    moments = [("Idle", 0.5), ("Walk", 0.15), ("Walk", 0.45), ("Work", 0.125), ("Happy", 0.25)]
+    for row, name in enumerate(names):
+        mod = module(name)
+        wbase = f"Game/Characters/{name}/Walk/"
+        ws = {wbase + k: v for k, v in figure.waiting_sprites(mod.LOOK, mod).items()}
+        parts = figure.waiting_parts(mod.LOOK, mod, wbase)
+        anim = figure.waiting_anim(mod.LOOK, mod, parts)
+        for col, (state, t) in enumerate(moments):
+            body += rig_svg(posed(parts, anim, state, t), ws, (0.5 + col, -(row + 1) * 1.0 + 0.05))
+    return _svg(len(moments), len(names) * 1.0, 0, 0, body, 150)
+
+
+def scans_sheet(names=None, cols=10):
+    """Every patient's scan picture with its hidden spot."""
+    from . import scan
+    names = names or NAMES
+    cw, ch = 0.9, 1.2
+    rows = (len(names) + cols - 1) // cols
+    W, H = cols * cw, rows * ch
+    body = [f'<rect x="0" y="0" width="{f(W * PPU)}" height="{f(H * PPU)}" fill="#0f2a4a"/>']
+    for i, n in enumerate(names):
+        m = module(n)
+        b, _ = scan.body_pic(m.LOOK, m)
+        h, _ = scan.head_pic(m.LOOK, m)
+        sd = scan.scan_data(n, i)
+        cx = (i % cols) * cw + cw / 2
+        cy = -((i // cols) * ch + ch * 0.7)
+        hp = sd["headPos"]
+        body.append(_place(b, cx, cy))
+        body.append(_place(h, cx + hp[0], cy + hp[1]))
+        sx, sy = (cx, cy) if sd["spotParent"] == "Body" else (cx + hp[0], cy + hp[1])
+        body.append(_place(scan.spot_pic()[0], sx + sd["spot"][0], sy + sd["spot"][1], scan.SCAN_K))
+    return _svg(W, H, 0, 0, body, 150)

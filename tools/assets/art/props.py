@@ -60,3 +60,26 @@ def table_pic() -> tuple:
     p.rect(-0.62, -0.08, 1.24, 0.1, shade(METAL, 0.9), r=0.04)
     p.rect(-0.58, -0.01, 1.16, 0.05, "#ffffff", False, r=0.02)
     return p, (0, 0)
+
+
+SEAT_TOP = 0.62         # chair picture: top of the seat above the foot
+CHAIR_SCALE = (0.75, 0.85)
+
+
+def treatment_layout():
+    """Where the chair and table stand in the treatment room (camera middle at 0) on the contact
+    sheet, for the rest pose [0] and the work pose [1]: the seat meets a seated patient of
+    average size in the patient's matching pose (see characters.json "poses")."""
+    from . import patient_data
+    from .patients import module
+    mod = module("Bear")
+    poses = patient_data.poses(mod.LOOK, mod)
+    ry = mod.LOOK.body[1]
+    chair = []
+    for i, pose in enumerate(poses):
+        seat = pose["posY"] - pose["scale"] * ry * 0.6
+        chair.append({"posY": round(seat - SEAT_TOP * CHAIR_SCALE[i], 4), "scale": CHAIR_SCALE[i]})
+    return {"background": {"sprite": "Game/Game/Room", "pos": [0, 0]},
+            "chair": {"sprite": "Game/Game/Chair", "x": 0.0, "poses": chair},
+            "table": {"sprite": "Game/Game/Table", "x": 1.3,
+                      "poses": [{"posY": -1.35, "scale": 0.7}, {"posY": -0.62, "scale": 0.8}]}}

@@ -14,7 +14,7 @@ WIDTH = 12.0                 # 3.4 screen widths at 16:9 (a screen is 3.56 wide)
 TILE = 2.0
 TILES = int(WIDTH / TILE)
 FLOOR_Y = -0.35              # where the wall meets the floor
-DOOR_X = WIDTH - 0.36        # the door's middle
+DOOR_X = WIDTH - 0.42        # the door's middle
 DOOR_Y = -0.45               # the door's sill
 DOOR_W, DOOR_H = 0.62, 1.15
 GROUP_X = [1.5, 3.7, 5.9, 8.1, 10.1]
@@ -91,8 +91,8 @@ def _door_frame(p):
     p.rect(x0 - 0.07, DOOR_Y - 0.02, DOOR_W + 0.14, DOOR_H + 0.09, "#ffffff", r=0.04)
     p.rect(x0, DOOR_Y, DOOR_W, DOOR_H, shade(DOOR, 0.6), False)
     # a round sign with a tooth above the door
-    p.circle(DOOR_X, top + 0.2, 0.13, "#7ed37e")
-    p.push(DOOR_X, top + 0.2)
+    p.circle(DOOR_X, top + 0.15, 0.11, "#7ed37e")
+    p.push(DOOR_X, top + 0.15, 0, 0.85)
     p.smooth([(-0.07, 0.07), (0.0, 0.05), (0.07, 0.07), (0.075, -0.01), (0.04, -0.09), (0.015, -0.03),
               (-0.015, -0.03), (-0.04, -0.09), (-0.075, -0.01)], "#ffffff", sw=0.008)
     p.pop()

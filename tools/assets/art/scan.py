@@ -4,17 +4,18 @@ from __future__ import annotations
 
 import re
 
-from art_svg import Pic
+from art_svg import OUTLINE, Pic
 
 from . import patient_data
 from .patients import draw, figure
 
 HEX = re.compile(r'(fill|stroke)="(#[0-9a-fA-F]{6})"')
+SCAN_K = 0.5        # the scan shows the treatment figure at half its size
 RAMP = [(0.0, (20, 60, 110)), (0.5, (70, 170, 220)), (1.0, (210, 245, 255))]
 
 
 def _scan_colour(hex_colour, kind):
-    if kind == "stroke":
+    if kind == "stroke" and hex_colour.lower() == OUTLINE:
         return "#e8fbff"
     r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
     y = (0.3 * r + 0.59 * g + 0.11 * b) / 255
@@ -36,19 +37,20 @@ def to_scan(pic: Pic) -> Pic:
 
 
 def body_pic(L, mod) -> tuple:
-    pic, pivot = figure.game_sprites(L, mod)["Body"]()
-    p = to_scan(pic)
+    p = Pic(width=figure.GAME_LINE * SCAN_K, k=SCAN_K)
+    figure.seated_body(p, L, mod)
+    p = to_scan(p)
     rx, ry = L.body
     # a friendly spine and ribs
-    p.line([(0, ry * 0.75), (0, -ry * 0.6)], stroke="#ffffff", sw=0.03, opacity=0.7)
+    p.line([(0, ry * 0.75), (0, -ry * 0.6)], stroke="#ffffff", sw=0.03 * SCAN_K, opacity=0.7)
     for y in (0.45, 0.2, -0.05):
-        p.curve([(-rx * 0.45, y * ry - 0.06), (0, y * ry), (rx * 0.45, y * ry - 0.06)], stroke="#ffffff", sw=0.02,
-                opacity=0.6)
-    return p, pivot
+        p.curve([(-rx * 0.45, y * ry - 0.06), (0, y * ry), (rx * 0.45, y * ry - 0.06)], stroke="#ffffff",
+                sw=0.02 * SCAN_K, opacity=0.6)
+    return p, (0, 0)
 
 
 def head_pic(L, mod) -> tuple:
-    p = Pic(width=figure.GAME_LINE)
+    p = Pic(width=figure.GAME_LINE * SCAN_K, k=SCAN_K)
     draw.head(p, L, mod, True)
     return to_scan(p), (0, 0)
 
@@ -73,8 +75,8 @@ def scan_data(name, index):
     parts = {p.name: p for p in figure.game_parts(L, mod, "")}
     where = L.scan_spot
     spots = SPOTS[where]
-    x, y = spots[index % len(spots)]
+    x, y = (v * SCAN_K for v in spots[index % len(spots)])
     b = patient_data.base(name, "Scan")
     return {"character": name, "index": index, "body": b + "/Body", "head": b + "/Head",
-            "headPos": list(parts["Head"].pos), "spotParent": where, "spot": [x, y],
+            "headPos": [v * SCAN_K for v in parts["Head"].pos], "spotParent": where, "spot": [x, y],
             "spotSprite": "Game/Problem/Scan/Spot"}

@@ -56,20 +56,6 @@ def blob(p: Pic, cx, cy, rx, ry, fill, wobble=0.15, lobes=5, seed=0.0, stroke=Tr
     p.smooth(pts, fill, stroke, sw=sw, opacity=opacity)
 
 
-def tooth_outline(kind: str, w: float = 0.13, h: float = 0.16) -> list[tuple[float, float]]:
-    """Crown silhouette of a tooth kind, centred on the origin, crown up."""
-    hw, hh = w / 2, h / 2
-    if kind == "Incisor":
-        return [(-hw * 0.85, hh), (hw * 0.85, hh), (hw, hh * 0.2), (hw * 0.8, -hh * 0.7),
-                (hw * 0.3, -hh), (-hw * 0.3, -hh), (-hw * 0.8, -hh * 0.7), (-hw, hh * 0.2)]
-    if kind == "Canine":
-        return [(-hw * 0.8, hh), (hw * 0.8, hh), (hw, hh * 0.3), (hw * 0.6, -hh * 0.5),
-                (0, -hh), (-hw * 0.6, -hh * 0.5), (-hw, hh * 0.3)]
-    # Molar: wide with two cusps
-    return [(-hw * 0.9, hh), (hw * 0.9, hh), (hw, 0), (hw * 0.9, -hh * 0.8), (hw * 0.5, -hh),
-            (0, -hh * 0.8), (-hw * 0.5, -hh), (-hw * 0.9, -hh * 0.8), (-hw, 0)]
-
-
 def dashed(p: Pic, pts, dash=0.02, gap=0.014, stroke=True, sw=None, closed=True):
     """A dashed line through the points, made of short open strokes."""
     ring = list(pts) + ([pts[0]] if closed else [])

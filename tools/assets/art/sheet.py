@@ -8,6 +8,7 @@ written as a rig the game builds its objects from.
 from __future__ import annotations
 
 import json
+import math
 from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Callable, Optional
@@ -19,9 +20,17 @@ HERE = Path(__file__).resolve().parent
 ASSETS = HERE.parent
 
 
+# Own modules, and the teeth whose shapes the new-tooth outlines follow.
+OWN = ["sheet.py", "palette.py", "shapes.py", "tools", "problems", "kit", "teeth.py", "patients/draw.py"]
+
+
 def sources() -> list[Path]:
-    """Every drawing module: a change in any of them redraws the art made from them."""
-    return sorted(HERE.rglob("*.py")) + [ASSETS / "art_svg.py"]
+    """The drawing modules of the tool and problem art: a change in any of them redraws it."""
+    files = []
+    for name in OWN:
+        p = HERE / name
+        files += sorted(p.rglob("*.py")) if p.is_dir() else [p]
+    return files + [ASSETS / "art_svg.py"]
 
 
 class ArtPic(Pic):
@@ -52,7 +61,9 @@ class Sprite:
 
     def write(self, svg_path: Path):
         p = self.pic()
-        box = p.bounds(self.margin)
+        x0, y0, x1, y1 = p.bounds(self.margin)
+        # The picture always contains its pivot, so the pivot stays within 0..1.
+        box = (min(x0, 0.0), min(y0, 0.0), max(x1, 0.0), max(y1, 0.0))
         write_sprite(p, svg_path, (0.0, 0.0), box, self.border)
 
 
@@ -95,23 +106,22 @@ class Figure:
                            "pos": [p.pos[0], p.pos[1]], "z": p.z, "rot": p.rot, "scale": [1, 1],
                            "order": p.order} for p in self.parts]}
 
-    def world(self, part: Part) -> tuple[float, float, float]:
-        """The part's place in the figure (position and turn), following its parents."""
-        import math
-        x, y, r = part.pos[0], part.pos[1], part.rot
+    def world(self, part: Part) -> tuple[float, float, float, float]:
+        """The part's place in the figure (position, turn and depth), following its parents."""
+        x, y, r, z = part.pos[0], part.pos[1], part.rot, part.z
         parent = part.parent
         while parent:
             q = next(p for p in self.parts if p.name == parent)
             c, s = math.cos(math.radians(q.rot)), math.sin(math.radians(q.rot))
-            x, y, r = q.pos[0] + x * c - y * s, q.pos[1] + x * s + y * c, r + q.rot
+            x, y, r, z = q.pos[0] + x * c - y * s, q.pos[1] + x * s + y * c, r + q.rot, z + q.z
             parent = q.parent
-        return x, y, r
+        return x, y, r, z
 
     def draw_assembled(self, p: Pic, icon_only=True):
         """All parts at their places, farthest first (used by icons and previews)."""
         parts = [q for q in self.parts if q.draw is not None and (q.in_icon or not icon_only)]
-        for q in sorted(parts, key=lambda q: (-q.z, q.order)):
-            x, y, r = self.world(q)
+        for q in sorted(parts, key=lambda q: (-self.world(q)[3], q.order)):
+            x, y, r, _ = self.world(q)
             p.push(x, y, r)
             q.draw(p)
             p.pop()

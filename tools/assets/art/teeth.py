@@ -137,3 +137,12 @@ def catalogue():
             "jawForms": {str(k): v for k, v in JAW_FORMS.items()},
             "pictures": {n: {"sprite": "Game/Zub/Tooth/" + n, "help": "Game/Zub/Help/" + n,
                              "size": list(SIZE[n])} for n in PICTURES}}
+
+
+def hint_anim():
+    """Animator of a hint outline (on the outline's own object): a slow blink."""
+    return {"default": "Blink",
+            "states": {"Blink": {"loop": True, "length": 1.0, "tracks": [
+                {"target": "", "property": "color.a", "keys": [[0, 0.25], [0.5, 1.0], [1.0, 0.25]]},
+                {"target": "", "property": "scale", "keys": [[0, 1.0], [0.5, 1.08], [1.0, 1.0]]}]}},
+            "triggers": {"Blink": "Blink"}}

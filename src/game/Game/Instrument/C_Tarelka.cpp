@@ -40,7 +40,7 @@ eng::Routine C_Tarelka::IEActiv(bool _activ) {
 
 eng::Transform* C_Tarelka::f_SetObj(eng::GameObject* _obj) {
   if (_obj) l_usedObj.push_back(_obj);
-  return &Trans();
+  return mt_drop ? mt_drop : &Trans();
 }
 
 void C_Tarelka::f_ResetObj() {

@@ -16,6 +16,7 @@ class C_Tarelka : public eng::Component {
   void f_ResetObj();
 
   eng::Transform* mt_trans = nullptr;
+  eng::Transform* mt_drop = nullptr;  // the spot on the tray where objects are put; the tray itself when unset
   float m_startPosX = 0.0f;
   float m_donePosX = 0.0f;
   std::vector<eng::GameObject*> l_usedObj;

@@ -1,5 +1,7 @@
 #include "game/Game/Progress/C_ProgressBar.h"
 
+#include <cmath>
+
 #include "engine/automation/EventTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -98,7 +100,12 @@ eng::Routine C_ProgressBar::IEAddProgress() {
 }
 
 void C_ProgressBar::f_SetNewCurve(float _value) {
+  float before = m_stepWork;
   m_stepWork += _value;
+  // Fractions come every frame while a problem is worked: the trace gets a
+  // line each tenth of the bar.
+  if (std::floor(m_stepWork * 10.0f) != std::floor(before * 10.0f))
+    eng::EventTrace::Emit("progress", {{"fill", m_stepWork}});
   SetRadioValue(m_stepWork);
 }
 

@@ -8,15 +8,15 @@
 #include "game/Game/Instrument/C_Breket.h"
 #include "game/Game/Problem/C_BreketProblem.h"
 #include "game/Game/Problem/ProblemFx.h"
-#include "game/Game/TreatmentFixture.h"
+#include "game/Game/SequenceFixture.h"
 #include "game/Game/Zub/C_Zub.h"
 
 namespace {
 
-class BracesTest : public test::TreatmentFixture {
+class BracesTest : public test::SequenceFixture {
  protected:
   void SetUp() override {
-    TreatmentFixture::SetUp();
+    SequenceFixture::SetUp();
     // Five tools before the brackets, so that the bracket step serves problem id 5.
     std::vector<std::vector<Json>> steps{{"C_Scalpel", "C_Scalpel", "C_Scalpel", "C_Scalpel", "C_Scalpel"},
                                           {"C_Breket", "C_Breket", "C_Breket"}};

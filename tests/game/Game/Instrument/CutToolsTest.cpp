@@ -10,14 +10,14 @@
 #include "game/Game/Problem/C_ScalpelProblem.h"
 #include "game/Game/Problem/C_WaddingProblem.h"
 #include "game/Game/Progress/C_ProgressBar.h"
-#include "game/Game/TreatmentFixture.h"
+#include "game/Game/SequenceFixture.h"
 
 namespace {
 
-class CutTest : public test::TreatmentFixture {
+class CutTest : public test::SequenceFixture {
  protected:
   void SetUp() override {
-    TreatmentFixture::SetUp();
+    SequenceFixture::SetUp();
     Build({{"C_Scalpel"}, {"C_Wadding"}}, {{"C_ScalpelProblem"}, {"C_WaddingProblem"}});
     Start();
   }

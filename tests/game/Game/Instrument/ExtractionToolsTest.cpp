@@ -15,13 +15,13 @@
 #include "game/Game/Problem/C_PinceteProblem.h"
 #include "game/Game/Problem/C_SyringeProblem.h"
 #include "game/Game/Problem/ProblemFx.h"
-#include "game/Game/TreatmentFixture.h"
+#include "game/Game/SequenceFixture.h"
 #include "game/Game/Zub/C_Zub.h"
 #include "game/Game/Zub/C_ZubController.h"
 
 namespace {
 
-class ExtractionTest : public test::TreatmentFixture {
+class ExtractionTest : public test::SequenceFixture {
  protected:
   // Numb, pull, (three tools in between), new tooth: the new tooth serves problem id 5.
   void BuildChain() {

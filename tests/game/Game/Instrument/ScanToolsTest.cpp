@@ -14,15 +14,15 @@
 #include "game/Game/Problem/C_FrameScanerProblem.h"
 #include "game/Game/Problem/C_ScanerProblem.h"
 #include "game/Game/Problem/C_SprayProblem.h"
-#include "game/Game/TreatmentFixture.h"
+#include "game/Game/SequenceFixture.h"
 
 namespace {
 constexpr int kBull = 7;
 
-class ScanTest : public test::TreatmentFixture {
+class ScanTest : public test::SequenceFixture {
  protected:
   void SetUp() override {
-    TreatmentFixture::SetUp();
+    SequenceFixture::SetUp();
     figures = eng::GameObject::Create("Figures", root)->AddComponent<C_CharacterControllerGame>();
     figures->f_Init();
     figures->e_usedCharacter = static_cast<E_Character>(kBull);

@@ -10,14 +10,14 @@ from art.sheet import Figure, Part, Sprite
 
 PLATE_W, PLATE_H = 2.7, 0.46
 RIM = 0.06
-TRAY_RX, TRAY_RY = 0.45, 0.36
+TRAY_RX, TRAY_RY = 0.4, 0.32
 
 
 def plate(p: Pic):
     x, y = -PLATE_W / 2, -PLATE_H / 2
-    p.rect(x, y - 0.02, PLATE_W, PLATE_H, shade(C.METAL_DARK, 0.9), False, r=0.1)     # shadow edge
-    p.rect(x, y, PLATE_W, PLATE_H, C.METAL, sw=0.02, r=0.1)
-    p.rect(x + RIM, y + RIM, PLATE_W - 2 * RIM, PLATE_H - 2 * RIM, "#eef4fa", sw=0.01, r=0.06)
+    p.rect(x, y - 0.02, PLATE_W, PLATE_H, shade(C.SKY, 0.8), False, r=0.1)           # shadow edge
+    p.rect(x, y, PLATE_W, PLATE_H, shade(C.SKY, 1.45), sw=0.02, r=0.1)
+    p.rect(x + RIM, y + RIM, PLATE_W - 2 * RIM, PLATE_H - 2 * RIM, "#f6fcff", sw=0.01, r=0.06)
     p.rect(x + RIM + 0.03, PLATE_H / 2 - RIM - 0.05, PLATE_W - 2 * RIM - 0.06, 0.025, "#ffffff", False,
            opacity=0.8, r=0.012)
 
@@ -26,7 +26,7 @@ def tray(p: Pic):
     p.ellipse(0, -0.015, TRAY_RX, TRAY_RY, shade(C.LILAC, 0.85), False)
     p.ellipse(0, 0, TRAY_RX, TRAY_RY, C.LILAC, sw=0.02)
     p.ellipse(0, 0, TRAY_RX - 0.06, TRAY_RY - 0.06, shade(C.LILAC, 1.45), sw=0.01)
-    p.ellipse(0.18, 0.16, 0.08, 0.025, "#ffffff", False, opacity=0.7, rot=-30)
+    p.ellipse(0.16, 0.14, 0.07, 0.022, "#ffffff", False, opacity=0.7, rot=-30)
 
 
 def plate_sprite() -> Sprite:
@@ -35,4 +35,4 @@ def plate_sprite() -> Sprite:
 
 
 def tray_figure() -> Figure:
-    return Figure("Tray", [Part("Tray", tray), Part("Drop", pos=(0.22, 0.0))], rig_name="Tray", icon=False)
+    return Figure("Tray", [Part("Tray", tray), Part("Drop", pos=(0.2, 0.0))], rig_name="Tray", icon=False)

@@ -247,3 +247,11 @@ def tail(p: Pic, L, mod):
         p.pop()
     elif L.tail == "fluffy":
         p.smooth([(0, 0.05), (0.25, 0.1), (0.4, -0.1), (0.32, -0.35), (0.2, -0.15), (0.05, -0.05)], col, tension=0.6)
+
+
+def limb_stripes(p: Pic, L, length, width, every=0.1):
+    """Dark bands across a limb tube (zebra, tiger), drawn over the default limb."""
+    y = -0.08
+    while y > -length + 0.12:
+        p.rect(-width / 2 + 0.008, y - 0.02, width - 0.016, 0.04, L.dark, False, r=0.02)
+        y -= every

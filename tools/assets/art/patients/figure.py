@@ -45,7 +45,7 @@ def waiting_sprites(L, mod):
 
     def body():
         p = _pic(k, w)
-        draw.body(p, L, mod)
+        (draw.hook(mod, "waiting_body") or (lambda p, L: draw.body(p, L, mod)))(p, L)
         return p, (0, 0)
 
     def arm():
@@ -65,7 +65,7 @@ def waiting_sprites(L, mod):
 
     out = {"Head": head, "Body": body}
     if has_limbs(L, mod):
-        out.update(Arm=arm, Leg=leg)
+        out.update(Leg=leg) if L.stance == "quadruped" else out.update(Arm=arm, Leg=leg)
     if has_tail(L, mod):
         out["Tail"] = tail
     return out
@@ -76,18 +76,7 @@ def game_sprites(L, mod):
 
     def body():
         p = _pic(1.0, w)
-        rx, ry = L.body
-        if has_limbs(L, mod):
-            for side in (-1, 1):
-                p.push(side * rx * 0.86, ry * 0.3, side * 18)
-                draw.arm(p, L, mod, L.arm_len)
-                p.pop()
-        draw.body(p, L, mod)
-        if has_limbs(L, mod):   # hands resting on the belly, in front of it
-            for side in (-1, 1):
-                p.push(side * rx * 0.62, -ry * 0.35, -side * 35)
-                draw.arm(p, L, mod, L.arm_len * 0.55)
-                p.pop()
+        seated_body(p, L, mod)
         return p, (0, 0)
 
     def head():
@@ -95,26 +84,16 @@ def game_sprites(L, mod):
         draw.head(p, L, mod, False)
         return p, (0, 0)
 
-    def open_pic():
+    def mouth_open():
         p = _pic(1.0, w)
         draw.mouth_open(p, L, mod)
-        return p
-
-    def closed_pic():
-        p = _pic(1.0, w)
-        draw.mouth_closed(p, L, mod)
-        return p
-
-    def mouth_box():
-        # both mouth pictures share one box, so that swapping them keeps them in place
-        a, b = open_pic().bounds(), closed_pic().bounds()
-        return (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3]))
-
-    def mouth_open():
-        return open_pic(), (0, 0), mouth_box()
+        return p, (0, 0)
 
     def mouth_closed():
-        return closed_pic(), (0, 0), mouth_box()
+        # its own smaller box; both pictures keep their pivot at the mouth's middle
+        p = _pic(1.0, w)
+        draw.mouth_closed(p, L, mod)
+        return p, (0, 0)
 
     def eye():
         p = _pic(1.0, w)
@@ -130,6 +109,22 @@ def game_sprites(L, mod):
             "Eye": eye, "Pupil": pupil}
 
 
+def seated_body(p, L, mod):
+    """The treatment figure's torso with its arms, hands resting on the belly."""
+    rx, ry = L.body
+    if has_limbs(L, mod):
+        for side in (-1, 1):
+            p.push(side * rx * 0.86, ry * 0.3, side * 18)
+            draw.arm(p, L, mod, L.arm_len)
+            p.pop()
+    draw.body(p, L, mod)
+    if has_limbs(L, mod):   # in front of the belly
+        for side in (-1, 1):
+            p.push(side * rx * 0.62, -ry * 0.35, -side * 35)
+            draw.arm(p, L, mod, L.arm_len * 0.55)
+            p.pop()
+
+
 def has_limbs(L, mod):
     return L.limbs != "none" or draw.hook(mod, "arm") is not None
 
@@ -142,6 +137,8 @@ def has_tail(L, mod):
 
 def waiting_parts(L, mod, base):
     k = WAIT_K
+    if L.stance == "quadruped":
+        return mod.waiting_parts(L, base, Part, k)
     rx, ry = L.body
     hx, hy = L.head
     limbs, tail = has_limbs(L, mod), has_tail(L, mod)
@@ -197,11 +194,11 @@ def wave(t_len, base, amp, cycles=1, phase=0.0):
             for i in range(n + 1)]
 
 
-def _tracks(parts, spec):
-    """spec: (part name, property, keys) for the parts this figure has."""
+def _tracks(parts, wanted):
+    """wanted: (part name, property, keys) for the parts this figure has."""
     names = {p.name for p in parts}
     return [{"target": part_path(parts, n), "property": prop, "keys": keys}
-            for n, prop, keys in spec if n in names]
+            for n, prop, keys in wanted if n in names]
 
 
 def waiting_anim(L, mod, parts):
@@ -212,20 +209,23 @@ def waiting_anim(L, mod, parts):
     arm_r = by["ArmR"].rot if "ArmR" in by else 0
     sway = 0 if limbs else 1   # figures without legs walk by swaying
 
-    idle = _tracks(parts, [("Body", "scale.y", wave(2, 1.0, 0.025)), ("Head", "rotation.z", wave(2, 0, 3, phase=1))])
+    idle = _tracks(parts, [("Body", "scale.y", wave(2, 1.0, 0.025)), ("Head", "rotation.z", wave(2, 0, 3, phase=math.pi / 2))])
     walk = _tracks(parts, [
-        ("LegL", "rotation.z", wave(0.6, 0, 24)), ("LegR", "rotation.z", wave(0.6, 0, -24)),
-        ("ArmL", "rotation.z", wave(0.6, arm_l, -22)), ("ArmR", "rotation.z", wave(0.6, arm_r, -22)),
+        # each arm swings against the leg of its side
+        ("LegL", "rotation.z", wave(0.6, 0, 20)), ("LegR", "rotation.z", wave(0.6, 0, -20)),
+        ("ArmL", "rotation.z", wave(0.6, arm_l, -22)), ("ArmR", "rotation.z", wave(0.6, arm_r, 22)),
         ("Body", "position.y", wave(0.6, by_y + 0.008, 0.008, 2, math.pi / 2)),
         ("Body", "rotation.z", wave(0.6, 0, 3 + 5 * sway)),
         ("Head", "rotation.z", wave(0.6, 0, -4)), ("Tail", "rotation.z", wave(0.6, 0, 12))])
+    four = L.stance == "quadruped"   # its "arms" are the far legs: they never wave
     work = _tracks(parts, [
-        ("ArmR", "rotation.z", wave(1, 145, 20, 2)), ("Head", "rotation.z", wave(1, -5, 3)),
+        ("ArmR", "rotation.z", wave(1, 120, 20, 2) if not four else wave(1, 0, 0)), ("Head", "rotation.z", wave(1, -5, 3)),
         ("Body", "rotation.z", wave(1, 0, 2 + 4 * sway)), ("Tail", "rotation.z", wave(1, 0, 15, 2))])
     happy = _tracks(parts, [
         ("Body", "position.y", [[0, by_y], [0.25, by_y + 0.07], [0.5, by_y]]),
         ("Body", "scale.y", [[0, 0.94], [0.1, 1.04], [0.4, 1.0], [0.5, 0.94]]),
-        ("ArmL", "rotation.z", wave(0.5, -150, 15)), ("ArmR", "rotation.z", wave(0.5, 150, -15)),
+        ("ArmL", "rotation.z", wave(0.5, -150 * (not four), 15)),
+        ("ArmR", "rotation.z", wave(0.5, 150 * (not four), -15)),
         ("LegL", "rotation.z", [[0, 0], [0.25, -12], [0.5, 0]]), ("LegR", "rotation.z", [[0, 0], [0.25, 12], [0.5, 0]]),
         ("Head", "rotation.z", wave(0.5, 0, 5)), ("Tail", "rotation.z", wave(0.5, 0, 20, 2))])
     return {"default": "Idle",

@@ -39,6 +39,8 @@ class Look:
     teeth: dict = field(default_factory=dict)  # tooth picture by slot kind: back, side, front
     body: tuple = (0.52, 0.48)     # torso radii
     neck: float = 0.0              # a neck lifts the head above the torso
+    stance: str = "biped"          # waiting-room figure: biped (upright) or quadruped (the module
+                                   # then gives waiting_body and waiting_parts)
     belly: bool = True
     limbs: str = "paws"            # paws, hooves, flippers, none
     limb_col: str = ""             # default: fur

@@ -1,3 +1,4 @@
+from . import draw
 from .look import Look
 
 STRIPE = "#3b2a22"
@@ -31,3 +32,13 @@ def on_body(p, L):
 def on_face(p, L, features):
     for side in (-1, 1):
         p.line([(side * 0.2, -0.14), (side * 0.44, -0.1)], stroke="#ffffff", sw=0.01)
+
+
+def arm(p, L, length):
+    draw.arm(p, L, None, length)
+    draw.limb_stripes(p, L, length, 0.15)
+
+
+def leg(p, L, length):
+    draw.leg(p, L, None, length)
+    draw.limb_stripes(p, L, length, 0.19, every=0.09)

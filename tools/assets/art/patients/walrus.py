@@ -3,7 +3,7 @@ from .look import Look
 TUSK = "#fffaf0"
 LOOK = Look(fur="#b9826a", light="#e8bba3", head=(0.6, 0.52), jowl=0.22, ears="none", muzzle=(0, 0, 0),
             nose="round", nose_y=-0.02, nose_col="#5a3428", eyes=(0.22, 0.17), mouth=(0.74, 0.44),
-            mouth_y=-0.4, jaw_col="#e8bba3", limbs="flippers", paw_col="#9a6a55", tail="none", speed=0.7)
+            mouth_y=-0.4, jaw_col="#e8bba3", limbs="flippers", paw_col="#9a6a55", leg_len=0.12, tail="none", speed=0.7)
 
 
 def on_head(p, L):

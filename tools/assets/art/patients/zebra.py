@@ -1,3 +1,4 @@
+from . import draw
 from .look import Look
 
 STRIPE = "#2e2e38"
@@ -36,3 +37,13 @@ def on_body(p, L):
     for y in (0.5, 0.15, -0.2, -0.55):
         _band(p, -rx * 0.98, -rx * 0.55, y * ry, 0.07)
         _band(p, rx * 0.55, rx * 0.98, y * ry, 0.07)
+
+
+def arm(p, L, length):
+    draw.arm(p, L, None, length)
+    draw.limb_stripes(p, L, length, 0.15)
+
+
+def leg(p, L, length):
+    draw.leg(p, L, None, length)
+    draw.limb_stripes(p, L, length, 0.19, every=0.09)

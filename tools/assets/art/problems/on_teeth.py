@@ -1,5 +1,5 @@
-"""What the tools clean off or mend on a tooth, drawn for a tooth about 0.13 wide and 0.16 high
-(the placement tables scale and turn them per tooth)."""
+"""What the tools clean off or mend on a tooth, drawn to sit inside the teeth's pictures
+(0.11 to 0.12 wide, 0.13 to 0.16 high; the placement tables scale and turn them per tooth)."""
 import math
 
 from art_svg import Pic, shade
@@ -13,30 +13,30 @@ FINE = 0.009      # outline weight of these small pictures
 
 def plaque(p: Pic):
     # Soft yellow fuzz with crumbs: what the toothbrush brushes away.
-    blob(p, 0, 0, 0.055, 0.035, C.PLAQUE, wobble=0.18, lobes=6, seed=1.0)
-    blob(p, -0.012, 0.006, 0.03, 0.016, shade(C.PLAQUE, 1.35), wobble=0.2, lobes=4, stroke=False)
-    for x, y, r in [(-0.028, -0.01, 0.008), (0.018, 0.012, 0.007), (0.03, -0.014, 0.009), (0.0, -0.018, 0.006)]:
+    blob(p, 0, 0, 0.045, 0.03, C.PLAQUE, wobble=0.18, lobes=6, seed=1.0)
+    blob(p, -0.01, 0.005, 0.025, 0.014, shade(C.PLAQUE, 1.35), wobble=0.2, lobes=4, stroke=False)
+    for x, y, r in [(-0.024, -0.008, 0.007), (0.015, 0.01, 0.006), (0.026, -0.012, 0.008), (0.0, -0.015, 0.005)]:
         p.circle(x, y, r, shade(C.PLAQUE, 0.75), sw=0.006)
 
 
 def tartar(p: Pic):
     # A rough brown crust along the gum edge: what the sander grinds off.
     pts = []
-    for i in range(13):
-        x = -0.06 + i * 0.01
+    for i in range(11):
+        x = -0.05 + i * 0.01
         pts.append((x, 0.02 + 0.006 * math.sin(i * 2.1)))
-    for i in range(13):
-        x = 0.06 - i * 0.01
+    for i in range(11):
+        x = 0.05 - i * 0.01
         pts.append((x, -0.018 + 0.01 * math.sin(i * 1.7 + 0.5)))
     p.smooth(pts, C.TARTAR, tension=0.3)
-    for x, y in [(-0.035, 0.0), (0.0, 0.006), (0.03, -0.004)]:
+    for x, y in [(-0.028, 0.0), (0.0, 0.006), (0.026, -0.004)]:
         p.circle(x, y, 0.007, shade(C.TARTAR, 0.75), False)
 
 
 def yellow_stain(p: Pic):
     # A see-through yellow film over the whole tooth: what the whitening lamp lightens.
-    blob(p, 0, 0, 0.058, 0.07, C.STAIN, wobble=0.06, lobes=3, stroke=False, opacity=0.75)
-    blob(p, 0.01, -0.01, 0.035, 0.04, shade(C.STAIN, 0.85), wobble=0.1, lobes=4, stroke=False, opacity=0.6)
+    blob(p, 0, 0, 0.046, 0.058, C.STAIN, wobble=0.06, lobes=3, stroke=False, opacity=0.75)
+    blob(p, 0.008, -0.008, 0.028, 0.032, shade(C.STAIN, 0.85), wobble=0.1, lobes=4, stroke=False, opacity=0.6)
 
 
 def hole(p: Pic):

@@ -2,7 +2,8 @@
 and the braces' target, star and wire."""
 from art_svg import Pic, shade
 from art import palette as C
-from art.shapes import blob, dashed, smooth_ring, sparkle, tooth_outline
+from art.shapes import blob, dashed, smooth_ring, sparkle
+from art.teeth import PICTURES, tooth_shape
 from art.sheet import Figure, Part, Sprite
 
 ROOT = "Problems"
@@ -38,9 +39,11 @@ def gap(p: Pic):
 
 
 def outline(kind):
+    """The dashed place of a pulled tooth: the tooth picture's own shape, crown up, drawn the
+    same way round as the tooth (the code copies the tooth's flips)."""
     def draw(p: Pic):
-        pts = smooth_ring(tooth_outline(kind), 5)
-        p.smooth(tooth_outline(kind), "#ffffff", False, opacity=0.35, tension=0.35)
+        pts = smooth_ring(tooth_shape(kind), 5)
+        p.smooth(tooth_shape(kind), "#ffffff", False, opacity=0.35, tension=0.5)
         dashed(p, pts, dash=0.02, gap=0.012, stroke="#ffffff", sw=0.018)
         dashed(p, pts, dash=0.02, gap=0.012, stroke=C.MINT, sw=0.01)
     return draw
@@ -74,7 +77,7 @@ def wadding_problem() -> Figure:
 
 
 SPRITES = [Sprite(f"{ROOT}/C_NewZubProblem/Gap", gap, width=FINE)] + \
-    [Sprite(f"{ROOT}/C_NewZubProblem/{k}", outline(k), width=FINE) for k in ("Incisor", "Canine", "Molar")] + [
+    [Sprite(f"{ROOT}/C_NewZubProblem/{k}", outline(k), width=FINE) for k in PICTURES] + [
     Sprite(f"{ROOT}/C_BreketProblem/Target", breket_target, width=FINE),
     Sprite(f"{ROOT}/C_BreketProblem/Star", star, width=FINE),
     Sprite(f"{ROOT}/C_BreketProblem/Wire", wire, width=FINE),

@@ -1,7 +1,6 @@
 """Tube, breath spray (with its pump head that goes down while spraying) and the germ spray."""
-from art_svg import Pic, shade
+from art_svg import Pic
 from art import palette as C
-from art.shapes import capsule
 from art.sheet import Figure, Part, Sprite
 from art.tools import particles
 
@@ -65,7 +64,7 @@ def smell() -> Figure:
     return Figure("Tools/C_Smell", [
         Part("Body", smell_bottle, z=0.0),
         Part("SmellUp", smell_pump, pos=(0, SMELL_UP), z=0.01),
-        Part("Tip", pos=(0, 0.5)),
+        Part("Tip", pos=(0, 0.47)),
     ], extra_sprites=[Sprite("Tools/C_Smell/Particle", particles.mist("#e8fff0"))], icon_rot=-20)
 
 

@@ -2,7 +2,7 @@
 
 "Up" is the jaw on the right of the upright tool and "Bottom" the one on the
 left, so a negative turn of Up and a positive turn of Bottom open them."""
-from art_svg import Pic, shade
+from art_svg import Pic
 from art import palette as C
 from art.shapes import capsule
 from art.sheet import Figure, Part
@@ -49,14 +49,14 @@ def tweezers_arm(side):
     def draw(p: Pic):
         s = side
         L = -JOINT
-        p.path([("M", 0.0, 0.0), ("C", 0.07 * s, 0.12, 0.06 * s, L * 0.7, 0.01 * s, L),
-                ("L", 0.002 * s, L - 0.004), ("C", 0.035 * s, L * 0.7, 0.04 * s, 0.14, -0.004 * s, 0.03)],
-               C.LILAC)
-        for i in range(3):
-            y = 0.12 + i * 0.035
-            p.line([(0.028 * s, y), (0.045 * s, y)], sw=0.007)
-        p.curve([(0.04 * s, L * 0.55), (0.03 * s, L * 0.75), (0.014 * s, L * 0.92)], stroke="#ffffff", sw=0.007,
-                opacity=0.7)
+        outer = [(0.0, 0.0), (0.05, 0.08), (0.062, 0.2), (0.042, 0.33), (0.014, L)]
+        inner = [(0.003, L - 0.005), (0.02, 0.33), (0.03, 0.2), (0.02, 0.09), (-0.002, 0.045)]
+        p.smooth([(x * s, y) for x, y in outer + inner], C.LILAC, tension=0.4)
+        p.push(0.046 * s, 0.19, -4 * s)
+        capsule(p, 0, -0.06, 0.06, 0.026, C.PINK, shine=False)
+        p.pop()
+        p.curve([(0.048 * s, 0.27), (0.036 * s, 0.34), (0.016 * s, L - 0.02)], stroke="#ffffff", sw=0.007,
+                opacity=0.8)
     return draw
 
 

@@ -3,7 +3,6 @@ import math
 
 from art_svg import Pic, shade
 from art import palette as C
-from art.shapes import handle, capsule
 from art.sheet import Figure, Part, Sprite
 from art.tools import particles
 
@@ -19,6 +18,10 @@ def handpiece(colour, top=-0.09):
             p.rect(-0.043, -0.52 + i * 0.045, 0.086, 0.018, shade(colour, 0.82), sw=0.008, r=0.008)
         p.rect(-0.036, top - 0.13, 0.072, 0.03, C.METAL, sw=0.01, r=0.012)
         p.circle(0, -0.58, 0.018, C.METAL_DARK, sw=0.01)
+        # The round head the working part comes out of.
+        p.ellipse(0, top - 0.035, 0.05, 0.042, colour)
+        p.ellipse(0, top - 0.035, 0.028, 0.022, C.METAL, sw=0.01)
+        p.highlight(-0.022, top - 0.02, 0.012, 0.008)
     return draw
 
 
@@ -35,18 +38,20 @@ def vibration(part: str) -> dict:
 
 
 def stone(p: Pic):
-    # Sanding stone: a rounded cone, pivot at its base on the handpiece.
-    p.path([("M", -0.03, 0), ("L", -0.022, 0.06), ("Q", 0, 0.095, 0.022, 0.06), ("L", 0.03, 0)], C.PINK)
-    for y in (0.02, 0.045):
-        p.line([(-0.022, y), (0.022, y + 0.008)], stroke=shade(C.PINK, 0.75), sw=0.008)
-    p.circle(-0.01, 0.065, 0.006, "#ffffff", False, opacity=0.7)
+    # Sanding stone: a rounded, gritty cone, pivot at its base on the handpiece.
+    p.path([("M", -0.036, 0), ("L", -0.03, 0.055), ("Q", 0, 0.1, 0.03, 0.055), ("L", 0.036, 0)], C.PINK)
+    for x, y in [(-0.018, 0.015), (0.01, 0.025), (-0.006, 0.05), (0.02, 0.055), (0.022, 0.01), (-0.02, 0.04)]:
+        p.circle(x, y, 0.005, shade(C.PINK, 0.7), False)
+    p.circle(-0.012, 0.07, 0.006, "#ffffff", False, opacity=0.7)
 
 
 def burr(p: Pic):
-    # Drill bit: a thin rod with a round head, pivot at its base.
-    p.rect(-0.008, 0, 0.016, 0.06, C.METAL, sw=0.01)
-    p.circle(0, 0.072, 0.02, C.SUN, sw=0.012)
-    p.circle(-0.006, 0.078, 0.005, "#ffffff", False)
+    # Drill bit: a twisted bit with a rounded end, pivot at its base.
+    p.rect(-0.016, 0, 0.032, 0.09, C.SUN, r=0.016)
+    for i in range(4):
+        y = 0.012 + i * 0.02
+        p.line([(-0.014, y), (0.014, y + 0.012)], sw=0.008)
+    p.rect(-0.01, 0.014, 0.006, 0.06, "#ffffff", False, opacity=0.6, r=0.003)
 
 
 def polish_head(p: Pic):

@@ -1,5 +1,5 @@
 """Tools with a beam: the laser pen and the whitening lamp. The tip is the beam's end."""
-from art_svg import Pic, shade
+from art_svg import Pic
 from art import palette as C
 from art.shapes import handle, sparkle, gradient
 from art.sheet import Figure, Part

@@ -1,9 +1,8 @@
 """Probe, scalpel, bracket, new tooth, scanner window and cotton pieces."""
-import math
-
 from art_svg import Pic, shade
 from art import palette as C
-from art.shapes import handle, capsule, sparkle, tooth_outline
+from art.shapes import handle, capsule, sparkle
+from art.teeth import tooth_pic
 from art.sheet import Figure, Part
 
 COTTON = [(0.077, -0.015), (-0.019, -0.035)]    # rest places of the two pieces
@@ -37,17 +36,18 @@ def bracket(p: Pic):
 
 
 def new_tooth(p: Pic):
-    pts = tooth_outline("Molar", 0.13, 0.16)
-    p.smooth(pts, C.TOOTH, tension=0.35)
-    p.highlight(-0.03, 0.035, 0.02, 0.012)
-    sparkle(p, 0.05, 0.06, 0.028, C.SUN)
+    # The teeth's own molar, with a twinkle: the code swaps in the pulled tooth's picture.
+    p.shapes += tooth_pic("Molar").shapes
+    sparkle(p, 0.05, 0.055, 0.026, C.SUN)
 
 
 def scanner(p: Pic):
     # A rounded window with a glass and a cross, on a short handle; the tip is the window's centre.
     capsule(p, 0, -0.42, -0.1, 0.07, C.PLUM)
-    p.rect(-0.12, -0.12, 0.24, 0.24, C.SUN, r=0.05)
-    p.rect(-0.09, -0.09, 0.18, 0.18, C.GLASS, opacity=0.4, r=0.03)
+    p.rect(-0.09, -0.09, 0.18, 0.18, C.GLASS, False, opacity=0.3, r=0.03)
+    # The frame is a thick ring, so the scan under the window shows through it.
+    p.rect(-0.105, -0.105, 0.21, 0.21, None, sw=0.046, r=0.04)
+    p.rect(-0.105, -0.105, 0.21, 0.21, None, stroke=C.SUN, sw=0.03, r=0.04)
     p.line([(-0.05, 0), (0.05, 0)], stroke=C.CORAL, sw=0.012)
     p.line([(0, -0.05), (0, 0.05)], stroke=C.CORAL, sw=0.012)
     p.highlight(-0.045, 0.05, 0.03, 0.012)

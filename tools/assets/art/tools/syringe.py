@@ -3,7 +3,7 @@
 The tip (origin) is the needle's end. The liquid hangs from the needle end of the
 barrel (pivot at its top), so scaling its height to 0 empties it towards the
 needle; the plunger's head (its pivot) follows the liquid's lower edge."""
-from art_svg import Pic, shade
+from art_svg import Pic
 from art import palette as C
 from art.sheet import Figure, Part
 

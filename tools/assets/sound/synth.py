@@ -2,7 +2,7 @@
 
 A recipe (assets/sound/<kind>/<index>.json) is a list of layers mixed into one
 mono buffer:
-  - "notes": a note list played by an instrument of sound_instruments.py,
+  - "notes": a note list played by an instrument of instruments.py,
   - "tone":  an oscillator with frequency and volume breakpoints,
   - "noise": filtered noise with cutoff and volume breakpoints.
 A layer with a "dur" is an event (it may repeat with "every"/"count"); a layer
@@ -14,8 +14,8 @@ from __future__ import annotations
 import math
 import random
 
-import sound_instruments as inst
-from sound_notes import parse_notes
+from sound import instruments as inst
+from sound.notes import parse_notes
 
 RATE = inst.RATE
 FOLD = 0.12          # seconds a whole-clip layer is cross-faded over at the loop point
@@ -154,7 +154,7 @@ def seconds_per_beat(recipe: dict, layer: dict) -> float:
     return 60.0 / float(layer.get("tempo", recipe.get("tempo", 120)))
 
 
-def event_starts(layer: dict, spb: float) -> list[float]:
+def event_starts(layer: dict) -> list[float]:
     """Start times in seconds of an event and its repeats."""
     t0 = float(layer.get("start", 0))
     every = float(layer.get("every", 0))
@@ -168,6 +168,10 @@ def render_notes_layer(recipe: dict, layer: dict, buf: list[float], wrap: bool, 
     if voice not in inst.INSTRUMENTS:
         raise RecipeError(f"unknown instrument {voice!r}")
     notes = parse_notes(layer["notes"], int(layer.get("transpose", 0)))
+    for pitches, _ in notes:
+        for p in pitches:
+            if (p not in inst.DRUMS) if voice == "drums" else not isinstance(p, int):
+                raise RecipeError(f"{voice} cannot play {p!r}")
     total = sum(d for _, d in notes)
     expect = float(layer.get("beats", recipe.get("beats", total)))
     if abs(total * int(layer.get("repeat", 1)) - expect) > 1e-6:
@@ -175,15 +179,13 @@ def render_notes_layer(recipe: dict, layer: dict, buf: list[float], wrap: bool, 
                           f" the clip {expect}")
     gain = float(layer.get("gain", 0.5))
     start = float(layer.get("start", 0)) * spb
-    swing = float(layer.get("swing", 0))
     for _ in range(int(layer.get("repeat", 1))):
         beat = 0.0
         for pitches, dur in notes:
-            offset = swing * spb if swing and (beat % 1.0) > 0.4 else 0.0
             for p in pitches:
                 vel = 0.85 + 0.15 * rng.random()
                 part = inst.play(voice, p, round(dur * spb * RATE), round(vel * 100))
-                add_at(buf, part, round((start + beat * spb + offset) * RATE), gain, wrap)
+                add_at(buf, part, round((start + beat * spb) * RATE), gain, wrap)
             beat += dur
         start += total * spb
 
@@ -202,7 +204,7 @@ def render(recipe: dict, loop: bool, seed: int = 1) -> list[float]:
             render_notes_layer(recipe, layer, buf, loop, rng)
         elif "dur" in layer:
             m = max(1, round(float(layer["dur"]) * RATE))
-            for t in event_starts(layer, seconds_per_beat(recipe, layer)):
+            for t in event_starts(layer):
                 add_at(buf, render_event(layer, m, rng), round(t * RATE), gain, loop)
         elif loop:
             add_at(whole, render_event(layer, len(whole), rng), 0, gain, False)

@@ -10,14 +10,15 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-import sound_files
-import sound_level
+from sound import files, level
 
 RATE = 22050
 # Softer highs and a touch of room: espeak-ng's voices are bright and dry.
 WARMTH = ["highpass", "90", "treble", "-4", "6000", "bass", "+2", "reverb", "15", "50", "40"]
-SILENCE = 0.01       # below this a line's start and end count as silence
-MARGIN = 0.03        # seconds kept before and after the spoken part
+SILENCE = 0.02       # of the line's peak: quieter counts as silence
+LEAD, TAIL = 0.03, 0.12    # seconds kept before the first and after the last sound
+LONGEST_PAUSE = 0.25       # pauses between sentences are shortened to this
+BLOCK = 0.01
 
 
 def espeak_args(voice: dict) -> list[str]:
@@ -25,13 +26,24 @@ def espeak_args(voice: dict) -> list[str]:
             "-p", str(voice.get("pitch", 60)), "-a", "120", "--stdin"]
 
 
-def trim(x: list[float], rate: int) -> list[float]:
-    """Cuts the silence around the spoken part, keeping a short margin."""
-    loud = [i for i, v in enumerate(x) if abs(v) > SILENCE]
-    if not loud:
+def tighten(x: list[float], rate: int) -> list[float]:
+    """Cuts the silence around the spoken part and shortens long pauses inside
+    it, so a line says its words without waiting."""
+    floor = SILENCE * max((abs(v) for v in x), default=0.0)
+    m = max(1, round(BLOCK * rate))
+    blocks = [x[i:i + m] for i in range(0, len(x), m)]
+    sound = [max(abs(v) for v in b) > floor for b in blocks]
+    if floor <= 0 or not any(sound):
         raise ValueError("espeak-ng produced silence")
-    m = round(MARGIN * rate)
-    return x[max(0, loud[0] - m):loud[-1] + m]
+    first = sound.index(True)
+    last = len(sound) - 1 - sound[::-1].index(True)
+    lead, tail, pause = (round(t / BLOCK) for t in (LEAD, TAIL, LONGEST_PAUSE))
+    out, quiet = [], 0
+    for k in range(max(0, first - lead), min(len(blocks), last + 1 + tail)):
+        quiet = 0 if sound[k] or k > last else quiet + 1
+        if quiet <= pause:
+            out += blocks[k]
+    return out
 
 
 def speak(text: str, voice: dict) -> list[float]:
@@ -44,5 +56,5 @@ def speak(text: str, voice: dict) -> list[float]:
                        capture_output=True)
         subprocess.run(["sox", "-q", str(raw), "-r", str(RATE), "-c", "1", "-b", "16", str(warm)]
                        + WARMTH, check=True, capture_output=True)
-        x, rate = sound_files.read_wav(warm)
-    return sound_level.normalise(trim(x, rate), rate, loop=False)
+        x, rate = files.read_wav(warm)
+    return level.normalise(tighten(x, rate), rate, loop=False)

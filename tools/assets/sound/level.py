@@ -54,10 +54,11 @@ def limit(x: list[float], knee: float = 0.6, ceiling: float = CEILING) -> list[f
     return out
 
 
-def fade_ends(x: list[float], rate: int, fade_in=0.003, fade_out=0.015) -> list[float]:
-    """One-shot clips start and end at silence, so they never click."""
-    a, b = round(fade_in * rate), round(fade_out * rate)
+def fade_ends(x: list[float], rate: int, fade_in=0.003, fade_out=0.06) -> list[float]:
+    """One-shot clips start and end at silence, so they never click; a ringing
+    tail is let down over up to 60 ms (a sixth of a short clip)."""
     n = len(x)
+    a, b = round(fade_in * rate), max(1, min(round(fade_out * rate), n // 6))
     for i in range(min(a, n)):
         x[i] *= i / a
     for i in range(min(b, n)):

@@ -1,0 +1,123 @@
+#include "app/Autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/Autoplay/GameView.h"
+#include "app/Autoplay/Gestures.h"
+#include "engine/automation/Autoplay.h"
+#include "engine/automation/EventTrace.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/Character/C_Character.h"
+#include "game/Character/E_Character.h"
+#include "game/Game/Instrument/C_Instrument.h"
+
+namespace autoplay {
+namespace {
+constexpr float kSwipe = 1.2f;         // world units per swipe of the room
+constexpr int kWrongToolOneIn = 4;     // how often a child first grabs another tool
+constexpr float kThinkTime = 0.4f;     // a pause before each action
+}  // namespace
+
+void AutoPlayer::Install(uint64_t seed) {
+  eng::Autoplay::Register([seed](int treatments) {
+    eng::GameObject* go = eng::GameObject::Create("AutoPlayer");
+    eng::GameObject::DontDestroyOnLoad(go);
+    // Its own generator, so that it draws nothing from the game's.
+    go->AddComponent<AutoPlayer>(treatments, seed);
+  });
+}
+
+uint64_t AutoPlayer::Next() {
+  // splitmix64: small, and independent of the game's generator.
+  uint64_t z = (rng_ += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+void AutoPlayer::Awake() {
+  rng_ = seed_;
+  StartRoutine("IEPlay", IEPlay());
+}
+
+eng::Routine AutoPlayer::IEPlay() {
+  int first = static_cast<int>(seed_ % kCharacterCount);
+  for (int n = 1; n <= treatments_; ++n) {
+    while (!(OpenLevel() == 0 && InputUnlocked() && !PatientsInRoom().empty())) co_await eng::NextFrame{};
+    co_await eng::Seconds{kThinkTime};
+    double start = eng::Time::time();
+    co_await IEChoosePatient((first + n - 1) % kCharacterCount);
+    co_await IETreat();
+    Report(n, eng::Time::time() - start);
+  }
+  eng::EventTrace::Emit("autoplay", {{"treatments", treatments_}});
+  eng::Engine::Current().RequestQuit();
+}
+
+eng::Routine AutoPlayer::IESwipeRoom(float dx) {
+  // Grab the wall low, under the patients' feet, and drag it sideways.
+  eng::Vec2 from{dx > 0 ? ScreenLeft() + 0.3f : ScreenRight() - 0.3f, -0.85f};
+  finger_.Down(from);
+  co_await eng::NextFrame{};
+  co_await finger_.Glide(from + eng::Vec2{dx, 0}, 0.3f);
+  finger_.Up();
+  co_await eng::Seconds{0.2f};
+}
+
+eng::Routine AutoPlayer::IEChoosePatient(int wanted) {
+  // Only two of each group are in the room: the wanted one, or the next one in order that is.
+  C_Character* pick = nullptr;
+  int best = kCharacterCount;
+  for (C_Character* c : PatientsInRoom()) {
+    int distance = (static_cast<int>(c->e_character) - wanted + kCharacterCount) % kCharacterCount;
+    if (distance < best) best = distance, pick = c;
+  }
+  if (!pick) co_return;
+  // Swipe the room until the patient is in view (a swipe moves the room with the finger).
+  for (int swipes = 0; swipes < 20; ++swipes) {
+    float x = AreaCentre(*pick).x;
+    if (x > ScreenLeft() + 0.3f && x < ScreenRight() - 0.3f) break;
+    co_await IESwipeRoom(x > 0 ? -kSwipe : kSwipe);
+  }
+  eng::Vec2 at = AreaCentre(*pick);
+  finger_.Down(at);
+  co_await eng::NextFrame{};
+  finger_.Up();
+  patient_ = static_cast<int>(pick->e_character);
+}
+
+eng::Routine AutoPlayer::IETreat() {
+  toolsUsed_.clear();
+  while (OpenLevel() != 1) co_await eng::NextFrame{};
+  scenario_ = -1;
+  while (OpenLevel() == 1) {
+    C_Instrument* tool = InputUnlocked() ? CurrentTool() : nullptr;
+    if (!tool) {
+      co_await eng::NextFrame{};
+      continue;
+    }
+    scenario_ = CurrentScenario();
+    co_await eng::Seconds{kThinkTime};
+    std::vector<C_Instrument*> others = OtherTools(tool);
+    if (!others.empty() && Next() % kWrongToolOneIn == 0)
+      co_await TryWrongTool(finger_, others[Next() % others.size()]);
+    std::string name = tool->f_ClassName();
+    if (std::find(toolsUsed_.begin(), toolsUsed_.end(), name) == toolsUsed_.end()) toolsUsed_.push_back(name);
+    co_await UseTool(finger_, tool);
+  }
+}
+
+void AutoPlayer::Report(int number, double seconds) const {
+  std::string tools;
+  for (const std::string& t : toolsUsed_) tools += (tools.empty() ? "" : " ") + t;
+  const char* patient = patient_ >= 0 ? E_CharacterName(static_cast<E_Character>(patient_)) : "?";
+  std::printf("autoplay: treatment %d/%d: patient %s, scenario %d, %.1f s, tools: %s\n", number, treatments_,
+              patient, scenario_, seconds, tools.c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace autoplay

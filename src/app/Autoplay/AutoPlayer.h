@@ -1,0 +1,41 @@
+#pragma once
+// The built-in player (--autoplay N): taps a patient in the waiting room
+// (every patient in turn over successive treatments), plays each tool's turn
+// through the real touch path, sometimes first picking a wrong tool as a
+// child would, and prints a line per finished treatment.
+
+#include <string>
+#include <vector>
+
+#include "app/Autoplay/SyntheticFinger.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace autoplay {
+
+class AutoPlayer : public eng::Component {
+ public:
+  // Registers the player with the engine's autoplay hook.
+  static void Install(uint64_t seed);
+
+  AutoPlayer(int treatments, uint64_t seed) : treatments_(treatments), seed_(seed) {}
+  void Awake() override;
+
+ private:
+  eng::Routine IEPlay();
+  eng::Routine IEChoosePatient(int wanted);
+  eng::Routine IETreat();
+  eng::Routine IESwipeRoom(float dx);
+  void Report(int number, double seconds) const;
+
+  SyntheticFinger finger_{9000};
+  int treatments_;
+  uint64_t seed_;
+  uint64_t rng_ = 0;
+  int patient_ = -1;
+  int scenario_ = -1;
+  std::vector<std::string> toolsUsed_;
+  uint64_t Next();
+};
+
+}  // namespace autoplay

@@ -1,0 +1,107 @@
+#include "app/Autoplay/GameView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "game/Character/C_Character.h"
+#include "game/Character/C_CharacterController.h"
+#include "game/Game/Instrument/C_Instrument.h"
+#include "game/Game/Instrument/C_InstrumentController.h"
+#include "game/Game/Problem/C_Problem.h"
+#include "game/Game/Problem/C_ProblemController.h"
+#include "game/Mananger/C_GameMananger.h"
+#include "game/UI/C_TouchController.h"
+
+namespace autoplay {
+namespace {
+
+const S_InstrumentGroup* CurrentStep() {
+  auto* tools = C_InstrumentController::_get;
+  if (!tools) return nullptr;
+  int s = tools->m_idGroupInstrument;
+  if (s < 0 || s >= static_cast<int>(tools->s_groupInstrument.size())) return nullptr;
+  const auto& steps = tools->s_groupInstrument[s].s_group;
+  return tools->m_step >= 0 && tools->m_step < static_cast<int>(steps.size()) ? &steps[tools->m_step] : nullptr;
+}
+
+bool Shown(const eng::Component* c) { return c && c->gameObject().activeInHierarchy(); }
+
+eng::Vec2 Centre(const eng::Component& c) {
+  auto* box = c.gameObject().GetComponent<eng::BoxCollider>();
+  eng::Vec3 w = box ? c.transform().TransformPoint(box->center()) : c.transform().position();
+  return {w.x, w.y};
+}
+
+}  // namespace
+
+bool InputUnlocked() { return C_TouchController::_get && C_TouchController::_get->m_clik; }
+
+int OpenLevel() {
+  auto* m = C_GameMananger::_get;
+  if (!m || !m->a_usedLevel) return -1;
+  for (size_t i = 0; i < m->a_level.size(); ++i)
+    if (m->a_level[i] == m->a_usedLevel) return static_cast<int>(i);
+  return -1;
+}
+
+float ScreenLeft() {
+  eng::Camera* cam = eng::Camera::main();
+  return cam ? cam->xLeft() : -1.0f;
+}
+
+float ScreenRight() {
+  eng::Camera* cam = eng::Camera::main();
+  return cam ? cam->xRight() : 1.0f;
+}
+
+std::vector<C_Character*> PatientsInRoom() {
+  std::vector<C_Character*> out;
+  auto* controller = C_CharacterController::_get;
+  if (!controller) return out;
+  for (const S_CharacterChoise& group : controller->c_character)
+    for (C_Character* c : group.c_character)
+      if (Shown(c)) out.push_back(c);
+  return out;
+}
+
+int CurrentProblemId() { return C_InstrumentController::_get ? C_InstrumentController::_get->m_stepProblem : -1; }
+
+int CurrentScenario() {
+  return C_InstrumentController::_get ? C_InstrumentController::_get->m_idGroupInstrument : -1;
+}
+
+C_Instrument* CurrentTool() {
+  const S_InstrumentGroup* step = CurrentStep();
+  if (!step) return nullptr;
+  for (C_Instrument* t : step->c_instruments)
+    if (t && Shown(t) && !t->m_done && t->m_idProblem == CurrentProblemId()) return t;
+  return nullptr;
+}
+
+std::vector<C_Instrument*> OtherTools(const C_Instrument* current) {
+  std::vector<C_Instrument*> out;
+  if (const S_InstrumentGroup* step = CurrentStep())
+    for (C_Instrument* t : step->c_instruments)
+      if (t && t != current && Shown(t) && !t->m_done) out.push_back(t);
+  return out;
+}
+
+std::vector<C_Problem*> OpenProblems() {
+  std::vector<C_Problem*> out;
+  auto* problems = C_ProblemController::_get;
+  int id = CurrentProblemId();
+  if (!problems || id < 0 || problems->m_idGroup < 0 ||
+      problems->m_idGroup >= static_cast<int>(problems->s_problem.size()))
+    return out;
+  const auto& steps = problems->s_problem[problems->m_idGroup].s_problem;
+  if (id >= static_cast<int>(steps.size())) return out;
+  for (C_Problem* p : steps[id].c_problem)
+    if (p && !p->m_done && Shown(p)) out.push_back(p);
+  return out;
+}
+
+eng::Vec2 AreaCentre(const C_Problem& p) { return Centre(p); }
+eng::Vec2 AreaCentre(const C_Instrument& t) { return Centre(t); }
+eng::Vec2 AreaCentre(const C_Character& c) { return Centre(c); }
+
+}  // namespace autoplay

@@ -1,0 +1,125 @@
+#include "app/Gallery.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Offscreen.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+
+namespace app {
+namespace {
+
+// Sheet layout in pixels; the sheet's world has 100 pixels per unit.
+constexpr int kCell = 180;
+constexpr int kLabel = 28;
+constexpr int kHeader = 48;
+constexpr int kPad = 12;
+constexpr float kPixelsPerUnit = 100;
+
+std::vector<std::string> SpritePaths() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> out;
+  fs::path game = eng::Resources::Root() / "Game";
+  std::error_code ec;
+  if (!fs::is_directory(game, ec)) return out;
+  for (auto it = fs::recursive_directory_iterator(game, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    fs::path p = it->path();
+    if (!it->is_regular_file() || (p.extension() != ".svg" && p.extension() != ".png")) continue;
+    fs::path rel = fs::relative(p, eng::Resources::Root(), ec);
+    out.push_back(rel.replace_extension().generic_string());
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+eng::Vec3 ToWorld(float px, float py, int sheetW, int sheetH) {
+  return {(px - float(sheetW) / 2) / kPixelsPerUnit, (float(sheetH) / 2 - py) / kPixelsPerUnit, 0};
+}
+
+eng::Text* Label(const std::string& text, eng::Vec3 at, int size, float maxWidth) {
+  auto* t = eng::GameObject::Create("Label")->AddComponent<eng::Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->characterSize = 0.1f;  // one font pixel per sheet pixel
+  t->color = {0.2f, 0.15f, 0.1f, 1};
+  t->transform().setPosition(at);
+  // Long names get smaller, not squeezed.
+  if (float w = t->width(); w > maxWidth) t->transform().setLocalScale({maxWidth / w, maxWidth / w, 1});
+  return t;
+}
+
+// About as many columns as rows.
+int Columns(size_t count) { return std::clamp(int(std::ceil(std::sqrt(double(count)))), 4, 16); }
+
+void Cell(const std::string& path, int index, int columns, int sheetW, int sheetH, const eng::SpritePtr& backdrop) {
+  int col = index % columns, row = index / columns;
+  float left = float(col * kCell), top = float(kHeader + row * (kCell + kLabel));
+  auto* back = eng::GameObject::Create("Cell")->AddComponent<eng::SpriteRenderer>();
+  back->sprite = backdrop;
+  back->SetSlicedSize({(kCell - 4) / kPixelsPerUnit, (kCell + kLabel - 4) / kPixelsPerUnit});
+  back->color = (row + col) % 2 ? eng::Color{0.93f, 0.93f, 0.9f, 1} : eng::Color{0.86f, 0.88f, 0.9f, 1};
+  back->transform().setPosition(ToWorld(left + kCell / 2.0f, top + (kCell + kLabel) / 2.0f, sheetW, sheetH) +
+                                eng::Vec3{0, 0, 1});
+  Label(path.substr(5), ToWorld(left + kCell / 2.0f, top + kCell + kLabel / 2.0f - 4, sheetW, sheetH), 14,
+        (kCell - 8) / kPixelsPerUnit);
+  eng::SpritePtr sprite = eng::Sprite::Load(path);
+  if (!sprite) return;
+  eng::LocalRect b = eng::SpriteBounds(*sprite, {});
+  float room = (kCell - 2 * kPad) / kPixelsPerUnit;
+  float scale = std::min(room / std::max(1e-4f, b.x1 - b.x0), room / std::max(1e-4f, b.y1 - b.y0));
+  auto* r = eng::GameObject::Create(path)->AddComponent<eng::SpriteRenderer>();
+  r->sprite = sprite;
+  eng::Vec3 centre = ToWorld(left + kCell / 2.0f, top + kCell / 2.0f, sheetW, sheetH);
+  // The picture's middle (not its pivot) goes to the cell's middle.
+  r->transform().setPosition(centre - eng::Vec3{(b.x0 + b.x1) / 2 * scale, (b.y0 + b.y1) / 2 * scale, 0});
+  r->transform().setLocalScale({scale, scale, 1});
+}
+
+}  // namespace
+
+int SaveGallery(const std::string& file) {
+  std::vector<std::string> paths = SpritePaths();
+  int columns = Columns(paths.size());
+  int rows = std::max(1, int(paths.size() + size_t(columns) - 1) / columns);
+  int w = columns * kCell, h = kHeader + rows * (kCell + kLabel);
+  eng::Engine engine;
+  eng::Screen::SetSize(w, h);
+  eng::Offscreen screen(w, h);
+  if (!screen.ok()) return 1;
+  auto* camera = eng::GameObject::Create("Camera")->AddComponent<eng::Camera>();
+  camera->orthographicSize = float(h) / 2 / kPixelsPerUnit;
+  camera->transform().setPosition({0, 0, -10});
+  camera->background = {1, 1, 1, 1};
+
+  SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(white, nullptr, 0xFFFFFFFF);
+  eng::SpritePtr backdrop = eng::Sprite::Create(eng::Texture::FromSurface(white, "gallery"), {0.5f, 0.5f},
+                                                eng::SpriteBorder{2, 2, 2, 2}, 8);
+  SDL_FreeSurface(white);
+  std::string title = std::to_string(paths.size()) + " sprites under Game/";
+  if (paths.empty()) title = "no sprites under Game/ in " + eng::Resources::Root().string();
+  Label(title, ToWorld(w / 2.0f, kHeader / 2.0f, w, h), 24, (w - 20) / kPixelsPerUnit);
+  for (size_t i = 0; i < paths.size(); ++i) Cell(paths[i], int(i), columns, w, h, backdrop);
+
+  eng::RenderPass::DrawFrame();
+  if (!eng::Graphics::SavePng(file)) return 1;
+  eng::Log::Info("gallery: " + std::to_string(paths.size()) + " sprites in " + file);
+  return 0;
+}
+
+}  // namespace app

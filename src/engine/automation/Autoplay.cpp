@@ -1,0 +1,28 @@
+#include "engine/automation/Autoplay.h"
+
+#include "engine/automation/EventTrace.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+Autoplay::Player& Current() {
+  static Autoplay::Player player;
+  return player;
+}
+}  // namespace
+
+void Autoplay::Register(Player player) { Current() = std::move(player); }
+
+bool Autoplay::registered() { return bool(Current()); }
+
+bool Autoplay::Start(int treatments) {
+  if (!Current()) {
+    Log::Warning("--autoplay: this build has no player registered");
+    return false;
+  }
+  EventTrace::Emit("autoplay", {{"treatments", treatments}});
+  Current()(treatments);
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+#include "game/Game/Instrument/C_AirTool.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Tween.h"
+#include "game/Game/Instrument/C_InstrumentController.h"
+#include "game/Game/Problem/C_Problem.h"
+#include "game/Game/Problem/ProblemFeedback.h"
+#include "game/Mananger/C_Sound.h"
+#include "game/Other/C_Curve.h"
+
+C_AirTool::~C_AirTool() {
+  if (s_placed == this) s_placed = nullptr;
+}
+
+void C_AirTool::f_Init() {
+  StopRoutine("IEMuve");
+  if (s_placed == this) s_placed = nullptr;
+  if (mg_anim) mg_anim->SetActive(false);
+  if (mt_parentStart) Trans().SetParent(mt_parentStart, false);
+  C_Instrument::f_Init();
+}
+
+void C_AirTool::f_Muve(eng::Vec2 _pos) {
+  C_Instrument::f_Muve(_pos);
+  eng::Vec3 p = Trans().localPosition();
+  Trans().setLocalPosition({p.x, std::clamp(p.y, 0.0f, 1.0f), p.z});
+}
+
+void C_AirTool::f_Up() {
+  if (f_Ray()) return;  // f_RayDone sets it down
+  C_Instrument::f_Up();
+}
+
+void C_AirTool::f_RayDone(C_Problem* _problem) {
+  Trans().SetParent(&_problem->transform(), true);
+  auto* tools = C_InstrumentController::_get;
+  if (tools) tools->f_ActivPlateInstrument(false);
+  StartRoutine("IEMuve", IEMuve(_problem));
+}
+
+eng::Routine C_AirTool::IEMuve(C_Problem* _problem) {
+  C_Sound::Other(kPlaceEffect);
+  eng::Transform& t = Trans();
+  eng::Vec3 from = t.localPosition();
+  eng::Curve x = C_Curve::f_GetCurve(from.x, 0.0f);
+  eng::Curve y = C_Curve::f_GetCurve(from.y, 0.0f);
+  co_await eng::Tween(
+      kSlideSpeed, [&](float p) { t.setLocalPosition({x.Evaluate(p), y.Evaluate(p), t.localPosition().z}); },
+      [this, _problem] { Placed(_problem); });
+}
+
+void C_AirTool::Placed(C_Problem* _problem) {
+  Trans().setLocalPosition({0, 0, 0});
+  if (mg_anim) mg_anim->SetActive(true);
+  _problem->f_SetDone();
+  m_done = true;
+  s_placed = this;
+  auto* tools = C_InstrumentController::_get;
+  if (tools) {
+    tools->f_ActivInstrument();
+    // The plate went away for the slide; it comes back when the step still has tools to use.
+    if (!tools->IsRoutineRunning("IENextStep")) tools->f_ActivPlateInstrument(true);
+  }
+  f_ActivCollider(false);
+  problem_feedback::Spark(mt_ray ? *mt_ray : Trans());
+  problem_feedback::AddStep();
+}

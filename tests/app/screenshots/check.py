@@ -1,0 +1,42 @@
+"""Screenshots and the gallery from whole runs: --screenshot saves each asked
+frame at the offscreen size (and not a frame the run never reaches),
+--gallery saves a contact sheet.
+Usage: check.py <toothyzoo> <work dir>"""
+import shutil
+import struct
+import subprocess
+import sys
+from pathlib import Path
+
+
+def png_size(path: Path) -> tuple[int, int]:
+    data = path.read_bytes()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
+    return struct.unpack(">II", data[16:24])
+
+
+def main() -> int:
+    binary, work = sys.argv[1], Path(sys.argv[2])
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    run = subprocess.run([binary, "--headless", "--demo", "--size", "640x360", "--frames", "30",
+                          "--screenshot", f"2:{work}/early.png", "--screenshot", f"30:{work}/last.png",
+                          "--screenshot", f"99:{work}/never.png"], capture_output=True, text=True, timeout=120)
+    assert run.returncode == 0, run.stderr
+    for name in ("early", "last"):
+        assert png_size(work / f"{name}.png") == (640, 360), name
+    assert (work / "early.png").read_bytes() != (work / "last.png").read_bytes(), "the demo moves between frames"
+    assert not (work / "never.png").exists()
+    assert "never.png" in run.stderr, "a screenshot that never came is reported"
+
+    sheet = work / "gallery.png"
+    run = subprocess.run([binary, "--gallery", str(sheet)], capture_output=True, text=True, timeout=300)
+    assert run.returncode == 0, run.stderr
+    w, h = png_size(sheet)
+    assert w >= 4 * 180 and h > 48, (w, h)
+    print("screenshots and gallery ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

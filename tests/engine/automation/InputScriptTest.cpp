@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/EngineFixture.h"
+#include "engine/automation/Autoplay.h"
+#include "engine/automation/EventTrace.h"
+#include "engine/automation/InputScript.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace {
+
+struct PauseProbe : eng::Component {
+  std::vector<bool> calls;
+  void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+class InputScriptTest : public test::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    eng::Screen::SetSize(1000, 500);
+    eng::Input::Attach(*engine);
+    eng::EventTrace::SetMirror([this](const std::string& line) { trace.push_back(line); });
+  }
+  void TearDown() override {
+    eng::EventTrace::SetMirror(nullptr);
+    eng::Input::Reset();
+    EngineFixture::TearDown();
+  }
+  std::vector<std::string> trace;
+};
+
+TEST_F(InputScriptTest, BadLinesAreSkippedWithTheirNumberAndTheRestIsSortedByTime) {
+  std::vector<std::string> errors;
+  int sink = eng::Log::AddSink([&](eng::LogLevel level, std::string_view text) {
+    if (level == eng::LogLevel::Error) errors.emplace_back(text);
+  });
+  auto script = eng::InputScript::Parse(
+      "{\"t\":2,\"type\":\"up\",\"finger\":1,\"x\":0.5,\"y\":0.5}\n"
+      "not json\n"
+      "\n"
+      "{\"t\":1,\"type\":\"down\",\"finger\":1,\"x\":0.5,\"y\":0.5}\r\n"
+      "{\"t\":1,\"type\":\"jump\"}\n"
+      "{\"t\":-1,\"type\":\"quit\"}\n"
+      "{\"t\":1,\"type\":\"move\",\"finger\":1,\"x\":\"left\",\"y\":0.5}\n"
+      "{\"t\":1,\"type\":\"pause\"}\n",
+      "s.jsonl");
+  eng::Log::RemoveSink(sink);
+  ASSERT_EQ(script.entries().size(), 3u);
+  EXPECT_EQ(script.entries()[0].op, eng::InputScript::Op::Down);
+  EXPECT_EQ(script.entries()[1].op, eng::InputScript::Op::Pause);  // same time: file order
+  EXPECT_EQ(script.entries()[2].op, eng::InputScript::Op::Up);
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_EQ(errors[0].rfind("s.jsonl:2: skipped", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[1].rfind("s.jsonl:5: skipped", 0), 0u) << errors[1];
+  EXPECT_EQ(errors[3].rfind("s.jsonl:7: skipped", 0), 0u) << errors[3];
+  EXPECT_FALSE(eng::InputScript::Load("/nonexistent/script.jsonl"));
+}
+
+TEST_F(InputScriptTest, ATapDragAndPauseArriveInTheFramesTheirTimesFallIn) {
+  auto* probe = Make("probe")->AddComponent<PauseProbe>();
+  eng::InputScript::Play(eng::InputScript::Parse(R"({"t":0.05,"type":"down","finger":2,"x":0.5,"y":0.5}
+{"t":0.1,"type":"move","finger":2,"x":0.75,"y":0.25}
+{"t":0.15,"type":"up","finger":2,"x":1.0,"y":0.0}
+{"t":0.2,"type":"pause"}
+{"t":0.25,"type":"resume"}
+{"t":0.3,"type":"quit"})",
+                                                 "s"),
+                         *engine);
+  std::vector<std::string> phases;
+  for (int i = 0; i < 20 && !engine->quitRequested(); ++i) {
+    Step();
+    for (auto& t : eng::Input::touches())
+      phases.push_back(std::to_string(eng::Time::frameCount()) + ":" + eng::ToString(t.phase));
+  }
+  // 1/60 s frames: 0.05 is reached in frame 3, 0.1 in 6, 0.15 in 9.
+  EXPECT_EQ(phases, (std::vector<std::string>{"3:began", "4:stationary", "5:stationary", "6:moved", "7:stationary",
+                                              "8:stationary", "9:ended"}));
+  EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(engine->quitRequested());
+  EXPECT_EQ(eng::Time::frameCount(), 18);
+  std::vector<std::string> expected{
+      R"({"f":3,"t":0.05,"ev":"input","finger":0,"phase":"began","x":0.0,"y":0.0})",
+      R"({"f":9,"t":0.15,"ev":"input","finger":0,"phase":"ended","x":2.0,"y":1.0})",
+      R"({"f":12,"t":0.2,"ev":"pause","paused":true,"by":"script"})",
+      R"({"f":15,"t":0.25,"ev":"pause","paused":false,"by":"script"})",
+      R"({"f":18,"t":0.3,"ev":"quit","by":"script"})"};
+  EXPECT_EQ(trace, expected);
+}
+
+TEST_F(InputScriptTest, PausingCancelsAHeldTouch) {
+  eng::InputScript::Play(eng::InputScript::Parse(R"({"t":0,"type":"down","x":0.1,"y":0.1}
+{"t":0.02,"type":"pause"})",
+                                                 "s"),
+                         *engine);
+  Step();
+  EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Began);
+  Step();
+  ASSERT_EQ(eng::Input::touchCount(), 1);
+  EXPECT_EQ(eng::Input::GetTouch(0).phase, eng::TouchPhase::Cancelled);
+  EXPECT_TRUE(engine->paused());
+}
+
+TEST(Autoplay, StartsTheRegisteredPlayerOnly) {
+  eng::Autoplay::Register(nullptr);
+  EXPECT_FALSE(eng::Autoplay::Start(1));
+  int asked = 0;
+  eng::Autoplay::Register([&](int n) { asked = n; });
+  EXPECT_TRUE(eng::Autoplay::Start(3));
+  EXPECT_EQ(asked, 3);
+  eng::Autoplay::Register(nullptr);
+}
+
+}  // namespace

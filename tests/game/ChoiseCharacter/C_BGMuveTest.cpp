@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Character/C_Character.h"
+#include "game/Character/C_CharacterController.h"
+#include "game/Character/C_CharacterControllerGame.h"
+#include "game/ChoiseCharacter/C_BGMuve.h"
+#include "game/ChoiseCharacter/C_Door.h"
+#include "game/GameFixture.h"
+#include "game/Mananger/C_GameMananger.h"
+#include "game/Other/C_Fader.h"
+
+namespace {
+
+class WaitingRoomTest : public test::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    OpenWaitingRoom();
+    ClearTrace();
+  }
+  float RoomX() const { return room->transform().position().x; }
+  // A finger down at `from`, moved by (dx, dy) over a few frames, lifted there.
+  void Swipe(eng::Vec2 from, float dx, float dy) {
+    Down(from);
+    Step();
+    for (int i = 1; i <= 3; ++i) {
+      Move({from.x + dx * float(i) / 3, from.y + dy * float(i) / 3});
+      Step();
+    }
+    Up({from.x + dx, from.y + dy});
+    Step();
+  }
+  int DoorFrame() const {
+    for (size_t i = 0; i < doorFrames.size(); ++i)
+      if (door->ms_sr->sprite == doorFrames[i]) return static_cast<int>(i);
+    return -1;
+  }
+  static constexpr float kLeft = -16.0f / 9.0f;
+};
+
+TEST_F(WaitingRoomTest, OpeningScrollEndsAtTheRoomStartAndLimitsFollowTheFarEnd) {
+  EXPECT_NEAR(room->m_maxPos.x, kLeft, 1e-4f);
+  EXPECT_NEAR(room->m_maxPos.y, -kLeft - kRoomFarEnd, 1e-4f);
+  EXPECT_NEAR(RoomX(), room->m_maxPos.x, 1e-4f);
+  EXPECT_EQ(DoorFrame(), 0);
+}
+
+TEST_F(WaitingRoomTest, DragIsClampedToBothEnds) {
+  eng::Vec2 free{0.0f, 0.7f};  // on the room, above the patients
+  Swipe(free, 1.5f, 0);
+  EXPECT_NEAR(RoomX(), room->m_maxPos.x, 1e-4f) << "never past its start";
+  Swipe(free, -1.0f, 0);
+  EXPECT_NEAR(RoomX(), room->m_maxPos.x - 1.0f, 1e-3f) << "follows the finger";
+  for (int i = 0; i < 4; ++i) Swipe(free, -1.5f, 0.2f);
+  EXPECT_NEAR(RoomX(), room->m_maxPos.y, 1e-4f) << "never past its far end";
+  EXPECT_FLOAT_EQ(room->transform().position().y, 0.0f);
+  EXPECT_TRUE(Events("patient").empty());
+}
+
+struct SwipeCase {
+  float dx, dy;
+  bool tap;
+};
+class TapOrScrollTest : public WaitingRoomTest, public testing::WithParamInterface<SwipeCase> {};
+
+// A finger that moves less than 0.05 horizontally between down and up is a tap, however far vertically.
+TEST_P(TapOrScrollTest, ATapIsAHorizontalMoveBelowFiveHundredths) {
+  const SwipeCase& c = GetParam();
+  C_Character* p = ShownPatients()[0];
+  Swipe(XY(p->transform().position()), c.dx, c.dy);
+  auto chosen = Events("patient");
+  ASSERT_EQ(chosen.size(), c.tap ? 1u : 0u);
+  EXPECT_EQ(InputUnlocked(), !c.tap);
+  if (c.tap) {
+    EXPECT_EQ(chosen[0].value("id", -1), int(p->e_character));
+  }
+  EXPECT_TRUE(room->mc_collider->enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Swipes, TapOrScrollTest,
+                         testing::Values(SwipeCase{0, 0, true}, SwipeCase{-0.049f, 0.3f, true},
+                                         SwipeCase{-0.051f, 0, false}, SwipeCase{-0.3f, 0, false}));
+
+TEST_F(WaitingRoomTest, ATapOnNoPatientDoesNothing) {
+  Tap({0.0f, 0.7f});
+  EXPECT_TRUE(Events("patient").empty());
+  EXPECT_TRUE(InputUnlocked());
+}
+
+TEST_F(WaitingRoomTest, ChosenPatientWalksWhileTheRoomScrollsToTheDoor) {
+  C_Character* p = ShownPatients()[1];
+  Tap(XY(p->transform().position()));
+  EXPECT_EQ(figureController->e_usedCharacter, p->e_character);
+  EXPECT_FALSE(InputUnlocked());
+  EXPECT_EQ(Sounds("other", "play").at(0).value("id", -1), 1);
+  EXPECT_EQ(Sounds("voice", "play").at(0).value("id", -1), 3);
+  EXPECT_EQ(Sounds("loop", "play").at(0).value("id", -1), 0);
+
+  Step();
+  EXPECT_FLOAT_EQ(p->transform().position().z, -3.0f);
+  EXPECT_LT(RoomX(), room->m_maxPos.x);
+  // The door opens 1 s after the tap, over 0.25 s, frame by frame.
+  std::vector<int> frames;
+  for (int i = 0; i < 90; ++i) {
+    Step();
+    if (frames.empty() || frames.back() != DoorFrame()) frames.push_back(DoorFrame());
+  }
+  EXPECT_EQ(frames.front(), 0);
+  EXPECT_EQ(frames.back(), 8);
+  EXPECT_TRUE(std::is_sorted(frames.begin(), frames.end()));
+  EXPECT_GE(frames.size(), 5u);
+
+  ASSERT_TRUE(RunUntil([&] { return !Events("level").empty(); }, 6));
+  EXPECT_NEAR(RoomX(), room->m_maxPos.y, 0.1f + 4.0f / 60.0f);
+  EXPECT_NEAR(p->transform().position().x, 1.5f, 1e-4f);
+  EXPECT_EQ(Sounds("loop", "stop").size(), 1u);
+  EXPECT_EQ(Sounds("other", "play").back().value("id", -1), 3);
+  Seconds(0.3f);
+  EXPECT_EQ(DoorFrame(), 0);
+}
+
+TEST_F(WaitingRoomTest, TapAtTheFarEndWalksStraightToTheDoor) {
+  for (int i = 0; i < 4; ++i) Swipe({0.0f, 0.7f}, -1.5f, 0);
+  ASSERT_NEAR(RoomX(), room->m_maxPos.y, 1e-4f);
+  C_Character* p = nullptr;
+  for (C_Character* c : ShownPatients())
+    if (std::fabs(c->transform().position().x) < 1.5f) p = c;
+  ASSERT_NE(p, nullptr) << "a patient on screen at the far end";
+  float y = p->transform().position().y;
+  Tap(XY(p->transform().position()));
+  EXPECT_FALSE(p->IsRoutineRunning("IEMuve"));
+  EXPECT_TRUE(p->IsRoutineRunning("IEDoneMuve"));
+  float t = Elapsed([&] { return !Events("level").empty(); }, 5);
+  EXPECT_NEAR(t, 2.5f, 3.0f / 60.0f);
+  EXPECT_NEAR(p->transform().position().x, 1.5f, 1e-4f);
+  EXPECT_NEAR(p->transform().position().y, y, 1e-4f);
+}
+
+TEST_F(WaitingRoomTest, PatientsLineListsTheShownOnesInGroupOrderLeftThenRight) {
+  // Two openings: each group shows two different patients, the pools carry over.
+  std::vector<std::vector<int>> openings;
+  std::vector<int> first;
+  for (C_Character* c : ShownPatients()) first.push_back(int(c->e_character));
+  ASSERT_EQ(first.size(), 4u);
+  openings.push_back(first);  // ShownPatients is in build order: group 0 then group 1
+  for (int round = 0; round < 1; ++round) {
+    manager->f_ChoiseGame(0);
+    ASSERT_TRUE(RunUntil([&] { return WaitingRoomReady() && !fader->gameObject().activeSelf(); }));
+    auto lines = Events("patients");
+    ASSERT_EQ(lines.size(), size_t(round + 1));
+    std::vector<int> ids = lines.back()["ids"].get<std::vector<int>>();
+    ASSERT_EQ(ids.size(), 4u);
+    auto byPlace = [&](int id) {
+      C_Character* c = patients[id];
+      return c->mt_startParent->position().x + c->transform().localPosition().x;
+    };
+    EXPECT_LT(ids[0], 3);
+    EXPECT_LT(ids[1], 3);
+    EXPECT_GE(ids[2], 3);
+    EXPECT_GE(ids[3], 3);
+    EXPECT_LT(byPlace(ids[0]), byPlace(ids[1]));
+    EXPECT_LT(byPlace(ids[2]), byPlace(ids[3]));
+    openings.push_back(ids);
+  }
+  std::set<int> group1 = {openings[0][2], openings[0][3], openings[1][2], openings[1][3]};
+  EXPECT_EQ(group1.size(), 4u) << "the five-patient group shows four different ones before refilling";
+  // The three-patient group refilled for its second showing; it and the other keep one back.
+  EXPECT_EQ(manager->c_character->c_character[0].l_idCharacter.size(), 1u);
+  EXPECT_EQ(manager->c_character->c_character[1].l_idCharacter.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The tube fills a hole (spot grows at 0.3 per second, done at full size) and
+// the polishing tool then polishes that tooth (progress at 0.3 per second,
+// done only above 1). Both always serve their fixed problem ids 6 and 7.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Game/Instrument/C_PolishingTool.h"
+#include "game/Game/Instrument/C_Tube.h"
+#include "game/Game/Problem/C_PolishingToolProblem.h"
+#include "game/Game/Problem/C_TubeProblem.h"
+#include "game/Game/Progress/C_ProgressBar.h"
+#include "game/Game/TreatmentFixture.h"
+#include "game/Game/Zub/C_Zub.h"
+
+namespace {
+
+class GrowingProblemTest : public test::TreatmentFixture {
+ protected:
+  void SetUp() override {
+    TreatmentFixture::SetUp();
+    // Problem ids 0..5 are solved by nothing here: the tube serves id 6, the polishing tool id 7.
+    std::vector<std::vector<nlohmann::json>> ids(6);
+    ids.push_back({"C_TubeProblem"});
+    ids.push_back({"C_PolishingToolProblem"});
+    Start({{"C_Tube", "C_PolishingTool"}}, ids);
+    tube = ToolAt<C_Tube>(0);
+    polish = ToolAt<C_PolishingTool>(1);
+    hole = ProblemAt<C_TubeProblem>(6);
+    rough = ProblemAt<C_PolishingToolProblem>(7);
+    ASSERT_TRUE(tube && polish && hole && rough && hole->mt_spot);
+    JumpToTurn(6);
+  }
+  // Holds the tool's tip on `where` until `done` or `seconds` pass; the frames of contact.
+  template <class F>
+  int Rub(C_Instrument& tool, eng::Vec3 where, F done, float seconds = 6.0f) {
+    Grab(tool);
+    int frames = 0;
+    while (!done() && frames < static_cast<int>(seconds / kDt)) {
+      TipTo(tool, where);
+      ++frames;
+    }
+    return frames;
+  }
+
+  C_Tube* tube = nullptr;
+  C_PolishingTool* polish = nullptr;
+  C_TubeProblem* hole = nullptr;
+  C_PolishingToolProblem* rough = nullptr;
+};
+
+TEST_F(GrowingProblemTest, ToolsServeTheirFixedProblemIds) {
+  EXPECT_EQ(tube->m_idProblem, 6);
+  EXPECT_EQ(polish->m_idProblem, 7);
+}
+
+TEST_F(GrowingProblemTest, TubeFillsInAbout333SecondsAndMovesTheBarAt015PerSecond) {
+  float barBefore = bar->m_stepWork;
+  int frames = Rub(*tube, hole->transform().position(), [&] { return hole->m_done; });
+  EXPECT_GE(frames, 199);  // 1 / 0.3 s = 200 frames
+  EXPECT_LE(frames, 202);
+  EXPECT_FLOAT_EQ(hole->mt_spot->localScale().x, 1.0f);
+  EXPECT_NEAR(bar->m_stepWork - barBefore, 0.15f * frames * kDt, 0.01f);
+  EXPECT_FALSE(hole->c_zub == nullptr);
+  Release();
+  Run(0.5f);
+  EXPECT_TRUE(tube->m_done);
+}
+
+TEST_F(GrowingProblemTest, SpotCompletesAtExactlyFullSizeButPolishingOnlyAboveOne) {
+  Rub(*tube, hole->transform().position(), [] { return false; }, 0.1f);
+  hole->mt_spot->setLocalScale({1, 1, 1});
+  Step(0.0f);  // s = 1 + 0
+  EXPECT_TRUE(hole->m_done);
+  Release();
+  Run(0.5f);
+  ASSERT_TRUE(tube->m_done);
+  JumpToTurn(7);
+  Rub(*polish, rough->transform().position(), [] { return false; }, 0.1f);
+  rough->m_step = 1.0f;
+  Step(0.0f);  // m_step = 1 + 0 is not above 1
+  EXPECT_FALSE(rough->m_done);
+  Step(kDt);
+  EXPECT_TRUE(rough->m_done);
+  EXPECT_FALSE(rough->gameObject().activeSelf());
+}
+
+TEST_F(GrowingProblemTest, PolishingWorksTheTubesToothBackToWhite) {
+  Rub(*tube, hole->transform().position(), [&] { return hole->m_done; });
+  Release();
+  Run(0.5f);
+  JumpToTurn(7);
+  ASSERT_EQ(rough->c_zub, hole->c_zub) << "the polishing problem borrows the tube's tooth";
+  C_Zub* zub = rough->c_zub;
+  ASSERT_NE(zub, nullptr);
+  EXPECT_LT(zub->ms_sr->color.b, 0.5f) << "tinted at placement";
+  float spin = polish->mt_sander->localEulerAngles().z;
+  int frames = Rub(*polish, rough->transform().position(), [&] { return rough->m_done; });
+  EXPECT_GE(frames, 200);  // done only above 1: 1 / 0.3 s and one frame more
+  EXPECT_LE(frames, 203);
+  EXPECT_FLOAT_EQ(zub->ms_sr->color.g, 1.0f);
+  EXPECT_FLOAT_EQ(zub->ms_sr->color.b, 1.0f);
+  EXPECT_NEAR(rough->ms_sr->color.a, 0.0f, 1e-4f);
+  // The head spun 1000 degrees per second of drag (frames + the grab's first drag frame).
+  float spun = polish->mt_sander->localEulerAngles().z - spin;
+  EXPECT_NEAR(std::fmod(spun, 360.0f), std::fmod(1000.0f * kDt * static_cast<float>(frames), 360.0f), 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+"""Sound synthesis, levels, clip files and voice lines for gen_sound.py."""
