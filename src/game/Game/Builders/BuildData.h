@@ -41,6 +41,9 @@ void TipBehind(C_Instrument& tool);
 // A tool of class T from its rig, with its tip behind it.
 template <class T>
 T* Tool(const S_MemberContext& context, const std::string& name);
+// The tray needs a touch area for tools that carry things onto it; one
+// covering its picture is added when the scene gave it none.
+void EnsureTrayArea(const S_MemberContext& context);
 // The teeth root of the mouth (parent of things placed in the mouth), or nullptr.
 eng::Transform* MouthRoot(const S_MemberContext& context);
 

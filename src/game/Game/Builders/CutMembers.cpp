@@ -16,6 +16,7 @@ constexpr int kDashes = 5;
 
 C_Instrument* Wadding(const S_MemberContext& c) {
   auto* tool = build_data::Tool<C_Wadding>(c, "C_Wadding");
+  build_data::EnsureTrayArea(c);
   eng::GameObject& root = tool->gameObject();
   for (size_t i = 0; i < tool->mt_work.size(); ++i) {
     std::string piece = "Work" + std::to_string(i);

@@ -26,6 +26,7 @@ const char* const kToothKinds[] = {"Incisor", "Canine", "Molar"};
 template <class T>
 T* Jawed(const S_MemberContext& c, const char* name) {
   T* tool = build_data::Tool<T>(c, name);
+  build_data::EnsureTrayArea(c);
   eng::GameObject& root = tool->gameObject();
   tool->s_jaws.mt_pincetUp = build_data::Part(root, "PincetUp");
   tool->s_jaws.mt_pincetBottom = build_data::Part(root, "PincetBottom");
