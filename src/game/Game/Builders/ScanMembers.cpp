@@ -96,8 +96,9 @@ C_Problem* SpraySpot(const S_MemberContext& c) {
   int k = build_data::CountBuilt<C_SprayProblem>(c);
   auto* problem = member_build::Problem<C_SprayProblem>(c, "", "C_SprayProblem");
   eng::GameObject& go = problem->gameObject();
+  // Its order is within the problems' layer, over the frame.
   problem->ms_sr = build_data::AddSprite(go, "Game/Problems/C_SprayProblem/Spot" + std::to_string(k % kSpotPictures),
-                                         static_cast<int>(member_build::Number(c.data, "frameOrder", 35)) + 1);
+                                         static_cast<int>(member_build::Number(c.data, "order", 6)));
   go.transform().SetParent(&Frame(c)->transform(), false);
   const nlohmann::json& place = build_data::Nth(c.data, "places", k);
   go.transform().setLocalPosition(build_data::Vector3(place, "pos", {0.0f, 0.0f, -0.1f}));
