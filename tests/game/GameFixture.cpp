@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -86,9 +87,13 @@ void GameFixture::SetUp() {
   tracePath_ = (std::filesystem::path(::testing::TempDir()) / "game_trace.jsonl").string();
   eng::EventTrace::Open(tracePath_);
   eng::EventTrace::SetMirror([this](const std::string& line) { trace.push_back(nlohmann::json::parse(line)); });
+  logSink_ = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) {
+    if (level == eng::LogLevel::Error) errors.emplace_back(text);
+  });
 }
 
 void GameFixture::TearDown() {
+  eng::Log::RemoveSink(logSink_);
   eng::EventTrace::SetMirror(nullptr);
   eng::EventTrace::Close();
   std::filesystem::remove(tracePath_);
@@ -98,7 +103,9 @@ void GameFixture::TearDown() {
 
 eng::SpritePtr GameFixture::TestSprite(const std::string& name) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-  return eng::Sprite::Create(eng::Texture::FromSurface(s, name), {0.5f, 0.5f}, 4.0f);
+  auto texture = eng::Texture::FromSurface(s, name);  // copies the pixels
+  SDL_FreeSurface(s);
+  return eng::Sprite::Create(texture, {0.5f, 0.5f}, 4.0f);
 }
 
 namespace {

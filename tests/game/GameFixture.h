@@ -163,6 +163,7 @@ class GameFixture : public EngineFixture {
 
   TambroDouble sdk;
   std::vector<nlohmann::json> trace;
+  std::vector<std::string> errors;  // error lines of the debug log
 
   eng::Camera* camera = nullptr;
   C_GameMananger* manager = nullptr;
@@ -199,6 +200,7 @@ class GameFixture : public EngineFixture {
   void BuildTeeth(eng::GameObject* parent);
   void BuildScenarios(eng::GameObject* level);
   std::string tracePath_;
+  int logSink_ = 0;
 };
 
 }  // namespace test

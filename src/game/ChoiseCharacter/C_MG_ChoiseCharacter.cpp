@@ -52,6 +52,10 @@ eng::Routine C_MG_ChoiseCharacter::IEDiactiv() {
 void C_MG_ChoiseCharacter::f_ChoiseCharacter(E_Character _enum) {
   eng::EventTrace::Emit("patient", {{"id", static_cast<int>(_enum)}});
   C_TouchController::Lock();
+  // A patient chosen while the room still opens (input is unlocked early when
+  // the game top answers at once) ends the opening: its last steps would pop
+  // the buttons in and unlock input during the walk.
+  StopRoutine("IEActiv");
   StartRoutine("IEDiactiv", IEDiactiv());
   if (C_CharacterControllerGame::_get) C_CharacterControllerGame::_get->f_ChoiseCharacter(_enum);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Small steps that member builders share after member_build::Tool/Problem:
-// finding rig parts, adding sprites, particle emitters and animators from
-// the member's parameters.
+// Small steps that member builders share after member_build::Tool/Problem
+// (beside build_data's readers): rig parts that must exist, particle
+// emitters and animators from the member's parameters, draw order.
 //
 // Parameters read here (all optional):
 //   "order":    sorting order added to every renderer of the member (draw above teeth or plate)
@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Math.h"
 
 namespace eng {
 class Animator;
@@ -28,15 +27,11 @@ eng::GameObject* Part(eng::GameObject& root, const std::string& path, const std:
 eng::Transform* PartTransform(eng::GameObject& root, const std::string& path, const std::string& owner);
 // The part's sprite renderer (nullptr when the part or its renderer is missing).
 eng::SpriteRenderer* PartSprite(eng::GameObject& root, const std::string& path, const std::string& owner);
-// A sprite renderer showing `sprite` on `object`.
-eng::SpriteRenderer* AddSprite(eng::GameObject& object, const std::string& sprite);
 // An emitter (off) on `at`, from data["particle"]; nullptr when the member has none.
 eng::ParticleSystem* AddParticles(eng::GameObject& at, const nlohmann::json& data);
 // An animator on `root` playing "<path>.anim.json", stopped.
 eng::Animator* AddAnimator(eng::GameObject& root, const std::string& path);
 // Adds data["order"] to the sorting order of every renderer at and under `root`.
 void RaiseOrder(eng::GameObject& root, const nlohmann::json& data);
-// data[key] as [x, y, z] (or [x, y] with z 0); `fallback` otherwise.
-eng::Vec3 Vector3(const nlohmann::json& data, const char* key, eng::Vec3 fallback);
 
 }  // namespace member_parts

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Game/Builders/BuildData.h"
 #include "game/Game/C_MemberBuild.h"
 #include "game/Game/MemberParts.h"
 #include "game/Character/C_CharacterGame.h"
@@ -27,7 +28,6 @@
 #include "game/Game/Problem/C_TubeProblem.h"
 #include "game/Game/Problem/C_WhiteningMachineProblem.h"
 #include "game/Game/Problem/C_ZondProblem.h"
-#include "game/Game/Zub/C_ZubController.h"
 #include "game/Other/C_Curve.h"
 
 namespace {
@@ -98,7 +98,7 @@ C_Instrument* BuildWhiteningMachine(const S_MemberContext& c) {
 std::vector<eng::Transform*> TongueAnchors(const S_MemberContext& c) {
   std::vector<eng::Transform*> out;
   std::string mouth = Text(c.data, "mouthAnchor", "Body/Head/MouthAnchor");
-  eng::Vec3 at = member_parts::Vector3(c.data, "tongue", {0, -0.08f, 0});
+  eng::Vec3 at = build_data::Vector3(c.data, "tongue", {0, -0.08f, 0});
   for (C_CharacterGame* figure : c.figures) {
     eng::GameObject* anchor = figure ? Part(figure->gameObject(), mouth, "C_Candy's patient") : nullptr;
     if (!anchor) {
@@ -155,7 +155,7 @@ T* PictureProblem(const S_MemberContext& c, const std::string& name, const std::
   S_MemberContext at = c;
   if (parent) at.parent = parent;
   T* problem = member_build::Problem<T>(at, "", name);
-  auto* sr = member_parts::AddSprite(problem->gameObject(), Text(c.data, "sprite", ProblemArt(name, picture)));
+  auto* sr = build_data::AddSprite(problem->gameObject(), Text(c.data, "sprite", ProblemArt(name, picture)));
   if constexpr (requires { problem->ms_sr; }) problem->ms_sr = sr;
   member_parts::RaiseOrder(problem->gameObject(), c.data);
   return problem;
@@ -163,8 +163,8 @@ T* PictureProblem(const S_MemberContext& c, const std::string& name, const std::
 
 // Where problems that belong to the mouth rather than a tooth hang: the teeth's root.
 eng::GameObject* MouthRoot(const S_MemberContext& c) {
-  if (!c.teeth) return c.parent;
-  return c.teeth->mt_trans ? &c.teeth->mt_trans->gameObject() : &c.teeth->gameObject();
+  eng::Transform* root = build_data::MouthRoot(c);
+  return root ? &root->gameObject() : c.parent;
 }
 
 template <class T>
@@ -239,7 +239,7 @@ C_Problem* BuildZondProblem(const S_MemberContext& c) {
 C_Problem* BuildSmellProblem(const S_MemberContext& c) {
   // The cloud drifts about a place before the mouth.
   eng::GameObject* place = eng::GameObject::Create("SmellPlace", MouthRoot(c));
-  place->transform().setLocalPosition(member_parts::Vector3(c.data, "pos", {0, 0, -0.3f}));
+  place->transform().setLocalPosition(build_data::Vector3(c.data, "pos", {0, 0, -0.3f}));
   return PictureProblem<C_SmellProblem>(c, "C_SmellProblem", "Cloud", place);
 }
 
@@ -247,15 +247,15 @@ C_Problem* BuildCandyProblem(const S_MemberContext& c) {
   auto* problem = PictureProblem<C_CandyProblem>(c, "C_CandyProblem", "Candy", C_CandyProblem::f_Holder(c.parent));
   eng::GameObject* target = eng::GameObject::Create("Target", &problem->gameObject());
   target->transform().setLocalPosition({0, 0, -0.001f});
-  problem->ms_srTarget = member_parts::AddSprite(*target, ProblemArt("C_CandyProblem", "Target"));
+  problem->ms_srTarget = build_data::AddSprite(*target, ProblemArt("C_CandyProblem", "Target"));
   problem->ms_srTarget->sortingOrder = problem->ms_sr->sortingOrder;
-  problem->transform().setLocalPosition(member_parts::Vector3(c.data, "pos", {0, 0, 0}));
+  problem->transform().setLocalPosition(build_data::Vector3(c.data, "pos", {0, 0, 0}));
   return problem;
 }
 
 C_Problem* BuildAirToolProblem(const S_MemberContext& c) {
   auto* problem = PictureProblem<C_AirToolProblem>(c, "C_AirToolProblem", "Place", MouthRoot(c));
-  problem->transform().setLocalPosition(member_parts::Vector3(c.data, "pos", {0.3f, -0.05f, -0.2f}));
+  problem->transform().setLocalPosition(build_data::Vector3(c.data, "pos", {0.3f, -0.05f, -0.2f}));
   return problem;
 }
 

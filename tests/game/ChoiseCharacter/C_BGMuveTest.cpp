@@ -13,6 +13,8 @@
 #include "game/GameFixture.h"
 #include "game/Mananger/C_GameMananger.h"
 #include "game/Other/C_Fader.h"
+#include "game/UI/C_Button.h"
+#include "game/UI/C_UI.h"
 
 namespace {
 
@@ -148,30 +150,80 @@ TEST_F(WaitingRoomTest, PatientsLineListsTheShownOnesInGroupOrderLeftThenRight) 
   for (C_Character* c : ShownPatients()) first.push_back(int(c->e_character));
   ASSERT_EQ(first.size(), 4u);
   openings.push_back(first);  // ShownPatients is in build order: group 0 then group 1
-  for (int round = 0; round < 1; ++round) {
-    manager->f_ChoiseGame(0);
-    ASSERT_TRUE(RunUntil([&] { return WaitingRoomReady() && !fader->gameObject().activeSelf(); }));
-    auto lines = Events("patients");
-    ASSERT_EQ(lines.size(), size_t(round + 1));
-    std::vector<int> ids = lines.back()["ids"].get<std::vector<int>>();
-    ASSERT_EQ(ids.size(), 4u);
-    auto byPlace = [&](int id) {
-      C_Character* c = patients[id];
-      return c->mt_startParent->position().x + c->transform().localPosition().x;
-    };
-    EXPECT_LT(ids[0], 3);
-    EXPECT_LT(ids[1], 3);
-    EXPECT_GE(ids[2], 3);
-    EXPECT_GE(ids[3], 3);
-    EXPECT_LT(byPlace(ids[0]), byPlace(ids[1]));
-    EXPECT_LT(byPlace(ids[2]), byPlace(ids[3]));
-    openings.push_back(ids);
-  }
+  manager->f_ChoiseGame(0);
+  ASSERT_TRUE(RunUntil([&] { return WaitingRoomReady() && !fader->gameObject().activeSelf(); }));
+  auto lines = Events("patients");
+  ASSERT_EQ(lines.size(), 1u);
+  std::vector<int> ids = lines.back()["ids"].get<std::vector<int>>();
+  ASSERT_EQ(ids.size(), 4u);
+  auto byPlace = [&](int id) {
+    C_Character* c = patients[id];
+    return c->mt_startParent->position().x + c->transform().localPosition().x;
+  };
+  EXPECT_LT(ids[0], 3);
+  EXPECT_LT(ids[1], 3);
+  EXPECT_GE(ids[2], 3);
+  EXPECT_GE(ids[3], 3);
+  EXPECT_LT(byPlace(ids[0]), byPlace(ids[1]));
+  EXPECT_LT(byPlace(ids[2]), byPlace(ids[3]));
+  openings.push_back(ids);
   std::set<int> group1 = {openings[0][2], openings[0][3], openings[1][2], openings[1][3]};
   EXPECT_EQ(group1.size(), 4u) << "the five-patient group shows four different ones before refilling";
   // The three-patient group refilled for its second showing; it and the other keep one back.
   EXPECT_EQ(manager->c_character->c_character[0].l_idCharacter.size(), 1u);
   EXPECT_EQ(manager->c_character->c_character[1].l_idCharacter.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using WaitingRoomOpeningTest = test::GameFixture;
+
+// The game top answering at once unlocks input while the room still scrolls in.
+TEST_F(WaitingRoomOpeningTest, ATapDuringTheOpeningChoosesOnceAndTheWalkKeepsInputLocked) {
+  BuildScene();
+  Seconds(1.2f);  // the opening scroll runs
+  ASSERT_TRUE(InputUnlocked());
+  C_Character* first = ShownPatients()[0];
+  Tap(XY(first->transform().position()));
+  ASSERT_EQ(Events("patient").size(), 1u);
+  bool unlocked = false, buttonShown = false;
+  RunUntil([&] {
+    unlocked = unlocked || InputUnlocked();
+    for (C_Button* b : ui->c_button) buttonShown = buttonShown || b->gameObject().activeSelf();
+    return !Events("level").empty() && Events("level").back().contains("close");
+  }, 8);
+  EXPECT_FALSE(unlocked) << "the opening's end must not unlock input during the walk";
+  EXPECT_FALSE(buttonShown) << "nor pop the buttons in";
+  EXPECT_EQ(figureController->e_usedCharacter, first->e_character);
+}
+
+}  // namespace
+
+namespace {
+
+using GreetingTest = test::GameFixture;
+
+TEST_F(GreetingTest, EachOpeningGreetsWithOneOfThreeLinesOrSilence) {
+  OpenWaitingRoom();
+  int silent = 0, spoken = 0;
+  for (int opening = 0; opening < 16; ++opening) {
+    ClearTrace();
+    manager->f_ChoiseGame(0);
+    ASSERT_TRUE(RunUntil([&] { return WaitingRoomReady() && !fader->gameObject().activeSelf(); }));
+    auto voices = Sounds("voice", "play");
+    ASSERT_LE(voices.size(), 1u);
+    if (voices.empty()) {
+      ++silent;
+      continue;
+    }
+    ++spoken;
+    EXPECT_GE(voices[0].value("id", -1), 0);
+    EXPECT_LE(voices[0].value("id", -1), 2);
+  }
+  EXPECT_GT(silent, 0);
+  EXPECT_GT(spoken, silent);
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include "game/Character/C_CharacterControllerGame.h"
 #include "game/Character/C_CharacterGame.h"
 #include "game/Character/C_Eyes.h"
+#include "engine/audio/AudioSource.h"
 #include "game/Game/C_Chair.h"
+#include "game/Game/Zub/C_Zub.h"
+#include "game/Game/Zub/C_ZubController.h"
+#include "game/Mananger/C_Sound.h"
 #include "game/Game/C_MG_Game.h"
 #include "game/Game/C_Particle.h"
 #include "game/Game/Instrument/C_PlateInstrument.h"
@@ -126,6 +130,51 @@ TEST_F(TreatmentRoomTest, PupilsFollowTheHeldToolAndStopAtTheRim) {
   Up({1.6f, 0.9f});
   Step();
   EXPECT_FLOAT_EQ(figures[0]->c_eyes[1]->transform().localPosition().x, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using BadSceneDataTest = test::GameFixture;
+
+TEST_F(BadSceneDataTest, APatientWithoutATreatmentFigureIsLoggedAndTheTreatmentStillRuns) {
+  OpenWaitingRoom();
+  SwitchToTreatment(E_Character::Walrus);  // the scene has figures for the first eight only
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("Walrus"), std::string::npos) << errors[0];
+  ASSERT_TRUE(RunUntil([&] { return TreatmentReady(); }));
+  for (int turn = 0; turn < 3; ++turn) {
+    ASSERT_TRUE(RunUntil([&] { return int(Events("turn").size()) == turn + 1; }, 6));
+    SolveCurrentTurn();
+  }
+  EXPECT_TRUE(RunUntil([&] { return !Events("done").empty(); }, 4));
+}
+
+TEST_F(BadSceneDataTest, MissingClipsAndBanksAreLoggedAndSkipped) {
+  OpenWaitingRoom();
+  sound->f_StopSound();
+  errors.clear();
+  sound->ma_otherClip.resize(3);
+  sound->f_Other(12);
+  sound->f_Loop(40, true);
+  sound->s_voice.resize(1);
+  sdk.language = 30;
+  sound->UpdateChange();
+  sound->f_SetVoice(3);
+  EXPECT_EQ(errors.size(), 3u);
+  EXPECT_FALSE(sound->ma_loop->isPlaying());
+  EXPECT_FALSE(sound->ma_voice->isPlaying());
+}
+
+TEST_F(BadSceneDataTest, AShortTeethLayoutIsLoggedAndLeavesTheTeethAlone) {
+  OpenWaitingRoom();
+  errors.clear();
+  teeth->s_zubInfo[4].m_posZub.resize(2);
+  eng::Vec3 before = teeth->c_zub[3]->mt_trans->localPosition();
+  teeth->f_SetCharacter(E_Character::Rhino);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(teeth->c_zub[3]->mt_trans->localPosition(), before);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/Game/TreatmentFixture.h"
 
+#include <cstdlib>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/automation/EventTrace.h"
@@ -9,6 +11,12 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Offscreen.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/Rig.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Character/C_CharacterControllerGame.h"
 #include "game/Character/C_CharacterGame.h"
@@ -29,6 +37,9 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kClips = 40;
 constexpr int kTeeth = 12;
+constexpr int kTeethOrder = 20;
+// The bear's open-mouth pose in the chair.
+constexpr float kFigureY = -0.3866f, kFigureScale = 0.85f;
 
 // The game's default parameters of `name` from a scene table, with `extra` over them.
 nlohmann::json Defaults(const std::string& table, const std::string& name, const nlohmann::json& extra) {
@@ -65,6 +76,7 @@ void TreatmentFixture::SetUp() {
 
 void TreatmentFixture::TearDown() {
   eng::EventTrace::SetMirror({});
+  offscreen_.reset();
   C_CharacterControllerGame::_get = nullptr;
   EngineFixture::TearDown();
 }
@@ -88,26 +100,43 @@ void TreatmentFixture::BuildRoom() {
   Make("Particles", room)->AddComponent<C_Particle>()->f_Init();
   bar = Make("Bar", room)->AddComponent<C_ProgressBar>();
 
-  // One patient figure with a mouth anchor, the teeth hanging under it.
-  eng::GameObject* figure = Make("Bear", room);
-  eng::GameObject* anchor = Make("MouthAnchor", Make("Head", Make("Body", figure)));
+  // The bear in the chair with its mouth open, its teeth laid out as in the game.
+  eng::GameObject* camera = Make("Camera", room);
+  camera->transform().setPosition({0, 0, -10});
+  camera->AddComponent<eng::Camera>()->background = {0.99f, 0.93f, 0.82f, 1};
+  eng::GameObject* figure = eng::Rig::Build("Game/Characters/Bear/Game", room);
+  ASSERT_NE(figure, nullptr) << "the patient's rig";
+  figure->transform().setLocalPosition({0, kFigureY, 0});
+  figure->transform().setLocalScale({kFigureScale, kFigureScale, 1});
+  if (auto* m = figure->FindChild("Body/Head/Mouth"))
+    if (auto* sr = m->GetComponent<eng::SpriteRenderer>()) sr->sprite = eng::Sprite::Load("Game/Characters/Bear/Game/MouthOpen");
+  eng::GameObject* anchor = figure->FindChild("Body/Head/MouthAnchor");
+  ASSERT_NE(anchor, nullptr);
   figures.push_back(figure->AddComponent<C_CharacterGame>());
   characters = Make("Characters", room)->AddComponent<C_CharacterControllerGame>();
   characters->c_character = figures;
   C_CharacterControllerGame::_get = characters;
 
   mouth = Make("Mouth", anchor);
-  mouth->transform().setLocalPosition({0, 0.1f, 0});
+  mouth->transform().setLocalPosition({0, 0, -1});
   teethController = mouth->AddComponent<C_ZubController>();
   teethController->mt_trans = &mouth->transform();
+  auto layout = nlohmann::json::parse(eng::Resources::LoadText("Game/Characters/Bear/Teeth").value_or("{}"), nullptr, false);
+  ASSERT_TRUE(layout.is_object() && layout["teeth"].size() == kTeeth) << "the bear's teeth layout";
   for (int i = 0; i < kTeeth; ++i) {
+    const auto& info = layout["teeth"][static_cast<size_t>(i)];
     eng::GameObject* t = Make(("Tooth" + std::to_string(i)).c_str(), mouth);
-    bool upper = i < kTeeth / 2;
-    t->transform().setLocalPosition({-0.3f + 0.12f * static_cast<float>(i % 6), upper ? 0.15f : -0.15f, 0});
+    t->transform().setLocalPosition({info["pos"][0].get<float>(), info["pos"][1].get<float>(), 0});
+    t->transform().setLocalEulerAngles({0, 0, info["rot"].get<float>()});
     auto* zub = t->AddComponent<C_Zub>();
     zub->mt_trans = &t->transform();
     zub->ms_sr = t->AddComponent<eng::SpriteRenderer>();
+    zub->ms_sr->sprite = eng::Sprite::Load(info["sprite"].get<std::string>());
+    zub->ms_sr->flipX = info["flipX"].get<bool>();
+    zub->ms_sr->flipY = info["flipY"].get<bool>();
+    zub->ms_sr->sortingOrder = kTeethOrder;
     zub->m_idZub = i;
+    zub->m_idZubForma = layout["jawForm"].get<int>();
     teeth.push_back(zub);
   }
   teethController->c_zub = teeth;
@@ -115,7 +144,7 @@ void TreatmentFixture::BuildRoom() {
   problemController = Make("Problems", room)->AddComponent<C_ProblemController>();
   toolController = Make("Tools", room)->AddComponent<C_InstrumentController>();
   plate = Make("Plate", room);
-  plate->transform().setLocalPosition({0, -0.7f, 0});
+  plate->transform().setLocalPosition({0, -0.75f, -1});
   Step(kDt);  // every Awake has run
 }
 
@@ -217,6 +246,18 @@ void TreatmentFixture::Hold(float seconds) { Run(seconds); }
 void TreatmentFixture::Release() {
   Up();
   Step(kDt);
+}
+
+void TreatmentFixture::DrawFrame(const std::string& name) {
+  if (!offscreen_) offscreen_ = std::make_unique<eng::Offscreen>(kWidth, kHeight);
+  ASSERT_TRUE(offscreen_->ok());
+  eng::RenderPass::DrawFrame();
+  if (const char* dir = std::getenv("TZ_SHOTS")) eng::Graphics::SavePng(std::string(dir) + "/" + name + ".png");
+}
+
+uint32_t TreatmentFixture::PixelAt(eng::Vec3 world) const {
+  eng::Vec2 p = ToScreen({world.x, world.y});
+  return offscreen_ ? offscreen_->Pixel(static_cast<int>(p.x), static_cast<int>(p.y)) : 0;
 }
 
 std::vector<nlohmann::json> TreatmentFixture::Events(const std::string& ev) const {

@@ -8,6 +8,7 @@
 //   Start({{"C_Toothbrush"}}, {{"C_ToothbrushProblem"}});
 //   Grab(*tool); TipTo(*tool, problem->transform().position()); Hold(1.0f); Release();
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/TambroDouble.h"
 #include "engine/EngineFixture.h"
 #include "engine/core/Math.h"
+#include "engine/render/Offscreen.h"
 
 class C_Instrument;
 class C_Problem;
@@ -86,6 +88,12 @@ class TreatmentFixture : public EngineFixture {
   // Loop sound events ("play"/"stop") since the last ClearEvents().
   std::vector<std::string> LoopOps() const;
 
+  // Draws the current frame offscreen (at the screen's size); the pixel
+  // (ARGB) under a world point of it. With TZ_SHOTS set to a folder the
+  // frame is saved there too as `name`.png, to look at.
+  void DrawFrame(const std::string& name);
+  uint32_t PixelAt(eng::Vec3 world) const;
+
   // A tool's tip in world space.
   static eng::Vec3 Tip(const C_Instrument& tool);
 
@@ -107,6 +115,7 @@ class TreatmentFixture : public EngineFixture {
  private:
   void BuildRoom();
   void BuildSound(eng::GameObject& root);
+  std::unique_ptr<eng::Offscreen> offscreen_;
   eng::Vec2 finger_{0, 0};
   eng::Vec2 grip_{0, 0};  // tip minus finger
 };

@@ -167,7 +167,41 @@ TEST_F(ToolSequenceTest, LastStepDoneEndsTheTreatment) {
     SolveCurrentTurn();
   }
   ASSERT_TRUE(RunUntil([&] { return !Events("done").empty(); }, 4));
-  EXPECT_EQ(Events("solved").size(), 4u);
+  auto solved = Events("solved");
+  ASSERT_EQ(solved.size(), 4u);
+  std::vector<int> ids;
+  for (auto& l : solved) {
+    ids.push_back(l["problem"].get<int>());
+    EXPECT_EQ(l["class"], "TestProblem");
+  }
+  EXPECT_EQ(ids, (std::vector<int>{0, 0, 1, 2}));
+}
+
+TEST_F(ToolSequenceTest, BackInTheMiddleOfATreatmentAndTheNextOneStartsClean) {
+  OpenTreatment();
+  int k = Scenario();
+  SolveCurrentTurn();
+  ASSERT_TRUE(RunUntil([&] { return Turns().size() == 2; }, 2));
+  instruments->f_ActivTarelka(true);
+  manager->f_ChoiseGame(0);
+  ASSERT_TRUE(RunUntil([&] { return WaitingRoomReady() && !fader->gameObject().activeSelf(); }));
+  for (auto& step : tools[k])
+    for (test::TestTool* t : step) {
+      EXPECT_FALSE(t->m_done);
+      EXPECT_FALSE(t->gameObject().activeSelf());
+    }
+  EXPECT_FALSE(plate->gameObject().activeSelf());
+  EXPECT_FALSE(tray->gameObject().activeSelf());
+  EXPECT_EQ(instruments->m_step, 0);
+
+  ClearTrace();
+  SwitchToTreatment(E_Character::Bear);
+  ASSERT_TRUE(RunUntil([&] { return TreatmentReady(); }));
+  int next = Scenario();
+  EXPECT_EQ(Turns(), (std::vector<std::pair<int, int>>{{0, 0}}));
+  for (auto& step : problems[next])
+    for (test::TestProblem* p : step) EXPECT_FALSE(p->m_done);
+  EXPECT_TRUE(Tool(next, 0, 0)->gameObject().activeSelf());
 }
 
 TEST_F(ToolSequenceTest, ScenariosRunInOrderFromAfterARandomOneAndWrap) {
@@ -210,6 +244,38 @@ TEST_F(ToolSequenceTest, TraySlidesToTheLeftEdgeAndForgetsItsObjectsWhenAStepEnd
   ASSERT_TRUE(RunUntil([&] { return !tray->IsRoutineRunning("IEActiv"); }, 2));
   EXPECT_NEAR(tray->transform().position().x, left - 0.5f, 1e-4f);
   EXPECT_FALSE(tray->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using ToolTouchTest = test::GameFixture;
+
+TEST_F(ToolTouchTest, AHeldToolRidesAboveTheFingerInFrontOfEverything) {
+  OpenTreatment();
+  test::TestTool* tool = CurrentTool();
+  tool->m_offsetMuve = 0.3f;
+  // The tool hangs under the plate: while the plate slides it carries the tool along.
+  ASSERT_TRUE(RunUntil([&] { return BarSettled() && !plate->IsRoutineRunning("IEActiv"); }, 3));
+  ClearTrace();
+  Down(XY(tool->transform().position()));
+  Step();
+  EXPECT_EQ(tool->transform().localScale(), (eng::Vec3{1, 1, 1})) << "picked up at full size";
+  Move({0.4f, 0.1f});
+  Step();
+  EXPECT_NEAR(tool->transform().position().x, 0.4f, 1e-4f);
+  EXPECT_NEAR(tool->transform().position().y, 0.4f, 1e-4f);
+  EXPECT_FLOAT_EQ(tool->transform().position().z, -5.0f);
+  Up({0.4f, 0.1f});
+  Step();
+  std::vector<int> effects;
+  for (auto& l : Events("sound"))
+    if (l["ch"] == "other") effects.push_back(l.value("id", -1));
+  EXPECT_EQ(effects, (std::vector<int>{13, 14}));
+  float back = Elapsed([&] { return !tool->IsRoutineRunning("IEReturn"); }, 1);
+  EXPECT_NEAR(back, 0.25f, 2.5f / 60.0f);
+  EXPECT_EQ(tool->transform().localPosition(), tool->m_startPos);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// The air tool is set down for good when released over its place (and the
+// drill of a later step shows it again there); released elsewhere it returns.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/Game/Instrument/C_AirTool.h"
+#include "game/Game/Instrument/C_Drel.h"
+#include "game/Game/Instrument/C_InstrumentController.h"
+#include "game/Game/Problem/C_AirToolProblem.h"
+#include "game/Game/Problem/C_SanderProblem.h"
+#include "game/Game/TreatmentFixture.h"
+
+namespace {
+
+class AirToolTest : public test::TreatmentFixture {
+ protected:
+  void SetUp() override {
+    TreatmentFixture::SetUp();
+    Start({{"C_AirTool"}, {"C_Drel"}}, {{"C_AirToolProblem"}, {"C_SanderProblem"}});
+    air = ToolAt<C_AirTool>(0);
+    drill = ToolAt<C_Drel>(1);
+    place = ProblemAt<C_AirToolProblem>(0);
+    ASSERT_TRUE(air && drill && place);
+  }
+  void DropAt(eng::Vec3 where) {
+    Grab(*air);
+    Aim(*air, where);
+    Release();
+  }
+  C_AirTool* air = nullptr;
+  C_Drel* drill = nullptr;
+  C_AirToolProblem* place = nullptr;
+};
+
+TEST_F(AirToolTest, ReleasedElsewhereItGoesBackToItsSlot) {
+  eng::Vec3 slot = air->transform().localPosition();
+  DropAt(place->transform().position() + eng::Vec3{-0.5f, 0.3f, 0});
+  Run(0.5f);
+  EXPECT_FALSE(air->m_done);
+  EXPECT_FALSE(place->m_done);
+  EXPECT_EQ(air->transform().parent(), &plate->transform());
+  EXPECT_NEAR(air->transform().localPosition().x, slot.x, 1e-4f);
+  EXPECT_NEAR(air->transform().localPosition().y, slot.y, 1e-4f);
+}
+
+TEST_F(AirToolTest, LocalHeightIsClampedWhileDragged) {
+  plate->transform().setLocalPosition({0, 0.2f, 0});
+  Grab(*air);
+  Move({0.0f, -0.99f});  // well below the plate
+  Step(kDt);
+  EXPECT_FLOAT_EQ(air->transform().localPosition().y, 0.0f);
+  Move({0.0f, 0.99f});  // the finger's point plus the offset is above 1
+  Step(kDt);
+  EXPECT_FLOAT_EQ(air->transform().localPosition().y, 1.0f);
+  Move({0.0f, 0.2f});
+  Step(kDt);
+  EXPECT_NEAR(air->transform().localPosition().y, air->m_offsetMuve, 1e-5f) << "inside the range it follows the finger";
+  Release();
+}
+
+TEST_F(AirToolTest, ReleasedOverItsPlaceItSlidesOnInHalfASecondAndStays) {
+  DropAt(place->transform().position() + eng::Vec3{0.03f, 0.02f, 0});
+  EXPECT_EQ(air->transform().parent(), &place->transform());
+  EXPECT_FALSE(place->m_done) << "done only when the slide ends";
+  Run(0.5f + 2 * kDt);
+  EXPECT_TRUE(place->m_done);
+  EXPECT_TRUE(air->m_done);
+  EXPECT_NEAR(air->transform().localPosition().x, 0.0f, 1e-6f);
+  EXPECT_NEAR(air->transform().localPosition().y, 0.0f, 1e-6f);
+  EXPECT_TRUE(air->mg_anim->activeSelf());
+  EXPECT_EQ(C_AirTool::f_Placed(), air);
+
+  Run(2.5f);  // the step ends; the drill's step brings the air tool back on its place
+  EXPECT_EQ(toolController->m_step, 1);
+  EXPECT_TRUE(drill->gameObject().activeInHierarchy());
+  EXPECT_TRUE(air->gameObject().activeInHierarchy());
+  EXPECT_EQ(air->transform().parent(), &place->transform());
+  EXPECT_NEAR(air->transform().localPosition().x, 0.0f, 1e-6f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AirToolTest, CaughtWhileItSlidesItCannotBePlacedTwice) {
+  DropAt(place->transform().position());
+  Run(0.2f);  // mid-slide, a second grab and drop on the same place
+  DropAt(place->transform().position());
+  Run(0.5f);
+  EXPECT_TRUE(place->m_done);
+  Run(2.5f);  // one step ends, and only one: the drill's turn comes
+  EXPECT_EQ(toolController->m_step, 1);
+  EXPECT_EQ(toolController->m_stepProblem, drill->m_idProblem);
+  EXPECT_FALSE(drill->m_done);
+}
+
+}  // namespace
