@@ -1,7 +1,5 @@
 #include "game/Game/MemberParts.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
@@ -41,15 +39,6 @@ eng::Animator* AddAnimator(eng::GameObject& root, const std::string& path) {
   anim->SetController(path);
   anim->enabled = false;
   return anim;
-}
-
-void RaiseOrder(eng::GameObject& root, const nlohmann::json& data) {
-  auto it = data.find("order");
-  if (it == data.end() || !it->is_number_integer()) return;
-  int order = it->get<int>();
-  std::vector<eng::Renderer*> renderers;
-  root.GetComponentsInChildren(renderers, true);
-  for (eng::Renderer* r : renderers) r->sortingOrder += order;
 }
 
 }  // namespace member_parts

@@ -1,10 +1,9 @@
 #pragma once
 // Small steps that member builders share after member_build::Tool/Problem
 // (beside build_data's readers): rig parts that must exist, particle
-// emitters and animators from the member's parameters, draw order.
+// emitters and animators from the member's parameters.
 //
 // Parameters read here (all optional):
-//   "order":    sorting order added to every renderer of the member (draw above teeth or plate)
 //   "particle": particle parameters (eng::ParticleParams JSON) of an emitter at the tip
 
 #include <string>
@@ -31,7 +30,5 @@ eng::SpriteRenderer* PartSprite(eng::GameObject& root, const std::string& path, 
 eng::ParticleSystem* AddParticles(eng::GameObject& at, const nlohmann::json& data);
 // An animator on `root` playing "<path>.anim.json", stopped.
 eng::Animator* AddAnimator(eng::GameObject& root, const std::string& path);
-// Adds data["order"] to the sorting order of every renderer at and under `root`.
-void RaiseOrder(eng::GameObject& root, const nlohmann::json& data);
 
 }  // namespace member_parts

@@ -48,7 +48,6 @@ T* RubbingTool(const S_MemberContext& c, const std::string& name) {
   eng::GameObject& root = tool->gameObject();
   if (eng::GameObject* tip = tool->mt_ray ? &tool->mt_ray->gameObject() : &root)
     tool->mp_particle = member_parts::AddParticles(*tip, c.data);
-  member_parts::RaiseOrder(root, c.data);
   return tool;
 }
 
@@ -90,7 +89,6 @@ C_Instrument* BuildLazer(const S_MemberContext& c) {
 C_Instrument* BuildWhiteningMachine(const S_MemberContext& c) {
   auto* tool = member_build::Tool<C_WhiteningMachine>(c, ToolRig("C_WhiteningMachine"), "C_WhiteningMachine");
   tool->mg_lazer = Part(tool->gameObject(), "Lazer", "C_WhiteningMachine");
-  member_parts::RaiseOrder(tool->gameObject(), c.data);
   return tool;
 }
 
@@ -98,7 +96,7 @@ C_Instrument* BuildWhiteningMachine(const S_MemberContext& c) {
 std::vector<eng::Transform*> TongueAnchors(const S_MemberContext& c) {
   std::vector<eng::Transform*> out;
   std::string mouth = Text(c.data, "mouthAnchor", "Body/Head/MouthAnchor");
-  eng::Vec3 at = build_data::Vector3(c.data, "tongue", {0, -0.08f, 0});
+  eng::Vec3 at = build_data::Vector3(c.data, "tongue", {0, -0.03f, 0});
   for (C_CharacterGame* figure : c.figures) {
     eng::GameObject* anchor = figure ? Part(figure->gameObject(), mouth, "C_Candy's patient") : nullptr;
     if (!anchor) {
@@ -127,7 +125,6 @@ C_Instrument* BuildAirTool(const S_MemberContext& c) {
   auto* tool = member_build::Tool<C_AirTool>(c, ToolRig("C_AirTool"), "C_AirTool");
   tool->mg_anim = Part(tool->gameObject(), "Working", "C_AirTool");
   tool->mt_parentStart = tool->transform().parent();
-  member_parts::RaiseOrder(tool->gameObject(), c.data);
   return tool;
 }
 
@@ -138,7 +135,6 @@ C_Instrument* BuildGel(const S_MemberContext& c) {
   tool->ms_spoonSr = PartSprite(root, "Spoon", "C_Gel");
   tool->mg_gel = Part(root, "Spoon/Gel", "C_Gel");
   tool->ms_sprite = {eng::Sprite::Load(ToolArt("C_Gel", "Spoon0")), eng::Sprite::Load(ToolArt("C_Gel", "Spoon1"))};
-  member_parts::RaiseOrder(root, c.data);
   return tool;
 }
 
@@ -157,7 +153,6 @@ T* PictureProblem(const S_MemberContext& c, const std::string& name, const std::
   T* problem = member_build::Problem<T>(at, "", name);
   auto* sr = build_data::AddSprite(problem->gameObject(), Text(c.data, "sprite", ProblemArt(name, picture)));
   if constexpr (requires { problem->ms_sr; }) problem->ms_sr = sr;
-  member_parts::RaiseOrder(problem->gameObject(), c.data);
   return problem;
 }
 
@@ -190,7 +185,6 @@ C_Problem* BuildTubeProblem(const S_MemberContext& c) {
   eng::GameObject& root = problem->gameObject();
   problem->ms_sr = PartSprite(root, "Hole", name);
   problem->mt_spot = PartTransform(root, "Spot", name);
-  member_parts::RaiseOrder(root, c.data);
   return problem;
 }
 

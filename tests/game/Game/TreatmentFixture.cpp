@@ -15,6 +15,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/RenderPass.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Rig.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -50,6 +51,15 @@ nlohmann::json Defaults(const std::string& table, const std::string& name, const
   }
   if (extra.is_object()) data.update(extra);
   return data;
+}
+
+// Members draw above the teeth as the scene assembly sets them (game.json "order").
+constexpr int kProblemOrder = 30, kToolOrder = 45;
+
+void RaiseOrder(eng::GameObject& root, int order) {
+  std::vector<eng::Renderer*> renderers;
+  root.GetComponentsInChildren(renderers, true);
+  for (eng::Renderer* r : renderers) r->sortingOrder += order;
 }
 
 eng::Vec2 ToScreen(eng::Vec2 w) {
@@ -156,9 +166,9 @@ void TreatmentFixture::Start(const std::vector<std::vector<std::string>>& steps,
 
   S_ProblemGroup group;
   base.scenarioProblems = &group.s_problem;
+  // As the scene assembly does: a step-problem joins the scenario once all of it is built.
   for (const auto& id : problemIds) {
-    group.s_problem.emplace_back();
-    problems.emplace_back();
+    S_Problem built;
     for (const nlohmann::json& entry : id) {
       std::string name = entry.is_string() ? entry.get<std::string>() : entry.value("class", "");
       S_MemberContext c = base;
@@ -166,9 +176,11 @@ void TreatmentFixture::Start(const std::vector<std::vector<std::string>>& steps,
       c.data = Defaults("problems", name, entry.is_object() ? entry : nlohmann::json());
       C_Problem* p = C_MemberRegistry::BuildProblem(name, c);
       EXPECT_NE(p, nullptr) << name;
-      group.s_problem.back().c_problem.push_back(p);
-      problems.back().push_back(p);
+      if (p) RaiseOrder(p->gameObject(), kProblemOrder);
+      built.c_problem.push_back(p);
     }
+    problems.push_back(built.c_problem);
+    group.s_problem.push_back(std::move(built));
   }
   problemController->s_problem = {group};
 
@@ -182,6 +194,7 @@ void TreatmentFixture::Start(const std::vector<std::vector<std::string>>& steps,
       c.data = Defaults("tools", name, nlohmann::json());
       C_Instrument* tool = C_MemberRegistry::BuildTool(name, c);
       EXPECT_NE(tool, nullptr) << name;
+      if (tool) RaiseOrder(tool->gameObject(), kToolOrder);
       g.c_instruments.push_back(tool);
       g.m_posInstrument.push_back({x, 0.0f});
       g.ms_icon.push_back(nullptr);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
+#include "game/Game/Instrument/C_PlateInstrument.h"
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/Problem/ProblemFeedback.h"
 #include "game/Mananger/C_Sound.h"
@@ -16,6 +17,7 @@ C_AirTool::~C_AirTool() {
 
 void C_AirTool::f_Init() {
   StopRoutine("IEMuve");
+  StopRoutine("IEPlateBack");
   if (s_placed == this) s_placed = nullptr;
   if (mg_anim) mg_anim->SetActive(false);
   if (mt_parentStart) Trans().SetParent(mt_parentStart, false);
@@ -54,6 +56,15 @@ eng::Routine C_AirTool::IEMuve(C_Problem* _problem) {
       [this, _problem] { Placed(_problem); });
 }
 
+eng::Routine C_AirTool::IEPlateBack() {
+  // The plate went away for the slide, but the step still has tools on it:
+  // once it is gone it comes back (a plate on its way out ignores a call in).
+  auto* tools = C_InstrumentController::_get;
+  while (tools && tools->c_plateInstrument && tools->c_plateInstrument->gameObject().activeSelf())
+    co_await eng::NextFrame{};
+  if (tools) tools->f_ActivPlateInstrument(true);
+}
+
 void C_AirTool::Placed(C_Problem* _problem) {
   Trans().setLocalPosition({0, 0, 0});
   if (mg_anim) mg_anim->SetActive(true);
@@ -63,8 +74,7 @@ void C_AirTool::Placed(C_Problem* _problem) {
   auto* tools = C_InstrumentController::_get;
   if (tools) {
     tools->f_ActivInstrument();
-    // The plate went away for the slide; it comes back when the step still has tools to use.
-    if (!tools->IsRoutineRunning("IENextStep")) tools->f_ActivPlateInstrument(true);
+    if (!tools->IsRoutineRunning("IENextStep")) StartRoutine("IEPlateBack", IEPlateBack());
   }
   f_ActivCollider(false);
   problem_feedback::Spark(mt_ray ? *mt_ray : Trans());

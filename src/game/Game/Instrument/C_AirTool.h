@@ -30,6 +30,7 @@ class C_AirTool : public C_Instrument {
 
  private:
   eng::Routine IEMuve(C_Problem* _problem);
+  eng::Routine IEPlateBack();
   void Placed(C_Problem* _problem);
   static inline C_AirTool* s_placed = nullptr;
 };

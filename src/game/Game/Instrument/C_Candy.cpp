@@ -23,7 +23,14 @@ void C_Candy::f_Init() {
   A_BrushInstrument::f_Init();
 }
 
-void C_Candy::f_ActivInstrument() {
+void C_Candy::f_SetId(int _idProblem) {
+  A_BrushInstrument::f_SetId(_idProblem);
+  LayOnTongue();
+}
+
+void C_Candy::f_ActivInstrument() { LayOnTongue(); }
+
+void C_Candy::LayOnTongue() {
   if (!mt_candyParent) return;
   size_t patient = C_CharacterControllerGame::_get
                        ? static_cast<size_t>(C_CharacterControllerGame::_get->e_usedCharacter)

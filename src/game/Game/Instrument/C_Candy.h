@@ -1,7 +1,8 @@
 #pragma once
 // The candy tool: a round brush with a magnifier. Its turn lays the candy
-// holder on the current patient's tongue; pressed in turn the magnifier
-// opens over the tip, and rubbing brushes the candy off.
+// holder on the current patient's tongue (and so does the treatment's start,
+// so the candy never shows elsewhere); pressed in turn the magnifier opens
+// over the tip, and rubbing brushes the candy off.
 
 #include <vector>
 
@@ -17,6 +18,7 @@ class C_Candy : public A_BrushInstrument {
 
   C_Candy() : A_BrushInstrument(kLoop) {}
   void f_Init() override;
+  void f_SetId(int _idProblem) override;
   void f_ActivInstrument() override;
   void f_Down() override;
   void f_Up() override;
@@ -30,5 +32,6 @@ class C_Candy : public A_BrushInstrument {
 
  private:
   eng::Routine IEActivLupa(bool _activ);
+  void LayOnTongue();
   void SetLupa(float _scale);
 };

@@ -50,7 +50,10 @@ void C_Gel::f_SetSprite(bool _gelActiv, int _idSprite) {
 void C_Gel::f_Init() {
   StopAllRoutines();
   Unlock();
-  if (mt_spoon) mt_spoon->setLocalPosition(kSpoonRest);
+  if (mt_spoon) {
+    mt_spoon->setLocalPosition(kSpoonRest);
+    mt_spoon->setLocalScale({1, 1, 1});  // a dab cut short leaves it squeezed
+  }
   f_SetSprite(true, 0);
   m_done = false;
   gameObject().SetActive(false);

@@ -7,6 +7,7 @@
 #include "game/Game/Instrument/C_AirTool.h"
 #include "game/Game/Instrument/C_Drel.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
+#include "game/Game/Instrument/C_PlateInstrument.h"
 #include "game/Game/Problem/C_AirToolProblem.h"
 #include "game/Game/Problem/C_SanderProblem.h"
 #include "game/Game/TreatmentFixture.h"
@@ -93,6 +94,46 @@ TEST_F(AirToolTest, CaughtWhileItSlidesItCannotBePlacedTwice) {
   EXPECT_EQ(toolController->m_step, 1);
   EXPECT_EQ(toolController->m_stepProblem, drill->m_idProblem);
   EXPECT_FALSE(drill->m_done);
+}
+
+// The plate goes away for the slide; when the step still has a tool to use, it comes back.
+class AirToolPlateTest : public test::TreatmentFixture {
+ protected:
+  void SetUp() override {
+    TreatmentFixture::SetUp();
+    toolController->c_plateInstrument = plate->AddComponent<C_PlateInstrument>();
+  }
+  void StartOnPlate(const std::vector<std::vector<std::string>>& steps, const std::vector<std::vector<nlohmann::json>>& ids) {
+    Start(steps, ids);
+    toolController->f_ActivPlateInstrument(true);
+    Run(1.2f);
+    ASSERT_TRUE(plate->activeSelf());
+  }
+  void Place(C_AirTool& air, C_Problem& place) {
+    Grab(air);
+    Aim(air, place.transform().position());
+    Release();
+    Run(0.6f);  // the slide
+  }
+};
+
+TEST_F(AirToolPlateTest, ThePlateReturnsWhenTheStepGoesOn) {
+  StartOnPlate({{"C_AirTool", "C_Toothbrush"}}, {{"C_AirToolProblem"}, {"C_ToothbrushProblem"}});
+  Place(*ToolAt<C_AirTool>(0), *ProblemAt<C_Problem>(0));
+  ASSERT_TRUE(ToolAt<C_AirTool>(0)->m_done);
+  Run(2.0f);  // out in 1 s, then back in 1 s
+  EXPECT_TRUE(plate->activeSelf()) << "the toothbrush is still on it";
+  EXPECT_NEAR(plate->transform().localPosition().y, -0.6f, 1e-4f);
+  EXPECT_TRUE(ToolAt<C_Instrument>(1)->gameObject().activeInHierarchy());
+}
+
+TEST_F(AirToolPlateTest, ThePlateStaysAwayWhenTheStepIsOver) {
+  StartOnPlate({{"C_AirTool"}, {"C_Drel"}}, {{"C_AirToolProblem"}, {"C_SanderProblem"}});
+  Place(*ToolAt<C_AirTool>(0), *ProblemAt<C_Problem>(0));
+  Run(1.0f);
+  EXPECT_FALSE(plate->activeSelf());
+  Run(1.5f);  // the next step brings it back with the drill
+  EXPECT_TRUE(plate->activeSelf());
 }
 
 }  // namespace

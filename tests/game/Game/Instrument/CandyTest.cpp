@@ -67,3 +67,19 @@ TEST_F(CandyTest, MagnifierOpensOnlyInTurnAtFourPerSecond) {
 }
 
 }  // namespace
+
+namespace {
+
+class CandyLaterTest : public test::TreatmentFixture {};
+
+TEST_F(CandyLaterTest, TheCandyIsOnTheTongueFromTheTreatmentsStartEvenInALaterStep) {
+  Start({{"C_Toothbrush"}, {"C_Candy"}}, {{"C_ToothbrushProblem"}, {"C_CandyProblem"}});
+  auto* candy = ToolAt<C_Candy>(1);
+  ASSERT_NE(candy, nullptr);
+  EXPECT_FALSE(candy->gameObject().activeSelf()) << "its step has not come";
+  auto* sweet = ProblemAt<C_CandyProblem>(1);
+  EXPECT_TRUE(sweet->gameObject().activeInHierarchy());
+  EXPECT_EQ(candy->mt_candyParent->parent(), candy->mt_parentTongo[0]);
+}
+
+}  // namespace

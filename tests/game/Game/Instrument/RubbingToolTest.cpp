@@ -56,6 +56,7 @@ TEST_F(RubbingToolTest, ToothbrushBobsAndHumsOnlyOverTheProblem) {
   EXPECT_NEAR(brush->mt_brush->localPosition().y, brush->ac_work.Evaluate(brush->m_time), 1e-6f);
   EXPECT_GT(brush->mt_brush->localPosition().y, 0.05f);
   EXPECT_TRUE(brush->mp_particle->emitting);
+  EXPECT_GT(brush->mp_particle->particleCount(), 0) << "bubbles fly";
   auto ops = LoopOps();
   EXPECT_NE(std::find(ops.begin(), ops.end(), "play:1"), ops.end());
   Release();

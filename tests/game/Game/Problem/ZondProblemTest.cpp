@@ -1,10 +1,12 @@
-// The probe's three stages on one tooth: stages 0 and 1 fade under the probe,
-// stage 2 completes on the gel's single dab with one whole progress step.
+// The probe's three stages on one tooth: stage 0 fades under the probe, stage 1
+// under the drill, and stage 2 completes on the gel's single dab with one
+// whole progress step.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Game/Instrument/C_Drel.h"
 #include "game/Game/Instrument/C_Gel.h"
 #include "game/Game/Instrument/C_Zond.h"
 #include "game/Game/Problem/C_ZondProblem.h"
@@ -18,22 +20,24 @@ class ZondProblemTest : public test::TreatmentFixture {
  protected:
   void SetUp() override {
     TreatmentFixture::SetUp();
-    Start({{"C_Zond"}, {"C_Gel"}},
-          {{{{"class", "C_ZondProblem"}, {"stage", 0}}, {{"class", "C_ZondProblem"}, {"stage", 1}}},
+    Start({{"C_Zond"}, {"C_Drel"}, {"C_Gel"}},
+          {{{{"class", "C_ZondProblem"}, {"stage", 0}}},
+           {{{"class", "C_ZondProblem"}, {"stage", 1}}},
            {{{"class", "C_ZondProblem"}, {"stage", 2}}}});
     probe = ToolAt<C_Zond>(0);
-    gel = ToolAt<C_Gel>(1);
-    for (int i = 0; i < 2; ++i) stage[i] = ProblemAt<C_ZondProblem>(0, i);
-    stage[2] = ProblemAt<C_ZondProblem>(1);
-    ASSERT_TRUE(probe && gel && stage[0] && stage[1] && stage[2]);
+    drill = ToolAt<C_Drel>(1);
+    gel = ToolAt<C_Gel>(2);
+    for (size_t i = 0; i < 3; ++i) stage[i] = ProblemAt<C_ZondProblem>(i);
+    ASSERT_TRUE(probe && drill && gel && stage[0] && stage[1] && stage[2]);
   }
-  void RubUntil(C_ZondProblem& p) {
-    Grab(*probe);
-    for (int f = 0; f < 400 && !p.m_done; ++f) TipTo(*probe, p.transform().position());
+  void RubUntil(C_Instrument& tool, C_ZondProblem& p) {
+    Grab(tool);
+    for (int f = 0; f < 400 && !p.m_done; ++f) TipTo(tool, p.transform().position());
     Release();
-    Run(0.5f);  // back on its slot
+    Run(2.5f);  // back on its slot; the next step comes
   }
   C_Zond* probe = nullptr;
+  C_Drel* drill = nullptr;
   C_Gel* gel = nullptr;
   C_ZondProblem* stage[3] = {};
 };
@@ -46,17 +50,15 @@ TEST_F(ZondProblemTest, StagesShareStageZerosTooth) {
 }
 
 TEST_F(ZondProblemTest, FadeTwoStagesThenTheGelFinishesTheThirdInOneDab) {
-  RubUntil(*stage[1]);  // stage 1 lies over stage 0: it is hit first
-  EXPECT_TRUE(stage[1]->m_done);
-  EXPECT_FALSE(stage[1]->gameObject().activeSelf());
-  EXPECT_FALSE(stage[0]->m_done);
-  RubUntil(*stage[0]);
+  RubUntil(*probe, *stage[0]);  // stage 1 lies over stage 0 but has no collider in the probe's turn
   EXPECT_TRUE(stage[0]->m_done);
   EXPECT_TRUE(stage[0]->gameObject().activeSelf()) << "stage 0 stays, its picture off";
   EXPECT_FALSE(stage[0]->ms_sr->enabled);
+  EXPECT_FALSE(stage[1]->m_done);
+  RubUntil(*drill, *stage[1]);
+  EXPECT_TRUE(stage[1]->m_done);
+  EXPECT_FALSE(stage[1]->gameObject().activeSelf());
   EXPECT_TRUE(stage[2]->gameObject().activeInHierarchy());
-
-  Run(3.0f);  // the probe's return ends its turn; the next step brings the gel
   ASSERT_TRUE(gel->gameObject().activeInHierarchy());
   float fill = bar->m_stepWork;
   Grab(*gel);
