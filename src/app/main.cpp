@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     autoplay::AutoPlayer::Install(seed);
     if (!StartAutomation(engine, *options)) return 1;
     code = application.Run(engine);
+    if (code == 0 && eng::Autoplay::failed()) code = 1;
     eng::Prefs::Close();  // a normal quit saves the settings
   }
   eng::EventTrace::Close();

@@ -20,6 +20,7 @@ namespace {
 constexpr float kSwipe = 1.2f;         // world units per swipe of the room
 constexpr int kWrongToolOneIn = 4;     // how often a child first grabs another tool
 constexpr float kThinkTime = 0.4f;     // a pause before each action
+constexpr float kStuckSeconds = 600;   // a treatment that has not ended by then is stuck
 }  // namespace
 
 void AutoPlayer::Install(uint64_t seed) {
@@ -50,8 +51,10 @@ eng::Routine AutoPlayer::IEPlay() {
     while (!(OpenLevel() == 0 && InputUnlocked() && !PatientsInRoom().empty())) co_await eng::NextFrame{};
     co_await eng::Seconds{kThinkTime};
     double start = eng::Time::time();
-    co_await IEChoosePatient((first + n - 1) % kCharacterCount);
+    co_await IEChoosePatient(first);
+    StartRoutine("IEWatch", IEWatch(n));
     co_await IETreat();
+    StopRoutine("IEWatch");
     Report(n, eng::Time::time() - start);
   }
   eng::EventTrace::Emit("autoplay", {{"treatments", treatments_}});
@@ -68,15 +71,34 @@ eng::Routine AutoPlayer::IESwipeRoom(float dx) {
   co_await eng::Seconds{0.2f};
 }
 
-eng::Routine AutoPlayer::IEChoosePatient(int wanted) {
-  // Only two of each group are in the room: the wanted one, or the next one in order that is.
+eng::Routine AutoPlayer::IEWatch(int number) {
+  co_await eng::Seconds{kStuckSeconds};
+  eng::Autoplay::Fail("treatment " + std::to_string(number) + " (patient " +
+                      E_CharacterName(static_cast<E_Character>(patient_)) + ", scenario " +
+                      std::to_string(CurrentScenario()) + ") has not ended after " +
+                      std::to_string(int(kStuckSeconds)) + " s of game time; stuck at problem " +
+                      std::to_string(CurrentProblemId()));
+  eng::Engine::Current().RequestQuit();
+}
+
+C_Character* AutoPlayer::NextPatient(int first) {
+  // Every patient in turn: the first in the cycle that is in the room and not
+  // yet treated in this round (only two of each group stand in the room).
+  if (std::count(treated_.begin(), treated_.end(), true) == kCharacterCount) treated_.fill(false);
   C_Character* pick = nullptr;
-  int best = kCharacterCount;
+  int best = 2 * kCharacterCount;
   for (C_Character* c : PatientsInRoom()) {
-    int distance = (static_cast<int>(c->e_character) - wanted + kCharacterCount) % kCharacterCount;
-    if (distance < best) best = distance, pick = c;
+    int id = static_cast<int>(c->e_character);
+    int rank = (id - first + kCharacterCount) % kCharacterCount + (treated_[id] ? kCharacterCount : 0);
+    if (rank < best) best = rank, pick = c;
   }
+  return pick;
+}
+
+eng::Routine AutoPlayer::IEChoosePatient(int first) {
+  C_Character* pick = NextPatient(first);
   if (!pick) co_return;
+  treated_[static_cast<size_t>(pick->e_character)] = true;
   // Swipe the room until the patient is in view (a swipe moves the room with the finger).
   for (int swipes = 0; swipes < 20; ++swipes) {
     float x = AreaCentre(*pick).x;

@@ -4,12 +4,15 @@
 // through the real touch path, sometimes first picking a wrong tool as a
 // child would, and prints a line per finished treatment.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "app/Autoplay/SyntheticFinger.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+
+class C_Character;
 
 namespace autoplay {
 
@@ -23,7 +26,9 @@ class AutoPlayer : public eng::Component {
 
  private:
   eng::Routine IEPlay();
-  eng::Routine IEChoosePatient(int wanted);
+  eng::Routine IEChoosePatient(int first);
+  eng::Routine IEWatch(int number);
+  C_Character* NextPatient(int first);
   eng::Routine IETreat();
   eng::Routine IESwipeRoom(float dx);
   void Report(int number, double seconds) const;
@@ -35,6 +40,7 @@ class AutoPlayer : public eng::Component {
   int patient_ = -1;
   int scenario_ = -1;
   std::vector<std::string> toolsUsed_;
+  std::array<bool, 19> treated_{};
   uint64_t Next();
 };
 

@@ -74,8 +74,9 @@ int CurrentScenario() {
 C_Instrument* CurrentTool() {
   const S_InstrumentGroup* step = CurrentStep();
   if (!step) return nullptr;
+  // Only a tool that can be touched: a placed bracket stays shown and not done, out of reach.
   for (C_Instrument* t : step->c_instruments)
-    if (t && Shown(t) && !t->m_done && t->m_idProblem == CurrentProblemId()) return t;
+    if (t && Shown(t) && !t->m_done && t->m_idProblem == CurrentProblemId() && t->f_IsTarget()) return t;
   return nullptr;
 }
 
@@ -83,7 +84,7 @@ std::vector<C_Instrument*> OtherTools(const C_Instrument* current) {
   std::vector<C_Instrument*> out;
   if (const S_InstrumentGroup* step = CurrentStep())
     for (C_Instrument* t : step->c_instruments)
-      if (t && t != current && Shown(t) && !t->m_done) out.push_back(t);
+      if (t && t != current && Shown(t) && !t->m_done && t->f_IsTarget()) out.push_back(t);
   return out;
 }
 

@@ -19,7 +19,7 @@ constexpr int kAttempts = 4;
 
 // Where the finger must be for the tool's tip to be at `target`.
 eng::Vec2 FingerFor(const C_Instrument& tool, eng::Vec2 finger, eng::Vec2 target) {
-  eng::Vec3 tip = tool.mt_ray ? tool.mt_ray->position() : tool.transform().position();
+  eng::Vec3 tip = tool.f_WorkPoint();
   return target - (eng::Vec2{tip.x, tip.y} - finger);
 }
 
@@ -42,15 +42,18 @@ eng::Routine LetGo(SyntheticFinger& finger) {
 // Work one problem: `work` runs with the tip on it until it is solved or time is up.
 using Work = std::function<eng::Routine(SyntheticFinger&, C_Instrument&, C_Problem&)>;
 
-eng::Routine Rub(SyntheticFinger& finger, C_Instrument& tool, C_Problem& problem) {
-  eng::Vec2 centre = AreaCentre(problem);
-  co_await finger.Glide(FingerFor(tool, finger.position(), centre), kReach);
-  eng::Vec2 base = finger.position();
-  for (float t = 0; t < kWorkLimit && !problem.m_done && !TurnOver(&tool); t += eng::Time::deltaTime()) {
-    finger.Move(base + eng::Vec2{0.06f * std::sin(t * 14.0f), 0.02f * std::sin(t * 9.0f)});
-    co_await eng::NextFrame{};
-  }
+// Back and forth over the problem for up to `seconds`.
+Work RubFor(float seconds) {
+  return [seconds](SyntheticFinger& finger, C_Instrument& tool, C_Problem& problem) -> eng::Routine {
+    co_await finger.Glide(FingerFor(tool, finger.position(), AreaCentre(problem)), kReach);
+    eng::Vec2 base = finger.position();
+    for (float t = 0; t < seconds && !problem.m_done && !TurnOver(&tool); t += eng::Time::deltaTime()) {
+      finger.Move(base + eng::Vec2{0.06f * std::sin(t * 14.0f), 0.02f * std::sin(t * 9.0f)});
+      co_await eng::NextFrame{};
+    }
+  };
 }
+const Work Rub = RubFor(kWorkLimit);
 
 eng::Routine Hold(SyntheticFinger& finger, C_Instrument& tool, C_Problem& problem) {
   co_await finger.Glide(FingerFor(tool, finger.position(), AreaCentre(problem)), kReach);
@@ -96,7 +99,7 @@ Style StyleOf(const std::string& className) {
       {"C_WhiteningMachine", {Hold, false}},
       {"C_Forceps", {HoldThenCarry(3.5f, Reach), true}},
       {"C_Pincet", {HoldThenCarry(0.4f, Reach), true}},
-      {"C_Wadding", {HoldThenCarry(0.0f, Rub), true}},
+      {"C_Wadding", {HoldThenCarry(0.0f, RubFor(2.6f)), true}},  // a piece soaks in about 2 s
   };
   auto it = styles.find(className);
   return it != styles.end() ? it->second : Style{Rub, false};

@@ -9,6 +9,10 @@ Autoplay::Player& Current() {
   static Autoplay::Player player;
   return player;
 }
+bool& Failed() {
+  static bool failed = false;
+  return failed;
+}
 }  // namespace
 
 void Autoplay::Register(Player player) { Current() = std::move(player); }
@@ -24,5 +28,13 @@ bool Autoplay::Start(int treatments) {
   Current()(treatments);
   return true;
 }
+
+void Autoplay::Fail(const std::string& reason) {
+  Failed() = true;
+  Log::Error("autoplay: " + reason);
+  EventTrace::Emit("autoplay", {{"failed", reason}});
+}
+
+bool Autoplay::failed() { return Failed(); }
 
 }  // namespace eng

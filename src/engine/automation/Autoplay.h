@@ -4,6 +4,7 @@
 // input path (Input::pointers()) until N treatments are done.
 
 #include <functional>
+#include <string>
 
 namespace eng {
 
@@ -14,6 +15,10 @@ class Autoplay {
   static bool registered();
   // Starts the registered player; false and a log line when none is registered.
   static bool Start(int treatments);
+  // The player gives up (a stuck treatment): the reason goes to the log and
+  // the trace, and the run must end with a failure.
+  static void Fail(const std::string& reason);
+  static bool failed();
 };
 
 }  // namespace eng

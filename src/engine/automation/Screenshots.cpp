@@ -23,6 +23,12 @@ void Screenshots::Install(Engine& engine) {
   });
 }
 
+bool Screenshots::Due(int64_t frame) const {
+  for (const Shot& s : shots_)
+    if (!s.taken && s.frame == frame) return true;
+  return false;
+}
+
 void Screenshots::ReportMissed() const {
   for (const Shot& s : shots_)
     if (!s.taken) Log::Warning(Log::Cat("screenshot ", s.file, ": the run ended before frame ", s.frame));

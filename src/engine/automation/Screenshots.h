@@ -16,6 +16,8 @@ class Screenshots {
   void Add(int64_t frame, std::string file);
   // Saves the due screenshots at every end of frame of `engine`.
   void Install(Engine& engine);
+  // Whether a screenshot is to be taken at the end of `frame`.
+  bool Due(int64_t frame) const;
   // Logs the ones whose frame never came.
   void ReportMissed() const;
 

@@ -28,7 +28,15 @@ int Application::Run(Engine& engine) {
 }
 
 void Application::InstallDrawing(Engine& engine) {
-  engine.AddHook(FramePhase::Draw, [] { RenderPass::DrawFrame(); });
+  if (config_.headless) {
+    // Nobody sees a headless frame: only those saved as screenshots are drawn,
+    // so autoplay, soaks and scripted runs go as fast as the game's logic.
+    engine.AddHook(FramePhase::Draw, [this] {
+      if (screenshots_.Due(Time::frameCount())) RenderPass::DrawFrame();
+    });
+  } else {
+    engine.AddHook(FramePhase::Draw, [] { RenderPass::DrawFrame(); });
+  }
   screenshots_.Install(engine);
 }
 

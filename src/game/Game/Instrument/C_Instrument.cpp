@@ -132,6 +132,10 @@ bool C_Instrument::f_ActivInstrument(eng::Vec2 _pos) {
   return m_done;
 }
 
+eng::Vec3 C_Instrument::f_WorkPoint() const {
+  return mt_ray ? mt_ray->position() : (mt_trans ? mt_trans->position() : transform().position());
+}
+
 bool C_Instrument::f_IsTarget() const {
   return gameObject().activeInHierarchy() && mc_collider && mc_collider->enabled;
 }

@@ -40,6 +40,10 @@ class C_Instrument : public eng::Component, public I_Touch, public I_Target {
   // Puts the tool on its slot unless it is done; reports whether it is done.
   bool f_ActivInstrument(eng::Vec2 _pos);
 
+  // The point that does the work, in world space: the tip, or what the tool
+  // moves in its place (a cotton piece). The built-in player aims with it.
+  virtual eng::Vec3 f_WorkPoint() const;
+
   // The tool's kind, for the trace and target names.
   virtual std::string f_ClassName() const = 0;
   bool f_IsTarget() const override;

@@ -48,6 +48,11 @@ void C_Wadding::f_Init() {
 
 void C_Wadding::f_Down() { m_used = false; }
 
+eng::Vec3 C_Wadding::f_WorkPoint() const {
+  eng::Transform* piece = Piece();
+  return piece ? piece->position() : C_Instrument::f_WorkPoint();
+}
+
 void C_Wadding::f_Muve(eng::Vec2 _pos) {
   if (eng::Transform* piece = Piece()) piece->setPosition({_pos.x, _pos.y + m_offsetMuve, kDragZ});
 }

@@ -25,6 +25,7 @@ class C_Wadding : public C_Instrument {
   bool f_Ray() override;
   eng::Routine IEReturn() override;
   void f_DragRay();
+  eng::Vec3 f_WorkPoint() const override;
 
   std::array<eng::Transform*, 2> mt_work{nullptr, nullptr};
   std::array<eng::SpriteRenderer*, 2> ms_sr{nullptr, nullptr};
