@@ -31,16 +31,17 @@ S_ProblemGroup BuildProblems(const Json& scenario, const Json& defaults, S_Membe
   S_ProblemGroup group;
   context.scenarioProblems = &group.s_problem;
   for (const Json& step : Array(scenario, "problems")) {
-    S_Problem built;
+    // Each problem is in the group as soon as it is built: builders count the
+    // ones before them (the k-th object takes the k-th place, brackets form a row).
+    group.s_problem.emplace_back();
     for (const Json& entry : step.is_array() ? step : Json::array()) {
       Entry e = Resolve(entry, defaults);
       context.data = e.data;
       if (C_Problem* p = C_MemberRegistry::BuildProblem(e.className, context)) {
         RaiseOrder(&p->gameObject(), order);
-        built.c_problem.push_back(p);
+        group.s_problem.back().c_problem.push_back(p);
       }
     }
-    group.s_problem.push_back(std::move(built));
   }
   return group;
 }

@@ -1,5 +1,7 @@
 #include "game/Game/SequenceFixture.h"
 
+#include <cmath>
+
 #include "engine/automation/EventTrace.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -167,10 +169,20 @@ void SequenceFixture::Pick(C_Instrument* tool) {
 }
 
 void SequenceFixture::AimTip(C_Instrument* tool, eng::Vec2 world) {
-  eng::Vec3 at = tool->transform().position();
-  eng::Vec3 tip = tool->mt_ray ? tool->mt_ray->position() : at;
-  // The tool follows the finger at its vertical offset; the tip sits where it sits on the tool.
-  MoveFinger({world.x - (tip.x - at.x), world.y - (tip.y - at.y) - tool->m_offsetMuve});
+  auto tip = [tool] { return tool->mt_ray ? tool->mt_ray->position() : tool->transform().position(); };
+  if (!tool->mt_ray || tool->mt_ray->parent() == &tool->transform()) {
+    // The tool follows the finger at its vertical offset; the tip sits where it sits on the tool.
+    eng::Vec3 at = tool->transform().position(), t = tip();
+    MoveFinger({world.x - (t.x - at.x), world.y - (t.y - at.y) - tool->m_offsetMuve});
+    return;
+  }
+  // A moving part (the cotton's piece): the tip keeps its place relative to the
+  // finger once it follows it, which takes one frame after the press.
+  for (int i = 0; i < 2; ++i) {
+    eng::Vec3 t = tip();
+    if (i == 1 && std::abs(t.x - world.x) + std::abs(t.y - world.y) < 1e-3f) return;
+    MoveFinger({world.x - (t.x - finger.x), world.y - (t.y - finger.y)});
+  }
 }
 
 void SequenceFixture::HoldTip(C_Instrument* tool, eng::Vec2 world, float seconds) {

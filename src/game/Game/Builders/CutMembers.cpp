@@ -22,6 +22,8 @@ C_Instrument* Wadding(const S_MemberContext& c) {
     std::string piece = "Work" + std::to_string(i);
     tool->mt_work[i] = build_data::Part(root, piece.c_str());
     tool->ms_sr[i] = build_data::PartSprite(root, piece.c_str());
+    std::string tip = piece + "/Tip" + std::to_string(i);
+    tool->mt_tip[i] = build_data::Part(root, tip.c_str());
   }
   return tool;
 }

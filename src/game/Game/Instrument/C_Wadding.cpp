@@ -27,11 +27,21 @@ void C_Wadding::ResetPiece(size_t i) {
   if (ms_sr[i]) ms_sr[i]->color = {1, 1, 1, 1};
 }
 
+void C_Wadding::UsePiece(int i) {
+  m_first = i;
+  if (mt_tip[static_cast<size_t>(i)]) mt_ray = mt_tip[static_cast<size_t>(i)];
+}
+
+eng::Vec3 C_Wadding::PieceTip() const {
+  if (mt_tip[static_cast<size_t>(m_first)]) return mt_tip[static_cast<size_t>(m_first)]->position();
+  return Piece() ? Piece()->position() : eng::Vec3{};
+}
+
 void C_Wadding::f_Init() {
   m_startPosWork = {eng::Vec3{0.077f, -0.015f, -0.01f}, eng::Vec3{-0.019f, -0.035f, -0.02f}};
   ResetPiece(0);
   ResetPiece(1);
-  m_first = 0;
+  UsePiece(0);
   m_workSponge = false;
   C_Instrument::f_Init();
 }
@@ -48,8 +58,7 @@ void C_Wadding::f_Muve(eng::Vec2 _pos) {
 }
 
 void C_Wadding::f_DragRay() {
-  eng::Transform* piece = Piece();
-  C_Problem* stain = piece ? tool_fx::ProblemOf(tool_fx::RayHit(piece->position())) : nullptr;
+  C_Problem* stain = Piece() ? tool_fx::ProblemOf(tool_fx::RayHit(PieceTip())) : nullptr;
   if (!stain) {
     m_used = false;
     return;
@@ -76,12 +85,12 @@ void C_Wadding::f_Up() {
 
 bool C_Wadding::f_Ray() {
   eng::Transform* piece = Piece();
-  if (!piece || !tool_fx::TrayOf(tool_fx::RayHit(piece->position()))) return false;
+  if (!piece || !tool_fx::TrayOf(tool_fx::RayHit(PieceTip()))) return false;
   C_TouchController::Lock();
   C_Tarelka* tray = tool_fx::Tray();
   if (tray) piece->SetParent(&tray->transform(), true);
   StartRoutine("IEMuveTarelka", IEMuveTarelka(piece));
-  m_first = 1;
+  UsePiece(1);
   m_workSponge = false;
   return true;
 }

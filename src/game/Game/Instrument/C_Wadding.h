@@ -30,6 +30,8 @@ class C_Wadding : public C_Instrument {
   std::array<eng::Transform*, 2> mt_work{nullptr, nullptr};
   std::array<eng::SpriteRenderer*, 2> ms_sr{nullptr, nullptr};
   std::array<eng::Vec3, 2> m_startPosWork{};
+  // The pieces' tips: the tool's tip (mt_ray) is the tip of the piece in use.
+  std::array<eng::Transform*, 2> mt_tip{nullptr, nullptr};
   int m_first = 0;
   bool m_workSponge = false;
   bool m_used = false;
@@ -38,4 +40,6 @@ class C_Wadding : public C_Instrument {
   eng::Transform* Piece() const { return mt_work[static_cast<size_t>(m_first)]; }
   eng::Routine IEMuveTarelka(eng::Transform* _piece);
   void ResetPiece(size_t i);
+  void UsePiece(int i);
+  eng::Vec3 PieceTip() const;
 };

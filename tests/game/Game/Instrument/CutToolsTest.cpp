@@ -121,6 +121,7 @@ TEST_F(CutTest, CottonSoaksThenGoesToTheTrayAndTheSecondPieceFinishes) {
   EXPECT_FLOAT_EQ(stain->ms_sr->color.a, soakedAlpha) << "a soaked piece takes nothing more";
   ToTray();
   EXPECT_EQ(cotton->m_first, 1);
+  EXPECT_EQ(cotton->mt_ray, cotton->mt_tip[1]) << "the tool's tip is the piece in use";
   EXPECT_EQ(cotton->mt_work[0]->parent(), &tray->transform());
   EXPECT_FALSE(InputLocked());
   EXPECT_FALSE(cotton->m_done);
