@@ -31,7 +31,9 @@ constexpr int kHeader = 48;
 constexpr int kPad = 12;
 constexpr float kPixelsPerUnit = 100;
 
-std::vector<std::string> SpritePaths() {
+// Resource paths of the files under Game/ whose names end with one of `endings`
+// (the ending taken off), sorted.
+std::vector<std::string> GamePaths(const std::vector<std::string>& endings) {
   namespace fs = std::filesystem;
   std::vector<std::string> out;
   fs::path game = eng::Resources::Root() / "Game";
@@ -39,33 +41,22 @@ std::vector<std::string> SpritePaths() {
   if (!fs::is_directory(game, ec)) return out;
   for (auto it = fs::recursive_directory_iterator(game, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec)) {
-    fs::path p = it->path();
-    if (!it->is_regular_file() || (p.extension() != ".svg" && p.extension() != ".png")) continue;
-    fs::path rel = fs::relative(p, eng::Resources::Root(), ec);
-    out.push_back(rel.replace_extension().generic_string());
+    if (!it->is_regular_file()) continue;
+    std::string rel = fs::relative(it->path(), eng::Resources::Root(), ec).generic_string();
+    for (const std::string& e : endings)
+      if (rel.ends_with(e)) {
+        out.push_back(rel.substr(0, rel.size() - e.size()));
+        break;
+      }
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 
-// Every assembled figure ("<path>.rig.json"): patients, tools, the tray, the bar.
-std::vector<std::string> RigPaths() {
-  namespace fs = std::filesystem;
-  std::vector<std::string> out;
-  fs::path game = eng::Resources::Root() / "Game";
-  std::error_code ec;
-  if (!fs::is_directory(game, ec)) return out;
-  for (auto it = fs::recursive_directory_iterator(game, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (!it->is_regular_file() || !name.ends_with(".rig.json")) continue;
-    std::string rel = fs::relative(it->path(), eng::Resources::Root(), ec).generic_string();
-    out.push_back(rel.substr(0, rel.size() - std::string(".rig.json").size()));
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
+// Every picture; every assembled figure ("<path>.rig.json": patients, tools, the tray, the bar).
+std::vector<std::string> SpritePaths() { return GamePaths({".svg", ".png"}); }
+std::vector<std::string> RigPaths() { return GamePaths({".rig.json"}); }
 
 // The world rectangle covered by every renderer under `root`.
 eng::LocalRect WorldBounds(eng::GameObject* root) {

@@ -88,7 +88,7 @@ bool C_Instrument::f_Ray() {
 
 void C_Instrument::f_RayDone(C_Problem* _problem) { _problem->f_Work(); }
 
-eng::Routine C_Instrument::IEReturn() {
+eng::Routine C_Instrument::IEGlideToSlot(std::function<void()> end) {
   f_ActivCollider(false);
   eng::Transform& t = Trans();
   eng::Vec3 from = t.localPosition();
@@ -102,13 +102,17 @@ eng::Routine C_Instrument::IEReturn() {
         float v = scale.Evaluate(p);
         SetScale(v, v);
       },
-      [this] {
-        m_done = C_ProblemController::_get && C_ProblemController::_get->f_ChekProblem(m_idProblem);
-        if (m_done && C_InstrumentController::_get) C_InstrumentController::_get->f_ActivInstrument();
-        Trans().setLocalPosition(m_startPos);
-        f_ActivCollider(!m_done);
-        f_Return();
-      });
+      std::move(end));
+}
+
+eng::Routine C_Instrument::IEReturn() {
+  co_await IEGlideToSlot([this] {
+    m_done = C_ProblemController::_get && C_ProblemController::_get->f_ChekProblem(m_idProblem);
+    if (m_done && C_InstrumentController::_get) C_InstrumentController::_get->f_ActivInstrument();
+    Trans().setLocalPosition(m_startPos);
+    f_ActivCollider(!m_done);
+    f_Return();
+  });
 }
 
 void C_Instrument::f_Return() {

@@ -3,6 +3,7 @@
 // dragged over the mouth (its tip hit-tests the problems), glides back and
 // wobbles when released. Concrete tools fill in the hooks.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -62,6 +63,8 @@ class C_Instrument : public eng::Component, public I_Touch, public I_Target {
  protected:
   eng::Transform& Trans() { return mt_trans ? *mt_trans : transform(); }
   void SetScale(float x, float y) { Trans().setLocalScale({x, y, 1.0f}); }
+  // Collider off, then a glide back to the slot and the plate scale in 0.25 s; `end` runs at its end.
+  eng::Routine IEGlideToSlot(std::function<void()> end);
   void WatchMe(bool watch);
   void TraceTool(const char* op) const;
 };
