@@ -9,7 +9,7 @@
 //   scenarios = {{{{2}, {1}}, {{1}}}};  // one scenario: step 0 has two tools, step 1 one
 //   BuildScene();                       // start-up runs at once (sdk.created)
 //   RunUntil([&] { return WaitingRoomReady(); });
-//   Tap(PatientPos(0));
+//   Tap(XY(ShownPatients()[0]->transform().position()));
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Character/C_Character.h"
 #include "game/ChoiseCharacter/C_MG_ChoiseCharacter.h"
 #include "game/Game/C_MG_Game.h"
 #include "game/GameFixture.h"
@@ -151,6 +152,42 @@ TEST_F(LevelSwitchTest, EveryLevelInitIsSafeToRepeat) {
   manager->f_ChoiseGame(0);
   EXPECT_TRUE(RunUntil([&] { return WaitingRoomReady() && !fader->gameObject().activeSelf(); }));
   EXPECT_EQ(ShownPatients().size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+using VisitTest = test::GameFixture;
+
+// A compact name for the trace lines that mark a visit's course.
+std::string Mark(const nlohmann::json& l) {
+  std::string ev = l.value("ev", "");
+  if (ev == "level") return l.contains("open") ? "open " + l["open"].dump() : "close " + l["close"].dump();
+  if (ev == "fade") return "fade " + l["state"].get<std::string>();
+  if (ev == "sdk" && l.value("call", "") == "InterstitialShow") return "interstitial";
+  if (ev == "patient" || ev == "scenario" || ev == "done") return ev;
+  if (ev == "turn") return "turn " + l["problem"].dump();
+  return "";
+}
+
+TEST_F(VisitTest, FromTheTapThroughTheTreatmentBackToTheWaitingRoom) {
+  OpenWaitingRoom();
+  ClearTrace();
+  Tap(XY(ShownPatients()[0]->transform().position()));
+  ASSERT_TRUE(RunUntil([&] { return TreatmentReady(); }, 15));
+  for (int turn = 0; turn < 3; ++turn) {
+    ASSERT_TRUE(RunUntil([&] { return int(Events("turn").size()) == turn + 1; }, 6));
+    SolveCurrentTurn();
+  }
+  ASSERT_TRUE(RunUntil([&] { return WaitingRoomReady() && Events("level").size() == 4; }, 15));
+  ASSERT_TRUE(RunUntil([&] { return !fader->gameObject().activeSelf(); }, 2));
+  std::vector<std::string> marks;
+  for (auto& l : trace)
+    if (std::string m = Mark(l); !m.empty()) marks.push_back(m);
+  EXPECT_EQ(marks, (std::vector<std::string>{"patient", "close 0", "fade black", "interstitial", "open 1", "scenario",
+                                             "turn 0", "fade clear", "turn 1", "turn 2", "done", "close 1",
+                                             "fade black", "interstitial", "open 0", "fade clear"}));
 }
 
 }  // namespace
