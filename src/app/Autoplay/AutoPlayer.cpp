@@ -102,6 +102,8 @@ eng::Routine AutoPlayer::IETreat() {
     }
     scenario_ = CurrentScenario();
     co_await eng::Seconds{kThinkTime};
+    // The turn may have moved on while thinking.
+    if (tool != CurrentTool() || !InputUnlocked()) continue;
     std::vector<C_Instrument*> others = OtherTools(tool);
     if (!others.empty() && Next() % kWrongToolOneIn == 0)
       co_await TryWrongTool(finger_, others[Next() % others.size()]);

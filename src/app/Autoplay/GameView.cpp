@@ -7,6 +7,7 @@
 #include "game/Character/C_CharacterController.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
+#include "game/Game/Instrument/C_Tarelka.h"
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/Problem/C_ProblemController.h"
 #include "game/Mananger/C_GameMananger.h"
@@ -98,6 +99,14 @@ std::vector<C_Problem*> OpenProblems() {
   for (C_Problem* p : steps[id].c_problem)
     if (p && !p->m_done && Shown(p)) out.push_back(p);
   return out;
+}
+
+eng::Vec2 TrayPoint() {
+  auto* tools = C_InstrumentController::_get;
+  C_Tarelka* tray = tools ? tools->c_tarelka : nullptr;
+  if (!tray) return {ScreenLeft() + 0.2f, -0.3f};
+  eng::Transform* at = tray->mt_drop ? tray->mt_drop : &tray->transform();
+  return {at->position().x, at->position().y};
 }
 
 eng::Vec2 AreaCentre(const C_Problem& p) { return Centre(p); }

@@ -30,6 +30,8 @@ std::vector<C_Instrument*> OtherTools(const C_Instrument* current);
 std::vector<C_Problem*> OpenProblems();
 int CurrentProblemId();
 int CurrentScenario();
+// Where tools put what they take out of the mouth.
+eng::Vec2 TrayPoint();
 // The middle of an object's touch or hit area in world space.
 eng::Vec2 AreaCentre(const C_Problem& p);
 eng::Vec2 AreaCentre(const C_Instrument& t);

@@ -64,9 +64,24 @@ eng::Routine Place(SyntheticFinger& finger, C_Instrument& tool, C_Problem& probl
   co_await Wait(0.2f);
 }
 
+// Held still on the problem for a while, then carried to the tray and let go
+// there (forceps: grip and pull; tweezers: grip; cotton: soak).
+Work HoldThenCarry(float seconds, Work first) {
+  return [seconds, first](SyntheticFinger& finger, C_Instrument& tool, C_Problem& problem) -> eng::Routine {
+    co_await first(finger, tool, problem);
+    for (float t = 0; t < seconds && !TurnOver(&tool); t += eng::Time::deltaTime()) co_await eng::NextFrame{};
+    co_await finger.Glide(FingerFor(tool, finger.position(), TrayPoint()), 0.5f);
+    co_await Wait(0.6f);
+  };
+}
+
+eng::Routine Reach(SyntheticFinger& finger, C_Instrument& tool, C_Problem& problem) {
+  co_await finger.Glide(FingerFor(tool, finger.position(), AreaCentre(problem)), kReach);
+}
+
 struct Style {
   Work work;
-  bool releaseEachProblem = false;  // let go over every problem (and pick the tool up again)
+  bool releaseEachProblem = false;  // let go after every problem (and pick the tool up again)
 };
 
 Style StyleOf(const std::string& className) {
@@ -77,9 +92,11 @@ Style StyleOf(const std::string& className) {
       {"C_Breket", {Place, true}},
       {"C_Syringe", {Hold, false}},
       {"C_ScanerWindow", {Hold, false}},
-      {"C_FrameScaner", {Hold, false}},
       {"C_Lazer", {Hold, false}},
       {"C_WhiteningMachine", {Hold, false}},
+      {"C_Forceps", {HoldThenCarry(3.5f, Reach), true}},
+      {"C_Pincet", {HoldThenCarry(0.4f, Reach), true}},
+      {"C_Wadding", {HoldThenCarry(0.0f, Rub), true}},
   };
   auto it = styles.find(className);
   return it != styles.end() ? it->second : Style{Rub, false};

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/Character/C_CharacterControllerGame.h"
 #include "game/ChoiseCharacter/C_BGMuve.h"
 #include "game/ChoiseCharacter/C_Door.h"
@@ -78,8 +77,4 @@ bool C_Character::f_IsTarget() const { return gameObject().activeInHierarchy(); 
 
 std::string C_Character::f_TargetName() const { return std::string("patient:") + E_CharacterName(e_character); }
 
-eng::Vec3 C_Character::f_TargetPosition() const {
-  // The middle of its touch area rather than its feet.
-  auto* box = gameObject().GetComponent<eng::BoxCollider>();
-  return box ? transform().TransformPoint(box->center()) : transform().position();
-}
+eng::Vec3 C_Character::f_TargetPosition() const { return C_Targets::AreaCentre(*this); }

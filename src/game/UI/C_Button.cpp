@@ -35,4 +35,4 @@ bool C_Button::f_IsTarget() const {
 
 std::string C_Button::f_TargetName() const { return std::string("button:") + E_ButtonName(e_enum); }
 
-eng::Vec3 C_Button::f_TargetPosition() const { return transform().position(); }
+eng::Vec3 C_Button::f_TargetPosition() const { return C_Targets::AreaCentre(*this); }

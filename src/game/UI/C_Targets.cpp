@@ -6,12 +6,23 @@
 #include "engine/automation/EventTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
 namespace {
 double Round(float v) { return std::round(v * 1e4) / 1e4; }
 }  // namespace
+
+eng::Vec3 C_Targets::AreaCentre(const eng::Component& c) {
+  auto* box = c.gameObject().GetComponent<eng::BoxCollider>();
+  return box ? c.transform().TransformPoint(box->center()) : c.transform().position();
+}
+
+void C_Targets::EmitIfRequested(bool unlocked) {
+  if (s_requested && unlocked) Emit();
+  s_requested = false;
+}
 
 void C_Targets::Emit() {
   if (!eng::EventTrace::enabled()) return;

@@ -8,6 +8,10 @@
 
 #include "engine/core/Math.h"
 
+namespace eng {
+class Component;
+}
+
 // Implemented by whatever the child can touch and a tester should see.
 class I_Target {
  public:
@@ -20,5 +24,14 @@ class I_Target {
 
 class C_Targets {
  public:
+  // Asks for a list with the next frame (once everything has moved into place).
+  static void Request() { s_requested = true; }
+  // Writes the list if one was asked for and input is unlocked (the touch controller calls it each frame).
+  static void EmitIfRequested(bool unlocked);
   static void Emit();
+  // The middle of a component's touch area (its box collider), or its position without one.
+  static eng::Vec3 AreaCentre(const eng::Component& c);
+
+ private:
+  static inline bool s_requested = false;
 };

@@ -23,7 +23,7 @@ void C_TouchController::SetClik(bool clik) {
   // Every unlock lists what can be touched now, also one that finds input
   // unlocked already: the list goes out with the next frame, when the
   // sequence that unlocked has placed everything.
-  if (clik) m_targetsDue = true;
+  if (clik) C_Targets::Request();
   if (clik == m_clik) return;
   m_clik = clik;
   eng::EventTrace::Emit("input", {{"locked", !clik}});
@@ -41,8 +41,7 @@ void C_TouchController::f_SetTouch(I_Touch* _touch) {
 }
 
 void C_TouchController::Update() {
-  if (m_targetsDue && m_clik) C_Targets::Emit();
-  m_targetsDue = false;
+  C_Targets::EmitIfRequested(m_clik);
   if (!m_clik) return;
   const auto& touches = eng::Input::touches();
   if (touches.empty()) return RunReleaseTimer();

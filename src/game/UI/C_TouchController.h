@@ -28,7 +28,6 @@ class C_TouchController : public eng::Component, public Singleton<C_TouchControl
 
  private:
   void SetClik(bool clik);
-  bool m_targetsDue = false;
   bool HitTest(eng::Vec2 screen);
   void RunReleaseTimer();
 };

@@ -145,16 +145,22 @@ TEST(DataFolder, FlagThenXdgThenHome) {
 // A child saves ten integers and a text, all holding one counter, in a loop;
 // it is killed at random moments. Every time, the file must open cleanly and
 // hold the values of one complete save, never older than the last seen.
-[[noreturn]] void SaveForever(const fs::path& file) {
+// After its first save it writes a byte to `ready`, so that the kill always
+// lands once saving is under way, however loaded the machine is.
+[[noreturn]] void SaveForever(const fs::path& file, int ready) {
   eng::Log::SetLevel(eng::LogLevel::Off);
   eng::PrefsStore store(file);
   int n = store.GetInt("n");
-  for (;;) {
+  for (bool first = true;; first = false) {
     ++n;
     for (int k = 0; k < 10; ++k) store.SetInt("k" + std::to_string(k), n);
     store.SetString("s", "v" + std::to_string(n));
     store.SetInt("n", n);
     store.Save();
+    if (first) {
+      char byte = 1;
+      (void)!write(ready, &byte, 1);
+    }
   }
 }
 
@@ -163,9 +169,15 @@ TEST_F(PrefsTest, KilledWhileSavingTheFileAlwaysHoldsOneCompleteSave) {
   std::uniform_int_distribution<int> delayUs(200, 12000);
   int last = 0, advanced = 0;
   for (int round = 0; round < 200; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) SaveForever(file);
+    if (child == 0) SaveForever(file, ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1) << "round " << round;
+    close(ready[0]);
+    close(ready[1]);
     usleep(useconds_t(delayUs(rng)));
     kill(child, SIGKILL);
     int status = 0;

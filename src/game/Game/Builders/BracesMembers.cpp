@@ -14,7 +14,7 @@ namespace {
 constexpr int kLinePoints = 3;
 
 C_Instrument* Bracket(const S_MemberContext& c) {
-  auto* tool = member_build::Tool<C_Breket>(c, "Game/Tools/C_Breket/Tool", "C_Breket");
+  auto* tool = build_data::Tool<C_Breket>(c, "C_Breket");
   tool->mt_startParent = c.parent ? &c.parent->transform() : nullptr;
   return tool;
 }

@@ -5,6 +5,9 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/Game/Instrument/C_Instrument.h"
+#include "game/Game/Instrument/C_Tarelka.h"
 #include "game/Game/Zub/C_ZubController.h"
 
 namespace build_data {
@@ -66,6 +69,21 @@ nlohmann::json LoadJson(const std::string& path) {
     return nlohmann::json::object();
   }
   return j;
+}
+
+void TipBehind(C_Instrument& tool) {
+  constexpr float kBehind = 0.15f;  // more than half the depth of a touch area
+  if (!tool.mt_ray || tool.mt_ray == tool.mt_trans) return;
+  eng::Vec3 p = tool.mt_ray->localPosition();
+  tool.mt_ray->setLocalPosition({p.x, p.y, p.z + kBehind});
+}
+
+void EnsureTrayArea(const S_MemberContext& context) {
+  if (!context.tray) return;
+  eng::GameObject& tray = context.tray->gameObject();
+  if (tray.GetComponent<eng::BoxCollider>()) return;
+  // Wider than the visible half of the tray, which lies across the screen's edge.
+  tray.AddComponent<eng::BoxCollider>(eng::Vec3{1.0f, 0.8f, 0.2f}, eng::Vec3{0, 0, 0});
 }
 
 eng::Transform* MouthRoot(const S_MemberContext& context) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
+#include "game/Game/C_MemberBuild.h"
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/Problem/C_Problem.h"
 
@@ -18,6 +19,7 @@ class GameObject;
 class SpriteRenderer;
 class Transform;
 }  // namespace eng
+class C_Instrument;
 
 namespace build_data {
 
@@ -33,6 +35,15 @@ eng::Transform* Part(eng::GameObject& root, const char* part);
 eng::SpriteRenderer* AddSprite(eng::GameObject& go, const std::string& sprite, int order = 0);
 // The JSON of resource `path` (.json); an empty object (logged) when missing or broken.
 nlohmann::json LoadJson(const std::string& path);
+// Sets the tool's tip a little behind the tool (along +z), so that the tool's
+// own touch area never stands first in its hit test.
+void TipBehind(C_Instrument& tool);
+// A tool of class T from its rig, with its tip behind it.
+template <class T>
+T* Tool(const S_MemberContext& context, const std::string& name);
+// The tray needs a touch area for tools that carry things onto it; one
+// covering its picture is added when the scene gave it none.
+void EnsureTrayArea(const S_MemberContext& context);
 // The teeth root of the mouth (parent of things placed in the mouth), or nullptr.
 eng::Transform* MouthRoot(const S_MemberContext& context);
 
@@ -55,6 +66,13 @@ T* NthBuilt(const S_MemberContext& context, int k) {
       for (C_Problem* p : step.c_problem)
         if (auto* t = dynamic_cast<T*>(p); t && k-- == 0) return t;
   return nullptr;
+}
+
+template <class T>
+T* Tool(const S_MemberContext& context, const std::string& name) {
+  T* tool = member_build::Tool<T>(context, "Game/Tools/" + name + "/Tool", name);
+  TipBehind(*tool);
+  return tool;
 }
 
 }  // namespace build_data

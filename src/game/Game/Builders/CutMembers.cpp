@@ -15,7 +15,8 @@ namespace {
 constexpr int kDashes = 5;
 
 C_Instrument* Wadding(const S_MemberContext& c) {
-  auto* tool = member_build::Tool<C_Wadding>(c, "Game/Tools/C_Wadding/Tool", "C_Wadding");
+  auto* tool = build_data::Tool<C_Wadding>(c, "C_Wadding");
+  build_data::EnsureTrayArea(c);
   eng::GameObject& root = tool->gameObject();
   for (size_t i = 0; i < tool->mt_work.size(); ++i) {
     std::string piece = "Work" + std::to_string(i);
@@ -62,7 +63,7 @@ C_Problem* Stain(const S_MemberContext& c) {
 
 void RegisterCutMembers() {
   C_MemberRegistry::AddTool("C_Scalpel", [](const S_MemberContext& c) -> C_Instrument* {
-    return member_build::Tool<C_Scalpel>(c, "Game/Tools/C_Scalpel/Tool", "C_Scalpel");
+    return build_data::Tool<C_Scalpel>(c, "C_Scalpel");
   });
   C_MemberRegistry::AddTool("C_Wadding", Wadding);
   C_MemberRegistry::AddProblem("C_ScalpelProblem", Cut);

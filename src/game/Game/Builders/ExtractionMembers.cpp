@@ -24,8 +24,9 @@ namespace {
 const char* const kToothKinds[] = {"Incisor", "Canine", "Molar"};
 
 template <class T>
-T* Jawed(const S_MemberContext& c, const char* rig, const char* name) {
-  T* tool = member_build::Tool<T>(c, rig, name);
+T* Jawed(const S_MemberContext& c, const char* name) {
+  T* tool = build_data::Tool<T>(c, name);
+  build_data::EnsureTrayArea(c);
   eng::GameObject& root = tool->gameObject();
   tool->s_jaws.mt_pincetUp = build_data::Part(root, "PincetUp");
   tool->s_jaws.mt_pincetBottom = build_data::Part(root, "PincetBottom");
@@ -33,7 +34,7 @@ T* Jawed(const S_MemberContext& c, const char* rig, const char* name) {
 }
 
 C_Instrument* Syringe(const S_MemberContext& c) {
-  auto* tool = member_build::Tool<C_Syringe>(c, "Game/Tools/C_Syringe/Tool", "C_Syringe");
+  auto* tool = build_data::Tool<C_Syringe>(c, "C_Syringe");
   eng::GameObject& root = tool->gameObject();
   tool->ms_water = build_data::PartSprite(root, "Water");
   tool->mt_porshen = build_data::Part(root, "Porshen");
@@ -71,7 +72,7 @@ C_Problem* Outline(const S_MemberContext& c) {
 }
 
 C_Instrument* NewTooth(const S_MemberContext& c) {
-  auto* tool = member_build::Tool<C_NewZub>(c, "Game/Tools/C_NewZub/Tool", "C_NewZub");
+  auto* tool = build_data::Tool<C_NewZub>(c, "C_NewZub");
   tool->ms_sr = build_data::PartSprite(tool->gameObject(), "Body");
   return tool;
 }
@@ -94,10 +95,10 @@ C_Problem* MouthObject(const S_MemberContext& c) {
 void RegisterExtractionMembers() {
   C_MemberRegistry::AddTool("C_Syringe", Syringe);
   C_MemberRegistry::AddTool("C_Forceps",
-                            [](const S_MemberContext& c) -> C_Instrument* { return Jawed<C_Forceps>(c, "Game/Tools/C_Forceps/Tool", "C_Forceps"); });
+                            [](const S_MemberContext& c) -> C_Instrument* { return Jawed<C_Forceps>(c, "C_Forceps"); });
   C_MemberRegistry::AddTool("C_NewZub", NewTooth);
   C_MemberRegistry::AddTool("C_Pincet",
-                            [](const S_MemberContext& c) -> C_Instrument* { return Jawed<C_Pincet>(c, "Game/Tools/C_Pincet/Tool", "C_Pincet"); });
+                            [](const S_MemberContext& c) -> C_Instrument* { return Jawed<C_Pincet>(c, "C_Pincet"); });
   C_MemberRegistry::AddProblem("C_SyringeProblem", SyringeMarker);
   C_MemberRegistry::AddProblem("C_ForcepcProblem", ToothToPull);
   C_MemberRegistry::AddProblem("C_NewZubProblem", Outline);

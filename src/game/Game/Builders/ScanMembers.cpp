@@ -39,7 +39,7 @@ C_FrameScanerProblem* Frame(const S_MemberContext& c) {
 }
 
 C_Instrument* Window(const S_MemberContext& c) {
-  auto* tool = member_build::Tool<C_ScanerWindow>(c, "Game/Tools/C_ScanerWindow/Tool", "C_ScanerWindow");
+  auto* tool = build_data::Tool<C_ScanerWindow>(c, "C_ScanerWindow");
   if (eng::SpriteRenderer* body = build_data::PartSprite(tool->gameObject(), "Body")) {
     tool->mc_mask = body->gameObject().AddComponent<eng::SpriteMask>();
     tool->mc_mask->sprite = body->sprite;
@@ -49,7 +49,7 @@ C_Instrument* Window(const S_MemberContext& c) {
 }
 
 C_Instrument* Spray(const S_MemberContext& c) {
-  auto* tool = member_build::Tool<C_Spray>(c, "Game/Tools/C_Spray/Tool", "C_Spray");
+  auto* tool = build_data::Tool<C_Spray>(c, "C_Spray");
   eng::Transform* tip = tool->mt_ray ? tool->mt_ray : &tool->gameObject().transform();
   tool->mp_particle = tip->gameObject().AddComponent<eng::ParticleSystem>();
   auto it = c.data.find("particles");
@@ -96,8 +96,9 @@ C_Problem* SpraySpot(const S_MemberContext& c) {
   int k = build_data::CountBuilt<C_SprayProblem>(c);
   auto* problem = member_build::Problem<C_SprayProblem>(c, "", "C_SprayProblem");
   eng::GameObject& go = problem->gameObject();
+  // Its order is within the problems' layer, over the frame.
   problem->ms_sr = build_data::AddSprite(go, "Game/Problems/C_SprayProblem/Spot" + std::to_string(k % kSpotPictures),
-                                         static_cast<int>(member_build::Number(c.data, "frameOrder", 35)) + 1);
+                                         static_cast<int>(member_build::Number(c.data, "order", 6)));
   go.transform().SetParent(&Frame(c)->transform(), false);
   const nlohmann::json& place = build_data::Nth(c.data, "places", k);
   go.transform().setLocalPosition(build_data::Vector3(place, "pos", {0.0f, 0.0f, -0.1f}));

@@ -36,6 +36,9 @@ void C_AirTool::f_Up() {
 }
 
 void C_AirTool::f_RayDone(C_Problem* _problem) {
+  // Out of reach while it slides onto its place: caught again and dropped a
+  // second time, it would finish its turn twice and skip the next step.
+  f_ActivCollider(false);
   Trans().SetParent(&_problem->transform(), true);
   auto* tools = C_InstrumentController::_get;
   if (tools) tools->f_ActivPlateInstrument(false);

@@ -23,6 +23,7 @@ void C_Forceps::SetTilt(float z) { Trans().setLocalEulerAngles({0, 0, z}); }
 void C_Forceps::f_Cloce() { s_jaws.SetLocal(0, 0); }
 
 void C_Forceps::f_Init() {
+  s_held.Restore();
   c_problem = nullptr;
   m_time = 0.0f;
   m_work = false;
@@ -80,6 +81,7 @@ void C_Forceps::TouchTooth(C_Problem* problem) {
   m_time += eng::Time::deltaTime();
   if (m_time <= kGrip) return;
   c_problem = tooth->f_SetForcepc(mt_ray ? mt_ray : &Trans());
+  if (eng::Transform* held = problem_fx::ProblemTrans(*c_problem).parent()) s_held.Raise(held->gameObject(), gameObject());
   StartRoutine("IEWork", IEWork());
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Instrument/S_Jaws.h"
+#include "game/Game/Instrument/ToolFx.h"
 
 class C_ForcepcProblem;
 
@@ -29,6 +30,7 @@ class C_Forceps : public C_Instrument {
   float m_timeWait = 0.0f;
   bool m_up = false;
   bool m_work = false;
+  tool_fx::S_HeldDrawing s_held;  // the pulled tooth, drawn over the forceps and the tray
 
  private:
   eng::Routine IEWork();

@@ -140,4 +140,4 @@ std::string C_Instrument::f_TargetName() const {
   return "tool:" + f_ClassName() + "#" + std::to_string(m_idProblem);
 }
 
-eng::Vec3 C_Instrument::f_TargetPosition() const { return transform().position(); }
+eng::Vec3 C_Instrument::f_TargetPosition() const { return C_Targets::AreaCentre(*this); }

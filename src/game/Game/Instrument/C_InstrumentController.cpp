@@ -10,6 +10,7 @@
 #include "game/Game/Instrument/C_Tarelka.h"
 #include "game/Game/Problem/C_ProblemController.h"
 #include "game/Game/Progress/C_ProgressBar.h"
+#include "game/UI/C_Targets.h"
 
 namespace {
 constexpr float kNextStepWait = 2.0f;
@@ -87,6 +88,7 @@ void C_InstrumentController::f_ActivInstrument() {
 void C_InstrumentController::StartTurn(const S_InstrumentGroup& step) {
   ++m_stepProblem;
   eng::EventTrace::Emit("turn", {{"step", m_step}, {"problem", m_stepProblem}});
+  C_Targets::Request();
   if (C_ProgressBar::_get) C_ProgressBar::_get->f_ChangeIcon();
   if (C_ProblemController::_get) C_ProblemController::_get->f_SetUsedProblemInstrument(true, m_stepProblem);
   for (C_Instrument* tool : step.c_instruments)

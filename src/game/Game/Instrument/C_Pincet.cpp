@@ -22,6 +22,7 @@ void C_Pincet::f_ActivTrelka(bool _activ) {
 
 void C_Pincet::f_Init() {
   C_Instrument::f_Init();
+  s_held.Restore();
   mt_problem = nullptr;
   c_held = nullptr;
   f_OpenPincet(true);
@@ -66,6 +67,7 @@ void C_Pincet::Grip(C_Problem& problem) {
   mt_problem->SetParent(&Trans(), false);
   mt_problem->setLocalPosition(mt_ray ? mt_ray->localPosition() : eng::Vec3{0, 0, 0});
   problem.f_ActivCollider(false);
+  s_held.Raise(problem.gameObject(), gameObject());
   f_OpenPincet(false);
   tool_fx::SlideTray(true);
   problem_fx::Spark(mt_ray ? *mt_ray : Trans());

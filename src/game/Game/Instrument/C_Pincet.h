@@ -4,6 +4,7 @@
 
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Instrument/S_Jaws.h"
+#include "game/Game/Instrument/ToolFx.h"
 
 class C_Pincet : public C_Instrument {
  public:
@@ -25,6 +26,7 @@ class C_Pincet : public C_Instrument {
   eng::Transform* mt_problem = nullptr;  // the object held
   C_Problem* c_held = nullptr;           // its problem
   float m_stepWait = 0.0f;
+  tool_fx::S_HeldDrawing s_held;  // what it took, drawn over the tweezers and the tray
 
  private:
   void Grip(C_Problem& problem);

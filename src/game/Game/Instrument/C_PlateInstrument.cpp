@@ -6,6 +6,7 @@
 #include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Mananger/C_Sound.h"
 #include "game/Other/C_Curve.h"
+#include "game/UI/C_Targets.h"
 
 namespace {
 constexpr float kOutY = -1.3f;
@@ -34,5 +35,7 @@ eng::Routine C_PlateInstrument::IEActiv(bool _activ) {
                              auto* tools = C_InstrumentController::_get;
                              if (_activ && tools && tools->m_step == 0) C_Sound::Voice(eng::Random::Range(4, 7));
                              gameObject().SetActive(_activ);
+                             // The tools on it can be reached now.
+                             if (_activ) C_Targets::Request();
                            });
 }

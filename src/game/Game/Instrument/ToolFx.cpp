@@ -1,10 +1,13 @@
 #include "game/Game/Instrument/ToolFx.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Game/Instrument/C_Tarelka.h"
@@ -80,6 +83,23 @@ int IndexInStep(const C_Instrument& tool) {
     if (other && other->f_ClassName() == tool.f_ClassName()) ++k;
   }
   return 0;
+}
+
+void S_HeldDrawing::Raise(eng::GameObject& held, const eng::GameObject& tool) {
+  std::vector<eng::Renderer*> mine, theirs;
+  tool.GetComponentsInChildren(mine, true);
+  held.GetComponentsInChildren(theirs, true);
+  int top = 0;
+  for (eng::Renderer* r : mine) top = std::max(top, r->sortingOrder);
+  for (eng::Renderer* r : theirs) {
+    saved.emplace_back(r, r->sortingOrder);
+    r->sortingOrder = top + 1;
+  }
+}
+
+void S_HeldDrawing::Restore() {
+  for (auto& [r, order] : saved) r->sortingOrder = order;
+  saved.clear();
 }
 
 bool TrayWaitOver(float& wait) {

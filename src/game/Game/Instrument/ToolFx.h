@@ -12,6 +12,7 @@
 
 namespace eng {
 class GameObject;
+class Renderer;
 }
 class C_Instrument;
 class C_Problem;
@@ -43,6 +44,13 @@ T* NthOf(const std::vector<C_Problem*>& problems, int k) {
     if (auto* t = dynamic_cast<T*>(p); t && k-- == 0) return t;
   return nullptr;
 }
+// What a tool takes is drawn over the tool (and so over the tray it is carried
+// to, where it stays); `Restore` puts everything taken back in its layer.
+struct S_HeldDrawing {
+  std::vector<std::pair<eng::Renderer*, int>> saved;
+  void Raise(eng::GameObject& held, const eng::GameObject& tool);
+  void Restore();
+};
 // Adds a frame to the time over the tray; true once it is above 0.3 s.
 bool TrayWaitOver(float& wait);
 // Local x and y of `t` from where they are to `to` at speed k, z kept; `end` runs at the end.

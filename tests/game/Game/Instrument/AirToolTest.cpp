@@ -84,6 +84,18 @@ TEST_F(AirToolTest, ReleasedOverItsPlaceItSlidesOnInHalfASecondAndStays) {
 
 namespace {
 
+TEST_F(AirToolTest, CaughtWhileItSlidesItCannotBePlacedTwice) {
+  DropAt(place->transform().position());
+  Run(0.2f);  // mid-slide, a second grab and drop on the same place
+  DropAt(place->transform().position());
+  Run(0.5f);
+  EXPECT_TRUE(place->m_done);
+  Run(2.5f);  // one step ends, and only one: the drill's turn comes
+  EXPECT_EQ(toolController->m_step, 1);
+  EXPECT_EQ(toolController->m_stepProblem, drill->m_idProblem);
+  EXPECT_FALSE(drill->m_done);
+}
+
 // The plate goes away for the slide; when the step still has a tool to use, it comes back.
 class AirToolPlateTest : public test::TreatmentFixture {
  protected:
