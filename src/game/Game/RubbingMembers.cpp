@@ -188,25 +188,13 @@ C_Problem* BuildTubeProblem(const S_MemberContext& c) {
   return problem;
 }
 
-eng::Curve CurveOf(const nlohmann::json& data, const char* key, std::vector<float> fallback) {
-  auto it = data.find(key);
-  if (it != data.end() && it->is_array() && it->size() >= 2) {
-    std::vector<float> keys;
-    for (const auto& v : *it)
-      if (v.is_number()) keys.push_back(v.get<float>());
-    if (keys.size() == it->size()) return C_Curve::f_GetCurve(keys);
-    eng::Log::Error(std::string("scene: curve \"") + key + "\" has an entry that is not a number");
-  }
-  return C_Curve::f_GetCurve(fallback);
-}
-
 C_Problem* BuildPolishingToolProblem(const S_MemberContext& c) {
   auto* problem = PictureProblem<C_PolishingToolProblem>(c, "C_PolishingToolProblem", "Rough");
   problem->c_problem = LastBuilt<C_TubeProblem>(c, [](const C_TubeProblem&) { return true; });
   // Scene data: from the tint of C_Zub::f_SetPolishing back to white; the markers fade.
-  problem->ac_colorG = CurveOf(c.data, "toothGreen", {0.8f, 1.0f});
-  problem->ac_colorB = CurveOf(c.data, "toothBlue", {0.4f, 1.0f});
-  problem->ac_color = CurveOf(c.data, "markerAlpha", {1.0f, 0.0f});
+  problem->ac_colorG = build_data::Curve(c.data, "toothGreen", C_Curve::f_GetCurve(0.8f, 1.0f));
+  problem->ac_colorB = build_data::Curve(c.data, "toothBlue", C_Curve::f_GetCurve(0.4f, 1.0f));
+  problem->ac_color = build_data::Curve(c.data, "markerAlpha", C_Curve::f_GetCurve(1.0f, 0.0f));
   return problem;
 }
 

@@ -7,7 +7,7 @@
 #include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Game/Instrument/C_PlateInstrument.h"
 #include "game/Game/Problem/C_Problem.h"
-#include "game/Game/Problem/ProblemFeedback.h"
+#include "game/Game/Problem/ProblemFx.h"
 #include "game/Mananger/C_Sound.h"
 #include "game/Other/C_Curve.h"
 
@@ -77,6 +77,6 @@ void C_AirTool::Placed(C_Problem* _problem) {
     if (!tools->IsRoutineRunning("IENextStep")) StartRoutine("IEPlateBack", IEPlateBack());
   }
   f_ActivCollider(false);
-  problem_feedback::Spark(mt_ray ? *mt_ray : Trans());
-  problem_feedback::AddStep();
+  problem_fx::Spark(mt_ray ? *mt_ray : Trans());
+  problem_fx::AddProgress();
 }

@@ -13,7 +13,6 @@ class SpriteRenderer;
 class A_FadingProblem : public C_Problem {
  public:
   using C_Problem::f_Work;
-  static constexpr float kFadeSpeed = 0.3f;
   static constexpr float kDoneAlpha = 0.2f;
 
   void f_Work() override;
@@ -21,7 +20,6 @@ class A_FadingProblem : public C_Problem {
   eng::SpriteRenderer* ms_sr = nullptr;
 
  protected:
-  virtual float f_Alpha() const;
   virtual void f_SetAlpha(float _alpha);
   virtual bool f_Faded(float _alpha) const { return _alpha < kDoneAlpha; }
   // The kind's completion actions (the spark burst follows them).

@@ -5,18 +5,19 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Game/Problem/C_TubeProblem.h"
-#include "game/Game/Problem/ProblemFeedback.h"
+#include "game/Game/Problem/ProblemFx.h"
+#include "game/Game/Problem/ToothPlacement.h"
 #include "game/Game/Zub/C_Zub.h"
 
 void C_PolishingToolProblem::f_SetUsedProblem() {
   eng::Transform& t = Trans();
   if (c_problem) {
     c_zub = c_problem->c_zub;
-    if (c_zub) t.SetParent(&problem_feedback::ToothTransform(*c_zub), false);
+    if (c_zub) t.SetParent(&problem_fx::ToothTrans(*c_zub), false);
   } else {
     // Without its tube problem it polishes a tooth of its own.
     eng::Log::Error("problems: C_PolishingToolProblem has no tube problem; it takes a tooth itself");
-    problem_feedback::TakeTooth(*this, t);
+    tooth_placement::Take(*this, t);
   }
   if (c_zub) {
     c_zub->f_SetPolishing(true);
@@ -38,9 +39,9 @@ void C_PolishingToolProblem::f_Work() {
     f_SetDone();
     f_SetUsedInstrument(false);
     gameObject().SetActive(false);
-    problem_feedback::Spark(Trans());
+    problem_fx::Spark(Trans());
   }
-  problem_feedback::AddWork(kBarSpeed * dt);
+  problem_fx::Advance(kBarSpeed * dt);
   ShowStep();
 }
 

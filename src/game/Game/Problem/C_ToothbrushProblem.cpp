@@ -2,12 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Game/Problem/ProblemFeedback.h"
+#include "game/Game/Problem/ProblemFx.h"
+#include "game/Game/Problem/ToothPlacement.h"
 #include "game/Game/Zub/C_Zub.h"
 
 void C_ToothbrushProblem::f_SetUsedProblem() {
   eng::Transform& t = Trans();
-  if (C_Zub* zub = problem_feedback::TakeTooth(*this, t)) {
+  if (C_Zub* zub = tooth_placement::Take(*this, t)) {
     size_t form = static_cast<size_t>(zub->m_idZubForma);
     S_ToothbrushProblemPosition none;
     const S_ToothbrushProblemPosition& record = form < s_pos.size() ? s_pos[form] : none;

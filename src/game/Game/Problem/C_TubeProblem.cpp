@@ -3,11 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Game/Problem/ProblemFeedback.h"
+#include "game/Game/Problem/ProblemFx.h"
+#include "game/Game/Problem/ToothPlacement.h"
 
 void C_TubeProblem::f_SetUsedProblem() {
   eng::Transform& t = Trans();
-  if (problem_feedback::TakeTooth(*this, t)) {
+  if (tooth_placement::Take(*this, t)) {
     t.setLocalPosition({0, 0, -0.11f});
     t.setLocalScale({1, 1, 1});
     t.setLocalEulerAngles({0, 0, 0});
@@ -25,9 +26,9 @@ void C_TubeProblem::f_Work() {
     f_SetDone();
     f_ActivCollider(false);
     f_SetUsedInstrument(false);
-    problem_feedback::Spark(Trans());
+    problem_fx::Spark(Trans());
     s = 1.0f;
   }
-  problem_feedback::AddWork(kBarSpeed * dt);
+  problem_fx::Advance(kBarSpeed * dt);
   if (mt_spot) mt_spot->setLocalScale({s, s, 1});
 }

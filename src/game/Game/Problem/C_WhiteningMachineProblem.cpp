@@ -1,11 +1,12 @@
 #include "game/Game/Problem/C_WhiteningMachineProblem.h"
 
 #include "engine/core/GameObject.h"
-#include "game/Game/Problem/ProblemFeedback.h"
+#include "game/Game/Problem/ProblemFx.h"
+#include "game/Game/Problem/ToothPlacement.h"
 
 void C_WhiteningMachineProblem::f_SetUsedProblem() {
   eng::Transform& t = Trans();
-  if (problem_feedback::TakeTooth(*this, t)) {
+  if (tooth_placement::Take(*this, t)) {
     t.setLocalScale({1, 1, 1});
     t.setLocalPosition({0, 0, -0.1f});
   }

@@ -3,7 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Game/Problem/ProblemFeedback.h"
+#include "game/Game/Problem/ProblemFx.h"
+#include "game/Game/Problem/ToothPlacement.h"
 
 namespace {
 constexpr int kLastStage = 2;
@@ -25,7 +26,7 @@ void C_ZondProblem::f_SetUsedProblem() {
   if (c_zub) return;
   eng::Transform& t = Trans();
   if (FirstStage()) {
-    if (problem_feedback::TakeTooth(*this, t)) {
+    if (tooth_placement::Take(*this, t)) {
       t.setLocalPosition({0, 0, -0.1f});
       t.setLocalScale({1, 1, 1});
       t.setLocalEulerAngles({0, 0, static_cast<float>(eng::Random::Range(0, kTurns))});
@@ -40,10 +41,10 @@ void C_ZondProblem::f_SetUsedProblem() {
 
 void C_ZondProblem::f_Work() {
   if (m_idStep != kLastStage || m_done) return A_FadingProblem::f_Work();
-  problem_feedback::AddStep();
+  problem_fx::AddProgress();
   f_SetDone();
   f_Complete();
-  problem_feedback::Spark(Trans());
+  problem_fx::Spark(Trans());
 }
 
 void C_ZondProblem::f_Complete() {
