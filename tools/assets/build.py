@@ -55,10 +55,10 @@ def resource_copies(root: Path) -> list[Job]:
 def load_generators() -> list[tuple[str, object]]:
     mods = []
     for path in sorted(HERE.glob("gen_*.py")):
-        spec = importlib.util.spec_from_file_location(path.stem, path)
-        mod = importlib.util.module_from_spec(spec)
+        loader_spec = importlib.util.spec_from_file_location(path.stem, path)
+        mod = importlib.util.module_from_spec(loader_spec)
         sys.modules[path.stem] = mod
-        spec.loader.exec_module(mod)
+        loader_spec.loader.exec_module(mod)
         mods.append((path.name, mod))
     return mods
 

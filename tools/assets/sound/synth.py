@@ -40,12 +40,12 @@ def clip_frames(recipe: dict) -> int:
 
 # ---- breakpoint curves ------------------------------------------------------
 
-def curve(spec, n: int, log: bool = False) -> list[float]:
+def curve(shape, n: int, log: bool = False) -> list[float]:
     """n samples of a value that is a number or [[t, v], ...] breakpoints in
     seconds (held outside, linear between keys, or linear in log for pitches)."""
-    if isinstance(spec, (int, float)):
-        return [float(spec)] * n
-    keys = [(float(t) * RATE, float(v)) for t, v in spec]
+    if isinstance(shape, (int, float)):
+        return [float(shape)] * n
+    keys = [(float(t) * RATE, float(v)) for t, v in shape]
     if not keys:
         raise RecipeError("empty breakpoint list")
     if log:
