@@ -1,8 +1,6 @@
 #include "app/Autoplay/GameView.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "game/Character/C_Character.h"
 #include "game/Character/C_CharacterController.h"
 #include "game/Game/Instrument/C_Instrument.h"
@@ -11,6 +9,8 @@
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/Problem/C_ProblemController.h"
 #include "game/Mananger/C_GameMananger.h"
+#include "game/Other/ScreenEdge.h"
+#include "game/UI/C_Targets.h"
 #include "game/UI/C_TouchController.h"
 
 namespace autoplay {
@@ -28,8 +28,7 @@ const S_InstrumentGroup* CurrentStep() {
 bool Shown(const eng::Component* c) { return c && c->gameObject().activeInHierarchy(); }
 
 eng::Vec2 Centre(const eng::Component& c) {
-  auto* box = c.gameObject().GetComponent<eng::BoxCollider>();
-  eng::Vec3 w = box ? c.transform().TransformPoint(box->center()) : c.transform().position();
+  eng::Vec3 w = C_Targets::AreaCentre(c);
   return {w.x, w.y};
 }
 
@@ -45,15 +44,8 @@ int OpenLevel() {
   return -1;
 }
 
-float ScreenLeft() {
-  eng::Camera* cam = eng::Camera::main();
-  return cam ? cam->xLeft() : -1.0f;
-}
-
-float ScreenRight() {
-  eng::Camera* cam = eng::Camera::main();
-  return cam ? cam->xRight() : 1.0f;
-}
+float ScreenLeft() { return screen_edge::Left(); }
+float ScreenRight() { return screen_edge::Right(); }
 
 std::vector<C_Character*> PatientsInRoom() {
   std::vector<C_Character*> out;
