@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "engine/InputFixture.h"
 #include "engine/automation/Autoplay.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/automation/InputScript.h"
@@ -18,20 +18,12 @@ struct PauseProbe : eng::Component {
   void OnApplicationPause(bool paused) override { calls.push_back(paused); }
 };
 
-class InputScriptTest : public test::EngineFixture {
+class InputScriptTest : public test::InputFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    eng::Screen::SetSize(1000, 500);
-    eng::Input::Attach(*engine);
-    eng::EventTrace::SetMirror([this](const std::string& line) { trace.push_back(line); });
+  InputScriptTest() {
+    screenWidth = 1000;
+    screenHeight = 500;
   }
-  void TearDown() override {
-    eng::EventTrace::SetMirror(nullptr);
-    eng::Input::Reset();
-    EngineFixture::TearDown();
-  }
-  std::vector<std::string> trace;
 };
 
 TEST_F(InputScriptTest, BadLinesAreSkippedWithTheirNumberAndTheRestIsSortedByTime) {

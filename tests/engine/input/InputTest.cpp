@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
+#include "engine/InputFixture.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlPointerSource.h"
@@ -13,19 +13,8 @@
 
 namespace {
 
-class InputTest : public test::EngineFixture {
+class InputTest : public test::InputFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    eng::Screen::SetSize(1280, 720);
-    eng::Input::Attach(*engine);
-    eng::EventTrace::SetMirror([this](const std::string& line) { trace.push_back(line); });
-  }
-  void TearDown() override {
-    eng::EventTrace::SetMirror(nullptr);
-    eng::Input::Reset();
-    EngineFixture::TearDown();
-  }
   static SDL_Event Finger(Uint32 type, SDL_TouchID touch, SDL_FingerID finger, float x, float y) {
     SDL_Event e{};
     e.type = type;
@@ -63,7 +52,6 @@ class InputTest : public test::EngineFixture {
     }
     return s;
   }
-  std::vector<std::string> trace;
 };
 
 TEST_F(InputTest, SdlFingersAndTheLeftMouseButtonBecomeTouches) {
