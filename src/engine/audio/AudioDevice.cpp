@@ -16,10 +16,20 @@ std::vector<const AudioSource*>& Owners() {
   static std::vector<const AudioSource*> owners;
   return owners;
 }
-// Channels paused by Suspend, not by their source.
-std::vector<bool>& Suspended() {
+// Our own record of which channels are held, kept per channel because Mix_Paused
+// cannot be trusted: SDL_mixer stores a pause as the tick count, so a pause in SDL's
+// first millisecond reads as none.
+std::vector<bool>& Suspended() {  // held by Suspend, not by their source
   static std::vector<bool> suspended;
   return suspended;
+}
+std::vector<bool>& SourcePaused() {  // held by their source
+  static std::vector<bool> paused;
+  return paused;
+}
+void Track(size_t channels) {
+  Suspended().resize(channels, false);
+  SourcePaused().resize(channels, false);
 }
 int MixVolume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -37,7 +47,9 @@ bool AudioDevice::Open() {
     return false;
   }
   Owners().assign(size_t(Mix_AllocateChannels(32)), nullptr);
-  Suspended().assign(Owners().size(), false);
+  Suspended().clear();
+  SourcePaused().clear();
+  Track(Owners().size());
   s_open = true;
   return true;
 }
@@ -51,6 +63,7 @@ void AudioDevice::Close() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   Owners().clear();
   Suspended().clear();
+  SourcePaused().clear();
   s_open = false;
 }
 
@@ -64,7 +77,7 @@ int AudioDevice::Play(AudioSource* source, Mix_Chunk* chunk, bool loop, float vo
   if (channel < 0) {
     // Every channel busy: twice as many.
     Owners().resize(size_t(Mix_AllocateChannels(int(Owners().size()) * 2)), nullptr);
-    Suspended().resize(Owners().size(), false);
+    Track(Owners().size());
     channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   }
   if (channel < 0) {
@@ -73,27 +86,38 @@ int AudioDevice::Play(AudioSource* source, Mix_Chunk* chunk, bool loop, float vo
   }
   Mix_Volume(channel, MixVolume(volume));
   Owners()[size_t(channel)] = source;
+  SourcePaused()[size_t(channel)] = false;
+  // A channel starts playing even while the application is paused; hold it too.
+  Suspended()[size_t(channel)] = false;
   return channel;
 }
 
 bool AudioDevice::IsPlaying(const AudioSource* source, int channel) {
-  return Owns(source, channel) && Mix_Playing(channel) &&
-         (!Mix_Paused(channel) || Suspended()[size_t(channel)]);
+  return Owns(source, channel) && Mix_Playing(channel) && !SourcePaused()[size_t(channel)];
+}
+
+bool AudioDevice::IsHeld(int channel) {
+  return s_open && channel >= 0 && size_t(channel) < Owners().size() &&
+         (SourcePaused()[size_t(channel)] || Suspended()[size_t(channel)]);
 }
 
 void AudioDevice::Halt(const AudioSource* source, int channel) {
   if (!Owns(source, channel)) return;
   Mix_HaltChannel(channel);
   Owners()[size_t(channel)] = nullptr;
+  SourcePaused()[size_t(channel)] = false;
+  Suspended()[size_t(channel)] = false;
 }
 
 void AudioDevice::Pause(const AudioSource* source, int channel, bool paused) {
   if (!Owns(source, channel)) return;
-  Suspended()[size_t(channel)] = false;  // the source decides now
-  if (paused)
-    Mix_Pause(channel);
-  else
-    Mix_Resume(channel);
+  auto ch = size_t(channel);
+  SourcePaused()[ch] = paused;
+  if (paused || !Suspended()[ch]) {
+    if (paused) Mix_Pause(channel);
+    else Mix_Resume(channel);
+  }
+  // An unpause while the application is paused waits for the application's resume.
 }
 
 void AudioDevice::SetVolume(const AudioSource* source, int channel, float volume) {
@@ -105,6 +129,7 @@ void AudioDevice::HaltChunk(Mix_Chunk* chunk) {
     if (Mix_GetChunk(int(ch)) == chunk) {
       Mix_HaltChannel(int(ch));
       Owners()[ch] = nullptr;
+      SourcePaused()[ch] = false;
     }
 }
 
@@ -112,11 +137,11 @@ void AudioDevice::Suspend(bool suspended) {
   if (!s_open) return;
   for (size_t ch = 0; ch < Owners().size(); ++ch) {
     int c = int(ch);
-    if (suspended && Mix_Playing(c) && !Mix_Paused(c)) {
+    if (suspended && Mix_Playing(c) && !Suspended()[ch]) {
       Mix_Pause(c);
       Suspended()[ch] = true;
     } else if (!suspended && Suspended()[ch]) {
-      Mix_Resume(c);
+      if (!SourcePaused()[ch]) Mix_Resume(c);
       Suspended()[ch] = false;
     }
   }

@@ -21,6 +21,8 @@ class AudioDevice {
   static bool IsPlaying(const AudioSource* source, int channel);
   static void Halt(const AudioSource* source, int channel);
   static void Pause(const AudioSource* source, int channel, bool paused);
+  // Whether the channel is held, by its source or by Suspend.
+  static bool IsHeld(int channel);
   static void SetVolume(const AudioSource* source, int channel, float volume);
   // Stops the channels playing `chunk` before it is freed.
   static void HaltChunk(Mix_Chunk* chunk);

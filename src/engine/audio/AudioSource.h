@@ -31,6 +31,8 @@ class AudioSource final : public Component {
   void UnPause();
   bool isPlaying() const;
   bool isPaused() const { return paused_; }
+  // The mixer channel while it plays on the device, else -1.
+  int channel() const { return channel_; }
   // Seconds into the clip.
   double time() const;
 

@@ -148,11 +148,21 @@ TEST_F(AudioTest, ADeviceOpenedOnTheDummyDriverPlaysAndStops) {
   auto* paused = Source("paused", "Sound/half");
   paused->Play();
   paused->Pause();
+  ASSERT_GE(s->channel(), 0);
+  ASSERT_GE(paused->channel(), 0);
+  EXPECT_FALSE(eng::AudioDevice::IsHeld(s->channel()));
+  EXPECT_TRUE(eng::AudioDevice::IsHeld(paused->channel()));
   eng::AudioDevice::Suspend(true);
   EXPECT_TRUE(s->isPlaying());
-  EXPECT_EQ(Mix_Paused(-1), 2);
+  EXPECT_TRUE(eng::AudioDevice::IsHeld(s->channel()));
+  EXPECT_TRUE(eng::AudioDevice::IsHeld(paused->channel()));
+  paused->UnPause();  // waits for the application's resume
+  EXPECT_TRUE(eng::AudioDevice::IsHeld(paused->channel()));
+  paused->Pause();
   eng::AudioDevice::Suspend(false);
-  EXPECT_EQ(Mix_Paused(-1), 1);  // the one its source paused stays paused
+  EXPECT_FALSE(eng::AudioDevice::IsHeld(s->channel()));
+  EXPECT_TRUE(eng::AudioDevice::IsHeld(paused->channel()));  // its source paused it
+  EXPECT_FALSE(paused->isPlaying());
   EXPECT_TRUE(s->isPlaying());
   s->Stop();
   EXPECT_FALSE(s->isPlaying());
