@@ -15,21 +15,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Folder() {
+// A fresh folder whose store holds `keys` settings.
+fs::path FolderWithStore(int64_t keys) {
+  eng::Log::SetLevel(eng::LogLevel::Warning);
   fs::path dir = fs::temp_directory_path() / ("tz_prefs_bench_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
+  eng::PrefsStore store(dir / "prefs.sqlite");
+  for (int64_t k = 0; k < keys; ++k) store.SetString("key" + std::to_string(k), "value");
+  store.Save();
   return dir;
 }
 
 // Arg: how many other settings the store holds.
 void BM_SaveOneChange(benchmark::State& state) {
-  eng::Log::SetLevel(eng::LogLevel::Warning);
-  fs::path dir = Folder();
+  fs::path dir = FolderWithStore(state.range(0));
   {
     eng::PrefsStore store(dir / "prefs.sqlite");
-    for (int k = 0; k < state.range(0); ++k) store.SetString("key" + std::to_string(k), "value");
-    store.Save();
     int n = 0;
     for (auto _ : state) {
       store.SetInt("mk_musicTambroSetting", ++n & 1);
@@ -42,13 +44,7 @@ BENCHMARK(BM_SaveOneChange)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // Opening the store at start-up: check, read every row.
 void BM_Open(benchmark::State& state) {
-  eng::Log::SetLevel(eng::LogLevel::Warning);
-  fs::path dir = Folder();
-  {
-    eng::PrefsStore store(dir / "prefs.sqlite");
-    for (int k = 0; k < state.range(0); ++k) store.SetString("key" + std::to_string(k), "value");
-    store.Save();
-  }
+  fs::path dir = FolderWithStore(state.range(0));
   for (auto _ : state) {
     eng::PrefsStore store(dir / "prefs.sqlite");
     benchmark::DoNotOptimize(store.persistent());
