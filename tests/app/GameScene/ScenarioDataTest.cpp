@@ -2,8 +2,9 @@
 // problems live by: every class known, the fixed problem ids, a step-problem
 // for every tool, problems that borrow a tooth after the one they borrow it
 // from, no more random teeth than there are, the scanner's and the braces'
-// places among the steps, every tool and problem class used somewhere - and
-// every scenario placed on every patient without a fault.
+// places among the steps, plates that offer a choice of tools, every tool
+// and problem class used somewhere - and every scenario placed on every
+// patient without a fault.
 
 #include <gtest/gtest.h>
 
@@ -165,10 +166,10 @@ TEST_F(ScenarioDataTest, TheScannerStandsAloneBeforeTheSprayAndTheBracesComeLast
       for (const Json& t : steps[k]) step.push_back(Read(t).cls);
       tools += step.size();
       if (std::find(step.begin(), step.end(), "C_ScanerWindow") != step.end()) {
-        EXPECT_EQ(step.size(), 1u) << "the scanner is alone in its step";
+        EXPECT_EQ(step.size(), 1u) << "the scanner is alone in its step: the plate leaves when it is done";
         ASSERT_LT(k + 1, steps.size()) << "a step for the spray follows the scanner";
-        ASSERT_EQ(steps[k + 1].size(), 1u);
-        EXPECT_EQ(Read(steps[k + 1][0]).cls, "C_Spray") << "the spray works in the frame the scanner opens";
+        ASSERT_FALSE(steps[k + 1].empty());
+        EXPECT_EQ(Read(steps[k + 1][0]).cls, "C_Spray") << "the spray's turn comes next, in the frame the scanner opens";
       }
       if (std::find(step.begin(), step.end(), "C_Breket") != step.end()) {
         EXPECT_EQ(k + 1, steps.size()) << "the braces end the treatment";
@@ -176,6 +177,29 @@ TEST_F(ScenarioDataTest, TheScannerStandsAloneBeforeTheSprayAndTheBracesComeLast
     }
     EXPECT_LE(scene::Array(s, "problems").size(), tools) << "a problem id without its tool";
   }
+}
+
+// The plate offers a choice: most steps lay two or three different tools,
+// never one tool twice (the brackets aside, which are one tool per tooth)
+// and never more than fit the plate.
+TEST_F(ScenarioDataTest, MostStepsLayTwoOrThreeDifferentTools) {
+  Json all = scene::Load("Game/Scene/scenarios");
+  int steps = 0, choices = 0;
+  for (const Json& s : scene::Array(all, "scenarios")) {
+    SCOPED_TRACE(scene::Str(s, "name"));
+    for (const Json& step : scene::Array(s, "steps")) {
+      std::multiset<std::string> classes;
+      for (const Json& t : step) classes.insert(Read(t).cls);
+      bool braces = classes.count("C_Breket") == classes.size();
+      std::set<std::string> different(classes.begin(), classes.end());
+      ++steps;
+      if (braces) continue;
+      EXPECT_EQ(different.size(), classes.size()) << "a tool twice on one plate";
+      EXPECT_LE(classes.size(), 3u) << "more tools than the plate holds";
+      choices += different.size() >= 2 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(2 * choices, steps) << choices << " of " << steps << " steps offer a choice";
 }
 
 TEST_F(ScenarioDataTest, TogetherTheScenariosUseEveryToolAndEveryProblem) {
