@@ -1,6 +1,7 @@
 """Screenshots and the gallery from whole runs: --screenshot saves each asked
 frame at the offscreen size (and not a frame the run never reaches),
---gallery saves a contact sheet.
+--gallery saves a contact sheet, and --places one of every patient's
+placements (a cell of two shots per patient, without errors on the way).
 Usage: check.py <toothyzoo> <work dir>"""
 import shutil
 import struct
@@ -34,7 +35,15 @@ def main() -> int:
     assert run.returncode == 0, run.stderr
     w, h = png_size(sheet)
     assert w >= 4 * 180 and h > 48, (w, h)
-    print("screenshots and gallery ok")
+
+    places = work / "places.png"
+    run = subprocess.run([binary, "--headless", "--places", str(places)], capture_output=True, text=True,
+                         timeout=300)
+    assert run.returncode == 0, run.stderr
+    assert "[error]" not in run.stdout + run.stderr, run.stdout + run.stderr
+    w, h = png_size(places)
+    assert (w, h) == (3 * 800, 7 * 300), (w, h)
+    print("screenshots, gallery and places ok")
     return 0
 
 
