@@ -75,6 +75,7 @@ std::string Usage() {
          "  --events FILE            write the event trace (JSON lines)\n"
          "  --screenshot FRAME:FILE  save that frame as PNG; may repeat\n"
          "  --gallery FILE           save a contact sheet of all art and exit\n"
+         "  --places FILE            save a contact sheet of every patient's placements and exit\n"
          "  --data-dir DIR           where settings live\n"
          "  --config FILE            configuration file\n"
          "  --demo                   the drawing demo scene\n"
@@ -112,6 +113,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       {"--data-dir", [&] { return value(o.dataDir); }},
       {"--config", [&] { return value(o.configFile); }},
       {"--gallery", [&] { return value(o.galleryFile); }},
+      {"--places", [&] { return value(o.placesFile); }},
       {"--screenshot", [&] {
          Screenshot s;
          if (!value(v) || !ParseScreenshot(v, s)) return false;

@@ -1,6 +1,8 @@
 """Screenshots and the gallery from whole runs: --screenshot saves each asked
 frame at the offscreen size; a frame the run never reaches or a file that
-cannot be written fails the run; --gallery saves a contact sheet.
+cannot be written fails the run; --gallery saves a contact sheet, and --places
+one of every patient's placements (a cell of two shots per patient, without
+errors on the way).
 Usage: check.py <toothyzoo> <work dir>"""
 import shutil
 import struct
@@ -44,7 +46,15 @@ def main() -> int:
     assert run.returncode == 0, run.stderr
     w, h = png_size(sheet)
     assert w >= 4 * 180 and h > 48, (w, h)
-    print("screenshots and gallery ok")
+
+    places = work / "places.png"
+    run = subprocess.run([binary, "--headless", "--places", str(places)], capture_output=True, text=True,
+                         timeout=300)
+    assert run.returncode == 0, run.stderr
+    assert "[error]" not in run.stdout + run.stderr, run.stdout + run.stderr
+    w, h = png_size(places)
+    assert (w, h) == (3 * 800, 7 * 300), (w, h)
+    print("screenshots, gallery and places ok")
     return 0
 
 
