@@ -63,9 +63,8 @@ void TestProblem::f_SetUsedProblem() {
 void TestProblem::f_Work() {
   ++works;
   if (m_done || ++hits < hitsToSolve) return;
-  f_SetDone();
+  f_SetDone();  // the bar counts the solved share
   f_ActivCollider(false);
-  if (C_ProgressBar::_get) C_ProgressBar::_get->f_AddProgress();
 }
 
 void TestTool::f_Drag() {

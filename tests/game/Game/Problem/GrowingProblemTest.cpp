@@ -57,11 +57,16 @@ TEST_F(GrowingProblemTest, ToolsServeTheirFixedProblemIds) {
 
 TEST_F(GrowingProblemTest, TubeFillsInAbout333SecondsAndMovesTheBarAt015PerSecond) {
   float barBefore = bar->m_stepWork;
-  int frames = Rub(*tube, hole->transform().position(), [&] { return hole->m_done; });
+  float barWorked = barBefore;  // the fill on the last frame before the spot completes
+  int frames = Rub(*tube, hole->transform().position(), [&] {
+    if (!hole->m_done) barWorked = bar->m_stepWork;
+    return hole->m_done;
+  });
   EXPECT_GE(frames, 199);  // 1 / 0.3 s = 200 frames
   EXPECT_LE(frames, 202);
   EXPECT_FLOAT_EQ(hole->mt_spot->localScale().x, 1.0f);
-  EXPECT_NEAR(bar->m_stepWork - barBefore, 0.15f * frames * kDt, 0.01f);
+  EXPECT_NEAR(barWorked - barBefore, 0.15f * (frames - 1) * kDt, 0.01f);
+  EXPECT_FLOAT_EQ(bar->m_stepWork, 1.0f) << "the completed spot fills the rest of the turn";
   EXPECT_FALSE(hole->c_zub == nullptr);
   Release();
   Run(0.5f);
