@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     if (code == 0 && eng::Autoplay::failed()) code = 1;
     eng::Prefs::Close();  // a normal quit saves the settings
   }
-  eng::EventTrace::Close();
+  // A trace that could not be written fails the run; play went on without it.
+  if (!eng::EventTrace::Close() && code == 0) code = 1;
   return code;
 }
