@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct Work {
   std::function<float(float t, int n)> frame;
   float seconds;
 };
+
+void PrintTo(const Work& w, std::ostream* os) { *os << w.name; }
 
 class ProgressSharesWork : public ::testing::TestWithParam<Work> {};
 
