@@ -1,5 +1,7 @@
 #include "game/Game/Problem/C_ScalpelProblem.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/Game/Problem/C_WaddingProblem.h"
@@ -56,7 +58,8 @@ eng::Routine C_ScalpelProblem::IEHelp() {
 
 void C_ScalpelProblem::f_Work() {
   float dt = eng::Time::deltaTime();
-  float a = (mt_cut ? mt_cut->localScale().y : 0.0f) + kCutSpeed * dt;
+  float before = mt_cut ? mt_cut->localScale().y : 0.0f;
+  float a = before + kCutSpeed * dt;
   if (a > 1.0f && !m_done) {
     f_SetDone();
     f_SetUsedInstrument(false);
@@ -64,6 +67,7 @@ void C_ScalpelProblem::f_Work() {
     if (c_wadding) c_wadding->f_Activ();
     problem_fx::Spark(Trans());
   }
-  problem_fx::Advance(*this, dt * a / static_cast<float>(problem_fx::StepCount()));
+  // The bar grows as the cut does, so it is full when the cut is.
+  problem_fx::Advance(*this, (std::min(a, 1.0f) - std::min(before, 1.0f)) / static_cast<float>(problem_fx::StepCount()));
   if (mt_cut) mt_cut->setLocalScale({1, a, 1});
 }

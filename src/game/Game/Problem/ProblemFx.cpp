@@ -1,5 +1,7 @@
 #include "game/Game/Problem/ProblemFx.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -56,8 +58,10 @@ void SetAlpha(eng::SpriteRenderer* sr, float a) {
 
 float FadeStep(const C_Problem& problem, const eng::SpriteRenderer* sr) {
   float dt = eng::Time::deltaTime();
-  float a = Alpha(sr) - kFadeSpeed * dt;
-  Advance(problem, dt * (1.0f - a) / static_cast<float>(StepCount()));
+  float before = Alpha(sr);
+  float a = before - kFadeSpeed * dt;
+  // The bar grows as the mark fades, so it is full when the mark is gone.
+  Advance(problem, (std::max(before, 0.0f) - std::max(a, 0.0f)) / static_cast<float>(StepCount()));
   return a;
 }
 

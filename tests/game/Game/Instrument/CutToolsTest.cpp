@@ -9,6 +9,7 @@
 #include "game/Game/Instrument/C_Wadding.h"
 #include "game/Game/Problem/C_ScalpelProblem.h"
 #include "game/Game/Problem/C_WaddingProblem.h"
+#include "game/Game/Problem/ProblemFx.h"
 #include "game/Game/Progress/C_ProgressBar.h"
 #include "game/Game/SequenceFixture.h"
 
@@ -61,13 +62,12 @@ TEST_F(CutTest, CutGrowsAlongTheLineAndLetsTheStainGrowIn) {
   auto* scalpel = Tool<C_Scalpel>();
   Pick(scalpel);
   HoldTip(scalpel, CutMiddle(), 1.0f);
-  float early = bar->m_stepWork;
   HoldTip(scalpel, CutMiddle(), 1.0f);
-  float late = bar->m_stepWork - early;
   HoldTip(scalpel, CutMiddle(), 1.0f);
-  EXPECT_GT(late, early * 1.5f) << "the bar moves faster as the cut grows";
   EXPECT_FALSE(cut->m_done);
   EXPECT_NEAR(cut->mt_cut->localScale().y, 0.9f, 0.02f);
+  EXPECT_NEAR(bar->m_stepWork, cut->mt_cut->localScale().y / float(problem_fx::StepCount()), 0.02f)
+      << "the bar grows as the cut does, not ahead of it";
   HoldTip(scalpel, CutMiddle(), 0.4f);
   EXPECT_TRUE(cut->m_done) << "full length after about 3.3 s";
   EXPECT_EQ(ProgressSteps(), 1);

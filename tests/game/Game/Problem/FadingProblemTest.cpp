@@ -8,6 +8,7 @@
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Game/Problem/A_FadingProblem.h"
+#include "game/Game/Problem/ProblemFx.h"
 #include "game/Game/Progress/C_ProgressBar.h"
 #include "game/Game/TreatmentFixture.h"
 
@@ -60,6 +61,10 @@ TEST_P(FadingProblemTest, CompletesAfterAbout267SecondsOfContact) {
   while (!problem->m_done && contact < 400) {
     TipTo(*tool, problem->transform().position());
     ++contact;
+    if (contact == 80) {
+      EXPECT_NEAR(bar->m_stepWork, (1.0f - Alpha()) / float(problem_fx::StepCount()), 0.01f)
+          << "the bar grows as the mark fades, not ahead of it";
+    }
   }
   // 0.8 of alpha at 0.3 per second: 160 frames of 1/60 s.
   EXPECT_GE(contact, 159);
