@@ -29,7 +29,10 @@ void C_MG_Game::f_Init() {
   if (c_progress) c_progress->f_Init();
   if (c_instrument) c_instrument->f_Init();
   if (c_problemController) c_problemController->f_Init();
-  if (c_zubController) c_zubController->f_Init();
+  if (c_zubController) {
+    c_zubController->f_Init();
+    c_zubController->f_ShowMouth(false);  // the figures are back in their closed pose
+  }
   A_Level::f_Init();
 }
 
@@ -60,6 +63,9 @@ eng::Routine C_MG_Game::IEWorkChairAndTable(bool _activ) {
   if (!_activ) co_return;
   co_await eng::Seconds{kBeforeMouthOpens};
   if (characters) characters->f_OpenMouts(true);
+  // The current problems were hinted while the mouth was closed: their pulses start now.
+  if (c_problemController && c_instrument)
+    c_problemController->f_SetUsedProblemInstrument(true, c_instrument->m_stepProblem);
   C_Sound::Other(eng::Random::Range(4, 7));
 }
 

@@ -1,7 +1,8 @@
 // The treatment room as the scene data builds it, played by the built-in
-// player through the real touch path: what is put on the tray (a pulled
-// tooth, the tweezers' finds, the cotton pieces) settles on the part of the
-// dish that shows, beside the screen's left edge.
+// player through the real touch path: what is in the mouth shows only while
+// the mouth is open, and what is put on the tray (a pulled tooth, the
+// tweezers' finds, the cotton pieces) settles on the part of the dish that
+// shows, beside the screen's left edge.
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,18 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Character/C_CharacterControllerGame.h"
+#include "game/Character/C_CharacterGame.h"
+#include "game/Game/C_MG_Game.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Game/Instrument/C_Tarelka.h"
 #include "game/Game/Instrument/C_Wadding.h"
 #include "game/Game/Problem/C_ForcepcProblem.h"
 #include "game/Game/Problem/C_PinceteProblem.h"
 #include "game/Game/Problem/C_ProblemController.h"
+#include "game/Game/Problem/C_SyringeProblem.h"
 #include "game/Game/Zub/C_Zub.h"
+#include "game/Game/Zub/C_ZubController.h"
 
 namespace {
 
@@ -37,7 +43,7 @@ constexpr float kDt = 1.0f / 60.0f;
 constexpr float kScreenLeft = -16.0f / 9.0f;  // 1280x720, the camera 2 units high
 constexpr int kPullScenario = 2;              // numb, pull, tweezers, cut, cotton, new tooth
 
-class TrayOnScreenTest : public ::testing::TestWithParam<uint64_t> {
+class PlayedTreatmentTest : public ::testing::TestWithParam<uint64_t> {
  protected:
   void SetUp() override {
     eng::Log::SetLevel(eng::LogLevel::Off);
@@ -80,7 +86,7 @@ eng::Vec2 HalfSize(eng::Transform& t) {
   return {0.5f * s.x * std::abs(scale.x), 0.5f * s.y * std::abs(scale.y)};
 }
 
-TEST_P(TrayOnScreenTest, WhatIsPutOnTheTraySettlesOnItsVisiblePart) {
+TEST_P(PlayedTreatmentTest, WhatIsPutOnTheTraySettlesOnItsVisiblePart) {
   ChooseScenario();
   auto* tools = C_InstrumentController::_get;
   C_Tarelka* tray = tools->c_tarelka;
@@ -137,6 +143,45 @@ TEST_P(TrayOnScreenTest, WhatIsPutOnTheTraySettlesOnItsVisiblePart) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TrayOnScreenTest, ::testing::Values(1u, 2u, 3u));
+TEST_P(PlayedTreatmentTest, WhatIsInTheMouthShowsOnlyWhileTheMouthIsOpen) {
+  ChooseScenario();
+  auto* figures = C_CharacterControllerGame::_get;
+  auto* teeth = C_ZubController::_get;
+  auto* room = C_MG_Game::_get;
+  ASSERT_TRUE(figures && teeth && teeth->mt_trans && room);
+  const auto& steps = C_ProblemController::_get->s_problem.at(kPullScenario).s_problem;
+  auto* marker = dynamic_cast<C_SyringeProblem*>(steps.at(0).c_problem.at(0));
+  ASSERT_NE(marker, nullptr) << "the scenario starts with the injection";
+
+  // From the room's opening to its closing, frame by frame.
+  enum Phase { kWaiting, kInRoom, kLeft } phase = kWaiting;
+  int closed = 0, open = 0, markerShown = 0, markerStill = 0;
+  for (int f = 0; f < static_cast<int>(70.0f / kDt) && phase != kLeft && !eng::Autoplay::failed(); ++f) {
+    engine.Step(kDt);
+    bool inRoom = room->gameObject().activeInHierarchy();
+    if (phase == kWaiting && inRoom) phase = kInRoom;
+    if (phase == kInRoom && !inRoom) phase = kLeft;
+    if (phase != kInRoom) continue;
+    C_CharacterGame* patient = figures->c_usedCharacter;
+    ASSERT_NE(patient, nullptr);
+    ASSERT_NE(patient->c_pos[0].m_posY, patient->c_pos[1].m_posY) << "the two poses tell open from closed";
+    bool mouthOpen = patient->transform().localPosition().y == patient->c_pos[1].m_posY;
+    ASSERT_EQ(teeth->mt_trans->gameObject().activeInHierarchy(), mouthOpen) << "frame " << f;
+    (mouthOpen ? open : closed)++;
+    // The marker was hinted while the mouth was closed; it pulses as soon as it shows.
+    if (mouthOpen && !marker->m_done) {
+      ++markerShown;
+      markerStill += !marker->IsRoutineRunning("IEHelp");
+    }
+  }
+  EXPECT_EQ(phase, kLeft) << "the treatment ended";
+  // Closed about 3.8 s at the start and again at the end (plus the fades).
+  EXPECT_GT(closed, static_cast<int>(2 * 3.5f / kDt));
+  EXPECT_GT(open, static_cast<int>(10.0f / kDt));
+  EXPECT_GT(markerShown, 0);
+  EXPECT_EQ(markerStill, 0) << "frames the shown marker did not pulse";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PlayedTreatmentTest, ::testing::Values(1u, 2u, 3u));
 
 }  // namespace
