@@ -15,6 +15,10 @@ constexpr float kSpread = 0.1f;
 }  // namespace
 
 void C_PinceteProblem::f_SetUsedProblem() {
+  if (const S_Place* place = s_places.f_Current()) {
+    m_startPos = place->m_pos;
+    m_rotate = place->m_rotate;
+  }
   eng::Transform& t = Trans();
   if (mt_startParent) t.SetParent(mt_startParent, false);
   t.setLocalPosition(m_startPos);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/automation/EventTrace.h"
 #include "engine/core/Log.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Game/Problem/C_Problem.h"
@@ -47,7 +48,10 @@ void C_ProblemController::f_ActivGroupProblem(int _idGroup) {
 bool C_ProblemController::f_ActivProblemWork(bool _activ, int _idProblem) {
   int current = C_InstrumentController::_get ? C_InstrumentController::_get->m_stepProblem : -1;
   if (_idProblem != current) {
-    if (_activ && C_ProgressBar::_get) C_ProgressBar::_get->f_ReactChoiseInstrument();
+    if (_activ) {
+      eng::EventTrace::Emit("wrongTool", {{"problem", _idProblem}, {"turn", current}});
+      if (C_ProgressBar::_get) C_ProgressBar::_get->f_ReactChoiseInstrument();
+    }
     return false;
   }
   ForEachInScenario([](C_Problem* p) { p->f_ActivCollider(false); });

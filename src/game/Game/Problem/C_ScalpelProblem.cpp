@@ -26,7 +26,11 @@ void C_ScalpelProblem::f_Init(eng::Transform*) {
   gameObject().SetActive(false);
 }
 
-void C_ScalpelProblem::f_SetUsedProblem() { gameObject().SetActive(true); }
+void C_ScalpelProblem::f_SetUsedProblem() {
+  s_places.f_Lay(Trans());
+  if (c_wadding) c_wadding->f_LayOn(Trans());
+  gameObject().SetActive(true);
+}
 
 void C_ScalpelProblem::f_SetUsedInstrument(bool _used) {
   StopRoutine("IEHelp");

@@ -14,7 +14,10 @@ void C_SprayProblem::f_Init(eng::Transform*) {
   m_done = false;
 }
 
-void C_SprayProblem::f_SetUsedProblem() { gameObject().SetActive(true); }
+void C_SprayProblem::f_SetUsedProblem() {
+  s_places.f_Lay(Trans());
+  gameObject().SetActive(true);
+}
 
 void C_SprayProblem::f_Work() {
   float a = problem_fx::FadeStep(ms_sr);

@@ -28,6 +28,11 @@ void C_WaddingProblem::f_Init(eng::Transform*) {
 
 void C_WaddingProblem::f_SetUsedProblem() { gameObject().SetActive(true); }
 
+void C_WaddingProblem::f_LayOn(const eng::Transform& _cut) {
+  Trans().SetParent(_cut.parent(), false);
+  Trans().setPosition(_cut.TransformPoint(m_onCut));
+}
+
 void C_WaddingProblem::f_Activ() {
   C_Sound::Other(kGrowEffect);
   StartRoutine("IEActiv", IEActiv());
