@@ -52,6 +52,5 @@ eng::Routine C_PinceteProblem::IEWork() {
   });
   t.setLocalScale({s, s, 1.0f});
   problem_fx::Spark(t);
-  problem_fx::AddProgress();
   t.setLocalPosition({x.Evaluate(1), y.Evaluate(1), eng::Random::Range(-0.09f, -0.01f)});
 }

@@ -76,10 +76,13 @@ bool C_ProblemController::f_ChekProblem(int _idProblem) const {
   return true;
 }
 
-int C_ProblemController::f_GetStepProgress() const {
+int C_ProblemController::f_GetStepProgress() const { return static_cast<int>(f_GetStepProblems().size()); }
+
+const std::vector<C_Problem*>& C_ProblemController::f_GetStepProblems() const {
+  static const std::vector<C_Problem*> none;
   const auto& steps = Steps();
   for (const S_Problem& step : steps)
     for (C_Problem* p : step.c_problem)
-      if (p && !p->m_done) return static_cast<int>(step.c_problem.size());
-  return steps.empty() ? 0 : static_cast<int>(steps[0].c_problem.size());
+      if (p && !p->m_done) return step.c_problem;
+  return steps.empty() ? none : steps[0].c_problem;
 }

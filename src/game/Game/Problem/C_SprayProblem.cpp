@@ -20,7 +20,7 @@ void C_SprayProblem::f_SetUsedProblem() {
 }
 
 void C_SprayProblem::f_Work() {
-  float a = problem_fx::FadeStep(ms_sr);
+  float a = problem_fx::FadeStep(*this, ms_sr);
   if (a < kGone) {
     f_SetDone();
     gameObject().SetActive(false);

@@ -52,7 +52,7 @@ eng::Routine C_WaddingProblem::IEActiv() {
 }
 
 bool C_WaddingProblem::f_WorkBool() {
-  float a = problem_fx::FadeStep(ms_sr);
+  float a = problem_fx::FadeStep(*this, ms_sr);
   if (a < kGone) {
     f_SetDone();
     gameObject().SetActive(false);
