@@ -171,6 +171,7 @@ C_Tarelka* BuildTray(eng::GameObject* level, const Json& data, int order) {
   tray->mt_trans = &go->transform();
   // The tray's middle sits on the screen's edge; objects go onto its visible half.
   if (eng::GameObject* drop = go->FindChild("Drop")) tray->mt_drop = &drop->transform();
+  tray->m_dropArea = V2(data, "dropArea", tray->m_dropArea);
   return tray;
 }
 

@@ -26,6 +26,8 @@ void C_CharacterControllerGame::f_ChoiseCharacter(E_Character _enum) {
 }
 
 void C_CharacterControllerGame::f_OpenMouts(bool _open) {
+  // Also without a figure (a scene fault, logged at the choice), so the treatment can be played.
+  if (C_ZubController::_get) C_ZubController::_get->f_ShowMouth(_open);
   if (!c_usedCharacter) return;
   c_usedCharacter->f_SetWork(_open);
   c_usedCharacter->f_SetAnimation(_open ? E_Animation::Work : E_Animation::Happy);

@@ -14,6 +14,7 @@ class C_CharacterControllerGame : public eng::Component, public Singleton<C_Char
   void f_Init();
   void f_InitCharacter();
   void f_ChoiseCharacter(E_Character _enum);
+  // The chosen patient opens or closes its mouth, and what is in it shows or hides with it.
   void f_OpenMouts(bool _open);
 
   std::vector<C_CharacterGame*> c_character;  // by E_Character value

@@ -1,6 +1,7 @@
 #include "game/Game/C_MG_Game.h"
 
 #include "engine/automation/EventTrace.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/Character/C_CharacterControllerGame.h"
 #include "game/Character/C_CharacterGame.h"
@@ -21,7 +22,12 @@ constexpr float kBeforeChair = 2.0f;
 constexpr float kBeforeMouthCloses = 0.8f;
 constexpr float kBeforeMouthOpens = 1.0f;
 constexpr float kBalloonsTime = 2.0f;
+
+void StopRoutinesUnder(eng::GameObject& go) {
+  go.StopAllRoutines();
+  for (eng::GameObject* child : go.children()) StopRoutinesUnder(*child);
 }
+}  // namespace
 
 void C_MG_Game::f_Init() {
   Register(this);
@@ -29,7 +35,10 @@ void C_MG_Game::f_Init() {
   if (c_progress) c_progress->f_Init();
   if (c_instrument) c_instrument->f_Init();
   if (c_problemController) c_problemController->f_Init();
-  if (c_zubController) c_zubController->f_Init();
+  if (c_zubController) {
+    c_zubController->f_Init();
+    c_zubController->f_ShowMouth(false);  // the figures are back in their closed pose
+  }
   A_Level::f_Init();
 }
 
@@ -60,7 +69,17 @@ eng::Routine C_MG_Game::IEWorkChairAndTable(bool _activ) {
   if (!_activ) co_return;
   co_await eng::Seconds{kBeforeMouthOpens};
   if (characters) characters->f_OpenMouts(true);
+  // The current problems were hinted while the mouth was closed: their pulses start now.
+  if (c_problemController && c_instrument)
+    c_problemController->f_SetUsedProblemInstrument(true, c_instrument->m_stepProblem);
   C_Sound::Other(eng::Random::Range(4, 7));
+}
+
+void C_MG_Game::f_Diactiv() {
+  // Behind the fade nothing may move on: no next step or ending, no tool's
+  // return passing the turn on or unlocking input.
+  StopRoutinesUnder(gameObject());
+  A_Level::f_Diactiv();
 }
 
 eng::Routine C_MG_Game::IEDiactiv() {

@@ -14,6 +14,9 @@ class C_MG_Game : public A_Level, public Singleton<C_MG_Game> {
  public:
   void f_Init() override;
   void f_ActivLevel() override;
+  // Leaving the room (the back button, or the end of the treatment) stops
+  // everything of the treatment, then closes the level.
+  void f_Diactiv() override;
   // The treatment is complete.
   void f_DoneWork();
   eng::Routine IEWorkChairAndTable(bool _activ);

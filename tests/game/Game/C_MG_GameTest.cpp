@@ -11,6 +11,7 @@
 #include "game/Mananger/C_Sound.h"
 #include "game/Game/C_MG_Game.h"
 #include "game/Game/C_Particle.h"
+#include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Game/Instrument/C_PlateInstrument.h"
 #include "game/Game/Progress/C_ProgressBar.h"
 #include "game/GameFixture.h"
@@ -131,6 +132,64 @@ TEST_F(TreatmentRoomTest, PupilsFollowTheHeldToolAndStopAtTheRim) {
   Step();
   EXPECT_FLOAT_EQ(figures[0]->c_eyes[1]->transform().localPosition().x, 0.0f);
 }
+
+// The back button pressed while the treatment still has something to do
+// behind it: nothing of the treatment goes on during the fade.
+enum class LeaveAt { kLastStepsPause, kLastToolGlidingHome, kPauseBetweenSteps };
+
+std::string MomentName(const ::testing::TestParamInfo<LeaveAt>& moment) {
+  static const char* const names[] = {"LastStepsPause", "LastToolGlidingHome", "PauseBetweenSteps"};
+  return names[static_cast<int>(moment.param)];
+}
+
+class LeaveTreatmentTest : public TreatmentRoomTest, public ::testing::WithParamInterface<LeaveAt> {};
+
+TEST_P(LeaveTreatmentTest, BackStopsTheTreatmentsSequences) {
+  OpenTreatment();
+  // The scenario: step 0 with two tools, step 1 with one; three turns.
+  int solve = GetParam() == LeaveAt::kPauseBetweenSteps ? 2 : 3;
+  for (int turn = 0; turn < solve; ++turn) {
+    ASSERT_TRUE(RunUntil([&] { return static_cast<int>(Events("turn").size()) == turn + 1; }, 6));
+    if (turn == 2 && GetParam() == LeaveAt::kLastToolGlidingHome) {
+      test::TestTool* tool = CurrentTool();
+      ASSERT_TRUE(RunUntil([&] { return BarSettled() && tool->gameObject().activeInHierarchy(); }, 5));
+      DragTool(tool, XY(Problems(Scenario(), tool->m_idProblem)[0]->transform().position()));
+      ASSERT_TRUE(tool->IsRoutineRunning("IEReturn"));
+      break;
+    }
+    SolveCurrentTurn();
+  }
+  if (GetParam() != LeaveAt::kLastToolGlidingHome) {
+    ASSERT_TRUE(instruments->IsRoutineRunning("IENextStep")) << "in the pause after a step";
+    ASSERT_EQ(instruments->m_step, GetParam() == LeaveAt::kLastStepsPause ? 1 : 0);
+  }
+  float workY = ChairY();
+
+  ClearTrace();
+  Tap(XY(ui->c_button[2]->transform().position()));
+  Seconds(0.3f);  // the button's press animation, then its click
+  ASSERT_EQ(Events("level").size(), 1u) << "back pressed";
+  bool chairStayed = true;
+  ASSERT_TRUE(RunUntil([&] {
+    if (treatment->gameObject().activeSelf()) chairStayed = chairStayed && ChairY() == workY;
+    return WaitingRoomReady() && !fader->gameObject().activeSelf();
+  }));
+  EXPECT_TRUE(Events("done").empty()) << "no ending";
+  EXPECT_FALSE(EffectPlayed(17, 20)) << "no cheer";
+  for (const auto& v : Sounds("voice", "play")) {
+    int id = v.value("id", -1);
+    EXPECT_FALSE(id >= 11 && id <= 13) << "the patient's thanks: voice " << id;
+    EXPECT_NE(id, test::TestTool::kVoice) << "the next tool's turn";
+  }
+  EXPECT_TRUE(chairStayed) << "the chair did not go down";
+  EXPECT_TRUE(Events("turn").empty()) << "no turn after back";
+  EXPECT_FALSE(particle->mg_ballon->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeaveTreatmentTest,
+                         ::testing::Values(LeaveAt::kLastStepsPause, LeaveAt::kLastToolGlidingHome,
+                                           LeaveAt::kPauseBetweenSteps),
+                         MomentName);
 
 }  // namespace
 

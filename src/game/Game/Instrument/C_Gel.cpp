@@ -30,11 +30,6 @@ struct UnlockOnStop {
 
 C_Gel::~C_Gel() { Unlock(); }
 
-void C_Gel::Lock() {
-  m_locked = true;
-  C_TouchController::Lock();
-}
-
 void C_Gel::Unlock() {
   if (!m_locked) return;  // a plain release locked nothing: leave others' touches alone
   m_locked = false;
@@ -68,11 +63,8 @@ void C_Gel::f_Muve(eng::Vec2 _pos) {
 }
 
 void C_Gel::f_RayDone(C_Problem* _problem) {
-  // The drag ends here: the finger's release will not reach the tool.
-  Lock();
-  TraceTool("up");
-  WatchMe(false);
-  if (C_ProblemController::_get) C_ProblemController::_get->f_ActivProblemWork(false, m_idProblem);
+  f_EndDrag(false);
+  m_locked = true;
   StartRoutine("IERayDone", IERayDone(_problem));
 }
 

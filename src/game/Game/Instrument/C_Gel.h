@@ -47,7 +47,6 @@ class C_Gel : public C_Instrument {
 
  private:
   eng::Routine IERayDone(C_Problem* _problem);
-  void Lock();
   void Unlock();
   bool m_locked = false;  // input locked by this spoon's dab
 };

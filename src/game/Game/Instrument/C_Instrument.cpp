@@ -12,6 +12,7 @@
 #include "game/Game/Problem/C_ProblemController.h"
 #include "game/Mananger/C_Sound.h"
 #include "game/Other/C_Curve.h"
+#include "game/UI/C_TouchController.h"
 
 namespace {
 constexpr int kPickUpEffect = 13;
@@ -56,6 +57,16 @@ void C_Instrument::f_Drag(eng::Vec2 _pos) {
 void C_Instrument::f_Up(eng::Vec2) {
   TraceTool("up");
   f_Up();
+  ReleaseCleanUp();
+}
+
+void C_Instrument::f_EndDrag(bool unlock) {
+  TraceTool("up");
+  if (C_TouchController::_get) C_TouchController::_get->f_DoneTouch(unlock);
+  ReleaseCleanUp();
+}
+
+void C_Instrument::ReleaseCleanUp() {
   WatchMe(false);
   ActivProblemWork(false, m_idProblem);
   C_Sound::Other(kPutDownEffect);

@@ -67,4 +67,12 @@ class C_Instrument : public eng::Component, public I_Touch, public I_Target {
   eng::Routine IEGlideToSlot(std::function<void()> end);
   void WatchMe(bool watch);
   void TraceTool(const char* op) const;
+  // Ends the finger's press from inside the tool's own sequence: the release
+  // will not reach the tool, so its clean-up runs here (the trace, the eyes,
+  // the problem colliders, the put-down sound). `unlock` false also locks touch input.
+  void f_EndDrag(bool unlock);
+
+ private:
+  // What every release does after the tool's own release hook.
+  void ReleaseCleanUp();
 };

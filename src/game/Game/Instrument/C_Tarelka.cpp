@@ -1,6 +1,9 @@
 #include "game/Game/Instrument/C_Tarelka.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Tween.h"
 #include "game/Other/ScreenEdge.h"
 #include "game/Mananger/C_Sound.h"
@@ -40,7 +43,15 @@ eng::Routine C_Tarelka::IEActiv(bool _activ) {
 
 eng::Transform* C_Tarelka::f_SetObj(eng::GameObject* _obj) {
   if (_obj) l_usedObj.push_back(_obj);
-  return mt_drop ? mt_drop : &Trans();
+  return f_DropSpot();
+}
+
+eng::Transform* C_Tarelka::f_DropSpot() { return mt_drop ? mt_drop : &Trans(); }
+
+eng::Vec2 C_Tarelka::f_GetPlace(float _spread) const {
+  float x = std::min(_spread, m_dropArea.x);
+  float y = std::min(_spread, m_dropArea.y);
+  return {eng::Random::Range(-x, x), eng::Random::Range(-y, y)};
 }
 
 void C_Tarelka::f_ResetObj() {

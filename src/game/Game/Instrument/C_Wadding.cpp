@@ -1,7 +1,6 @@
 #include "game/Game/Instrument/C_Wadding.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Game/Instrument/C_Tarelka.h"
@@ -88,7 +87,7 @@ bool C_Wadding::f_Ray() {
   if (!piece || !tool_fx::TrayOf(tool_fx::RayHit(PieceTip()))) return false;
   C_TouchController::Lock();
   C_Tarelka* tray = tool_fx::Tray();
-  if (tray) piece->SetParent(&tray->transform(), true);
+  if (tray) piece->SetParent(tray->f_DropSpot(), true);
   StartRoutine("IEMuveTarelka", IEMuveTarelka(piece));
   UsePiece(1);
   m_workSponge = false;
@@ -108,8 +107,7 @@ eng::Routine C_Wadding::IEReturn() {
 
 eng::Routine C_Wadding::IEMuveTarelka(eng::Transform* _piece) {
   C_TouchController::Unlock();
-  eng::Vec2 to{eng::Random::Range(-kTraySpread, kTraySpread), eng::Random::Range(-kTraySpread, kTraySpread)};
-  co_await tool_fx::GlideXY(*_piece, to, kGlideSpeed);
+  co_await tool_fx::GlideXY(*_piece, tool_fx::TrayPlace(kTraySpread), kGlideSpeed);
   m_done = tool_fx::ProblemsDone(m_idProblem);
   if (m_done) {
     f_ActivCollider(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/BoxCollider.h"
@@ -43,6 +44,11 @@ bool PutOnTray(eng::Transform& obj) {
   eng::Transform* place = tray->f_SetObj(&obj.gameObject());
   obj.SetParent(place, true);
   return true;
+}
+
+eng::Vec2 TrayPlace(float spread) {
+  if (C_Tarelka* tray = Tray()) return tray->f_GetPlace(spread);
+  return {eng::Random::Range(-spread, spread), eng::Random::Range(-spread, spread)};
 }
 
 void SlideTray(bool in) {

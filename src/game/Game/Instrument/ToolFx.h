@@ -28,6 +28,8 @@ C_Tarelka* TrayOf(eng::GameObject* hit);
 C_Tarelka* Tray();
 // Puts `obj` on the tray (registered with it, world place kept); false without a tray.
 bool PutOnTray(eng::Transform& obj);
+// Where on the tray something settles, up to `spread` off its drop spot (C_Tarelka::f_GetPlace).
+eng::Vec2 TrayPlace(float spread);
 void SlideTray(bool in);
 void SlidePlate(bool in);
 // The sequence re-checks the current turn.

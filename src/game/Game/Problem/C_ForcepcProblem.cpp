@@ -51,8 +51,7 @@ void C_ForcepcProblem::f_Work() {
 eng::Routine C_ForcepcProblem::IEMuve() {
   eng::Transform* tooth = Trans().parent();
   if (!tooth) co_return;
-  eng::Vec2 to{eng::Random::Range(-kSpread, kSpread), eng::Random::Range(-kSpread, kSpread)};
-  co_await tool_fx::GlideXY(*tooth, to, kSettleSpeed);
+  co_await tool_fx::GlideXY(*tooth, tool_fx::TrayPlace(kSpread), kSettleSpeed);
   problem_fx::Spark(Trans());
   tool_fx::SlideTray(false);
   eng::Vec3 p = tooth->localPosition();

@@ -45,7 +45,7 @@ void C_NewZubProblem::f_SetUsedInstrument(bool _used) {
   StopRoutine("IEHelp");
   problem_fx::SetAlpha(ms_sr, 0.0f);
   f_ActivCollider(_used);
-  if (_used) StartRoutine("IEHelp", IEHelp());
+  if (_used) problem_fx::StartHint(*this, IEHelp());
 }
 
 eng::Routine C_NewZubProblem::IEHelp() {

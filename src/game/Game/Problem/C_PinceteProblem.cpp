@@ -40,8 +40,9 @@ void C_PinceteProblem::f_Work() {
 eng::Routine C_PinceteProblem::IEWork() {
   eng::Transform& t = Trans();
   eng::Vec3 from = t.localPosition();
-  eng::Curve x = C_Curve::f_GetCurve(from.x, eng::Random::Range(-kSpread, kSpread));
-  eng::Curve y = C_Curve::f_GetCurve(from.y, eng::Random::Range(-kSpread, kSpread));
+  eng::Vec2 place = tool_fx::TrayPlace(kSpread);
+  eng::Curve x = C_Curve::f_GetCurve(from.x, place.x);
+  eng::Curve y = C_Curve::f_GetCurve(from.y, place.y);
   float s = eng::Random::Range(0.8f, 0.9f);
   eng::Curve scale = C_Curve::f_GetCurve(1.0f, s);
   co_await eng::Tween(kSettleSpeed, [&](float p) {

@@ -37,7 +37,7 @@ void C_ScalpelProblem::f_SetUsedProblem() {
 void C_ScalpelProblem::f_SetUsedInstrument(bool _used) {
   StopRoutine("IEHelp");
   ShowDashes(false);
-  if (_used && gameObject().activeInHierarchy()) StartRoutine("IEHelp", IEHelp());
+  if (_used) problem_fx::StartHint(*this, IEHelp());
 }
 
 eng::Routine C_ScalpelProblem::IEHelp() {

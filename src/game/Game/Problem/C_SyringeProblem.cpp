@@ -35,7 +35,7 @@ void C_SyringeProblem::f_SetUsedInstrument(bool _used) {
   StopRoutine("IEHelp");
   if (!_used || m_done) return;
   gameObject().SetActive(true);
-  StartRoutine("IEHelp", IEHelp());
+  problem_fx::StartHint(*this, IEHelp());
 }
 
 eng::Routine C_SyringeProblem::IEHelp() {

@@ -69,4 +69,8 @@ eng::Routine Forever(float k, eng::Curve curve, std::function<void(float value)>
   for (;;) co_await eng::TweenCurve(k, curve, set);
 }
 
+void StartHint(C_Problem& problem, eng::Routine hint) {
+  if (problem.gameObject().activeInHierarchy()) problem.StartRoutine("IEHelp", std::move(hint));
+}
+
 }  // namespace problem_fx

@@ -40,5 +40,8 @@ void SetAlpha(eng::SpriteRenderer* sr, float a);
 float Alpha(const eng::SpriteRenderer* sr);
 // Runs `curve` at speed k again and again until stopped.
 eng::Routine Forever(float k, eng::Curve curve, std::function<void(float value)> set);
+// Starts a hint's routine on `problem` only while it shows: one hinted while
+// the mouth is closed gets it when the mouth opens and the hints are renewed.
+void StartHint(C_Problem& problem, eng::Routine hint);
 
 }  // namespace problem_fx

@@ -1,5 +1,6 @@
 #include "game/Game/Zub/C_ZubController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -23,6 +24,11 @@ void C_ZubController::f_SetCharacter(E_Character _enum) {
   root.setLocalPosition({0, 0, -1});
   root.setLocalScale({1, 1, 1});
   root.setLocalEulerAngles({0, 0, 0});
+}
+
+void C_ZubController::f_ShowMouth(bool _show) {
+  eng::Transform& root = mt_trans ? *mt_trans : transform();
+  root.gameObject().SetActive(_show);
 }
 
 C_Zub* C_ZubController::f_GetZub() {

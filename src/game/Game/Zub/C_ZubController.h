@@ -18,6 +18,9 @@ class C_ZubController : public eng::Component, public Singleton<C_ZubController>
   // A random free tooth; nullptr (and an error line) when the pool is empty.
   C_Zub* f_GetZub();
   C_Zub* f_GetBreketZub(int _id);
+  // The mouth root with all that hangs in it (teeth, problems, placed tools)
+  // shows only while the patient's mouth is open: closed, it would lie across the muzzle.
+  void f_ShowMouth(bool _show);
 
   eng::Transform* mt_trans = nullptr;
   std::vector<C_Zub*> c_zub;
