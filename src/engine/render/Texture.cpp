@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -14,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SvgSize.h"
 
 namespace eng {
 namespace {
@@ -63,40 +62,6 @@ SDL_Surface* ReadSvg(const std::string& svg, int w, int h) {
   return s;
 }
 
-// The decoder leaks on a document without a size, so those are refused first.
-bool SvgHasSize(const std::string& svg) {
-  size_t open = svg.find("<svg");
-  size_t close = open == std::string::npos ? open : svg.find('>', open);
-  if (close == std::string::npos) return false;
-  std::string tag = svg.substr(open, close - open);
-  return tag.find("viewBox") != std::string::npos ||
-         (tag.find("width") != std::string::npos && tag.find("height") != std::string::npos);
-}
-
-// The value of attribute `name` in `tag`, when it is a plain number (or in px).
-bool PlainNumber(const std::string& tag, const std::string& name, float& out) {
-  size_t at = tag.find(" " + name + "=\"");
-  if (at == std::string::npos) return false;
-  const char* begin = tag.c_str() + at + name.size() + 3;
-  char* end = nullptr;
-  out = std::strtof(begin, &end);
-  if (end == begin) return false;
-  return *end == '"' || std::strncmp(end, "px\"", 3) == 0;
-}
-
-// The natural size as the decoder reads it, from the root element's width and
-// height, so that no picture is rasterised just to learn its size. False when
-// they are missing or in other units (the caller then asks the decoder).
-bool SvgNaturalSize(const std::string& svg, float& w, float& h) {
-  size_t open = svg.find("<svg");
-  size_t close = open == std::string::npos ? open : svg.find('>', open);
-  if (close == std::string::npos) return false;
-  std::string tag = svg.substr(open, close - open);
-  for (char& c : tag)
-    if (c == '\n' || c == '\t' || c == '\r') c = ' ';
-  return PlainNumber(tag, "width", w) && PlainNumber(tag, "height", h);
-}
-
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
@@ -117,23 +82,21 @@ std::shared_ptr<Texture> Texture::Decode(const std::string& path, const std::str
     std::ostringstream s;
     s << in.rdbuf();
     t->svg_ = s.str();
-    float w = 0, h = 0;
-    if (SvgNaturalSize(t->svg_, w, h) && w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide) {
-      // The decoder rounds the natural size up to whole pixels.
-      t->width_ = std::ceil(w);
-      t->height_ = std::ceil(h);
-      return t;
-    }
-    // Otherwise nanosvg's own reading of width, height and viewBox.
-    SDL_Surface* probe = SvgHasSize(t->svg_) ? ReadSvg(t->svg_, 0, 0) : nullptr;
-    if (!probe || probe->w <= 1 || probe->h <= 1 || probe->w > kMaxSide || probe->h > kMaxSide) {
-      Log::Error("cannot read picture " + file + (probe ? ": bad size" : ""));
-      SDL_FreeSurface(probe);
+    std::string why;
+    std::optional<SvgSize> size = SvgSize::Read(t->svg_, why);
+    if (!size) {
+      Log::Error("cannot read picture " + file + ": " + why);
       return nullptr;
     }
-    t->width_ = float(probe->w);
-    t->height_ = float(probe->h);
-    SDL_FreeSurface(probe);
+    // Refused from what it declares: rasterising a huge picture to find out would take all memory.
+    if (size->width > kMaxSide || size->height > kMaxSide || size->width < 1 || size->height < 1) {
+      Log::Error(Log::Cat("cannot read picture ", file, ": declared size ", size->width, "x", size->height,
+                          " is outside 1..", kMaxSide, " pixels"));
+      return nullptr;
+    }
+    // The decoder rounds the natural size up to whole pixels.
+    t->width_ = std::ceil(size->width);
+    t->height_ = std::ceil(size->height);
     return t;
   }
   SDL_Surface* s = IMG_Load(file.c_str());
