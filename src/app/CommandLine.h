@@ -21,6 +21,7 @@ struct Options {
   std::string eventsFile;
   std::string scriptFile;
   std::string dataDir;
+  std::string cacheDir;
   std::string configFile;
   std::string galleryFile;
   int autoplay = 0;  // treatments the autoplay player plays; 0 = off

@@ -11,7 +11,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/SvgSize.h"
 
 namespace eng {
@@ -31,20 +33,22 @@ std::vector<std::weak_ptr<Texture>>& Everything() {
   return all;
 }
 
+// Whether every pixel is fully opaque, read in place for 32-bit pixels.
 bool Opaque(SDL_Surface* surface) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return false;
-  bool opaque = true;
-  for (int y = 0; y < argb->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x)
-      if ((row[x] >> 24) != 255) {
-        opaque = false;
-        break;
-      }
+  if (surface->format->BytesPerPixel != 4) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    bool opaque = argb && Opaque(argb);
+    SDL_FreeSurface(argb);
+    return opaque;
   }
-  SDL_FreeSurface(argb);
-  return opaque;
+  uint32_t alpha = surface->format->Amask;
+  if (!alpha) return true;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & alpha) != alpha) return false;
+  }
+  return true;
 }
 
 SDL_Texture* Upload(SDL_Surface* surface) {
@@ -171,13 +175,21 @@ Texture::Raster Texture::Rasterise(float density) {
   if (!vector()) return {Upload(bitmap_), 1, 1, Opaque(bitmap_)};
   int w = std::clamp(int(std::ceil(width_ * density - 0.01f)), 1, kMaxSide);
   int h = std::clamp(int(std::ceil(height_ * density - 0.01f)), 1, kMaxSide);
-  SDL_Surface* s = ReadSvg(svg_, w, h);
+  if (!sourceHash_) sourceHash_ = RasterCache::Hash(svg_);
+  RasterCache::Key key{sourceHash_, svg_.size(), Screen::height(), w, h};
+  bool opaque = false;
+  SDL_Surface* s = RasterCache::Read(key, opaque);
   if (!s) {
-    Log::Error("cannot rasterise " + name_ + ": " + IMG_GetError());
-    return {};
+    s = ReadSvg(svg_, w, h);
+    if (!s) {
+      Log::Error("cannot rasterise " + name_ + ": " + IMG_GetError());
+      return {};
+    }
+    Log::Debug(Log::Cat("rasterised ", name_, " at ", s->w, "x", s->h));
+    opaque = Opaque(s);
+    RasterCache::Write(key, s, opaque);
   }
-  Log::Debug(Log::Cat("rasterised ", name_, " at ", s->w, "x", s->h));
-  Raster r{Upload(s), float(s->w) / width_, float(s->h) / height_, Opaque(s)};
+  Raster r{Upload(s), float(s->w) / width_, float(s->h) / height_, opaque};
   SDL_FreeSurface(s);
   return r;
 }

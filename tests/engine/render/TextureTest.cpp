@@ -2,38 +2,12 @@
 // sidecars, caching, and broken files.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/LogCapture.h"
-#include "engine/core/Resources.h"
-#include "engine/render/RenderFixture.h"
+#include "engine/render/TextureFilesFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A resource tree of its own for the test.
-class TextureFiles : public test::RenderFixture {
- protected:
-  void SetUp() override {
-    RenderFixture::SetUp();
-    saved = eng::Resources::Root();
-    root = fs::temp_directory_path() / ("tz_texture_" + std::to_string(::getpid()));
-    fs::create_directories(root / "Pics");
-    eng::Resources::SetRoot(root);
-    eng::Texture::ClearCache();
-    eng::Sprite::ClearCache();
-  }
-  void TearDown() override {
-    eng::Texture::ClearCache();
-    eng::Sprite::ClearCache();
-    eng::Resources::SetRoot(saved);
-    fs::remove_all(root);
-    RenderFixture::TearDown();
-  }
-  void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
-  fs::path root, saved;
-};
+using test::TextureFiles;
 
 // 360 x 180 units, top half opaque red, bottom half half-transparent blue.
 const char* kSvg =

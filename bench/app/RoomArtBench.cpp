@@ -1,0 +1,137 @@
+// Time to art-ready for each room of the game: its first frame drawn, in a
+// game just started and played headless (nothing drawn) to the moment the room
+// is open and takes touches. Arguments: the room (0 the waiting room, 1 the
+// treatment room with one patient) and the screen height (16:9).
+//   BM_RoomArtCold: an empty disk cache, every picture the room shows is rasterised;
+//   BM_RoomArtWarm: a second start, the rasters come from the disk cache.
+//   BM_RoomFrame:   the frame once more, every raster in memory (the floor of both).
+// Each iteration starts the game anew (not timed); only the frame is timed.
+// The counter "rasters" is the number of rasters the frame made ready, "cacheMB"
+// the size of the disk cache after it.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Autoplay/AutoPlayer.h"
+#include "app/CommandLine.h"
+#include "app/Scenes.h"
+#include "engine/automation/Autoplay.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Offscreen.h"
+#include "engine/render/RasterCache.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "game/ChoiseCharacter/C_MG_ChoiseCharacter.h"
+#include "game/Game/C_MG_Game.h"
+#include "game/Mananger/C_GameMananger.h"
+#include "game/UI/C_TouchController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float kDt = 1.0f / 60.0f;
+
+struct Game {
+  Game(int room, int height) : screen(height * 16 / 9, height) {
+    eng::Texture::ClearCache();
+    eng::Sprite::ClearCache();
+    eng::Log::SetLevel(eng::LogLevel::Off);
+    eng::Screen::SetSize(height * 16 / 9, height);
+    eng::Time::SetFixedStep(kDt);
+    eng::Random::Seed(1);
+    eng::Input::Attach(engine);
+    app::RegisterScenes(engine, app::Options{});
+    engine.scenes().LoadSceneNow(app::kPreloaderScene);
+    autoplay::AutoPlayer::Install(1);
+    eng::Autoplay::Start(1);
+    auto open = [room] {
+      C_GameMananger* m = C_GameMananger::_get;
+      if (!m || !m->a_usedLevel || !C_TouchController::_get || !C_TouchController::_get->m_clik) return false;
+      return room == 0 ? m->a_usedLevel == C_MG_ChoiseCharacter::_get : m->a_usedLevel == C_MG_Game::_get;
+    };
+    while (!open()) engine.Step(kDt);
+  }
+  eng::Engine engine;
+  eng::Offscreen screen;
+};
+
+uintmax_t FolderBytes(const fs::path& folder) {
+  uintmax_t bytes = 0;
+  std::error_code ec;
+  for (const auto& e : fs::recursive_directory_iterator(folder, ec))
+    if (e.is_regular_file()) bytes += e.file_size();
+  return bytes;
+}
+
+int RastersLogged(const std::function<void()>& work) {
+  int n = 0;
+  int sink = eng::Log::AddSink([&](eng::LogLevel, std::string_view text) { n += text.starts_with("rasterised "); });
+  work();
+  eng::Log::RemoveSink(sink);
+  return n;
+}
+
+void RoomArt(benchmark::State& state, bool warm) {
+  int room = int(state.range(0)), height = int(state.range(1));
+  fs::path cache = fs::temp_directory_path() / ("tz_bench_rasters_" + std::to_string(::getpid()));
+  fs::remove_all(cache);
+  eng::RasterCache::SetFolder(cache);
+  int rasters = 0;
+  if (warm) {
+    Game first(room, height);
+    rasters = RastersLogged([] { eng::RenderPass::DrawFrame(); });
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!warm) fs::remove_all(cache);
+    auto game = std::make_unique<Game>(room, height);
+    state.ResumeTiming();
+    int made = RastersLogged([] { eng::RenderPass::DrawFrame(); });
+    if (!warm) rasters = made;
+    else if (made) state.SkipWithError("a warm start rasterised");
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rasters"] = rasters;
+  state.counters["cacheMB"] = double(FolderBytes(cache)) / (1024.0 * 1024.0);
+  eng::RasterCache::SetFolder({});
+  fs::remove_all(cache);
+}
+
+// The same frame drawn again with every raster in memory: the floor of the two above.
+void BM_RoomFrame(benchmark::State& state) {
+  Game game(int(state.range(0)), int(state.range(1)));
+  eng::RenderPass::DrawFrame();
+  for (auto _ : state) eng::RenderPass::DrawFrame();
+}
+
+void BM_RoomArtCold(benchmark::State& state) { RoomArt(state, false); }
+void BM_RoomArtWarm(benchmark::State& state) { RoomArt(state, true); }
+
+BENCHMARK(BM_RoomFrame)
+    ->ArgNames({"room", "height"})
+    ->ArgsProduct({{0, 1}, {720, 1440}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_RoomArtCold)
+    ->ArgNames({"room", "height"})
+    ->ArgsProduct({{0, 1}, {720, 1440}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_RoomArtWarm)
+    ->ArgNames({"room", "height"})
+    ->ArgsProduct({{0, 1}, {720, 1440}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+}  // namespace
