@@ -12,20 +12,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "app/Autoplay/AutoPlayer.h"
-#include "app/CommandLine.h"
-#include "app/Scenes.h"
-#include "engine/automation/Autoplay.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Offscreen.h"
+#include "PlayedGame.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Sprite.h"
@@ -38,30 +29,23 @@
 namespace {
 
 namespace fs = std::filesystem;
-constexpr float kDt = 1.0f / 60.0f;
 
-struct Game {
-  Game(int room, int height) : screen(height * 16 / 9, height) {
+// Nothing in memory from an earlier start (the disk cache stays).
+struct EmptyCaches {
+  EmptyCaches() {
     eng::Texture::ClearCache();
     eng::Sprite::ClearCache();
-    eng::Log::SetLevel(eng::LogLevel::Off);
-    eng::Screen::SetSize(height * 16 / 9, height);
-    eng::Time::SetFixedStep(kDt);
-    eng::Random::Seed(1);
-    eng::Input::Attach(engine);
-    app::RegisterScenes(engine, app::Options{});
-    engine.scenes().LoadSceneNow(app::kPreloaderScene);
-    autoplay::AutoPlayer::Install(1);
-    eng::Autoplay::Start(1);
-    auto open = [room] {
-      C_GameMananger* m = C_GameMananger::_get;
-      if (!m || !m->a_usedLevel || !C_TouchController::_get || !C_TouchController::_get->m_clik) return false;
-      return room == 0 ? m->a_usedLevel == C_MG_ChoiseCharacter::_get : m->a_usedLevel == C_MG_Game::_get;
-    };
-    while (!open()) engine.Step(kDt);
   }
-  eng::Engine engine;
-  eng::Offscreen screen;
+};
+
+// A new start, played to the moment `room` is open and takes touches (all of it shown).
+struct Game : EmptyCaches, bench::PlayedGame {
+  Game(int room, int height) : PlayedGame(height * 16 / 9, height, 1, [room] { return Open(room); }) {}
+  static bool Open(int room) {
+    C_GameMananger* m = C_GameMananger::_get;
+    if (!m || !m->a_usedLevel || !C_TouchController::_get || !C_TouchController::_get->m_clik) return false;
+    return room == 0 ? m->a_usedLevel == C_MG_ChoiseCharacter::_get : m->a_usedLevel == C_MG_Game::_get;
+  }
 };
 
 uintmax_t FolderBytes(const fs::path& folder) {
