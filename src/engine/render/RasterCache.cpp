@@ -1,5 +1,6 @@
 #include "engine/render/RasterCache.h"
 
+#include <SDL_image.h>
 #include <unistd.h>
 #include <zstd.h>
 
@@ -18,10 +19,11 @@ namespace eng {
 namespace {
 
 // The layout of a file: this header, then one zstd frame of the pixel rows.
-// The format's version is part of the folder name, so files of another
-// version are never read as damaged ones.
+// The format's version and the decoder's are part of the folder name, so files
+// of another version are never read, neither as damaged ones nor as rasters
+// another decoder would draw differently.
 constexpr char kMagic[8] = {'T', 'Z', 'R', 'A', 'S', 'T', 'E', 'R'};
-constexpr const char* kVersionFolder = "rasters-1";
+constexpr int kFormatVersion = 1;
 constexpr int kMaxSide = 8192;
 // Fast to write on a room's first frame; flat cartoon art still packs tightly.
 constexpr int kLevel = 1;
@@ -156,11 +158,20 @@ uint64_t RasterCache::Hash(std::string_view text) {
   return h;
 }
 
+std::filesystem::path RasterCache::HeightFolder(int screenHeight) {
+  static const std::string versions = [] {
+    const SDL_version* image = IMG_Linked_Version();
+    return Log::Cat("rasters-", kFormatVersion, "-image", int(image->major), ".", int(image->minor), ".",
+                    int(image->patch));
+  }();
+  return Folder() / versions / std::to_string(screenHeight);
+}
+
 std::filesystem::path RasterCache::FileOf(const Key& key) {
   char name[64];
   std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(key.source), key.width,
                 key.height);
-  return Folder() / kVersionFolder / std::to_string(key.screenHeight) / name;
+  return HeightFolder(key.screenHeight) / name;
 }
 
 SDL_Surface* RasterCache::Read(const Key& key, bool& opaque) {

@@ -36,6 +36,8 @@ class RasterCache {
   static SDL_Surface* Read(const Key& key, bool& opaque);
   // Keeps `surface` (32-bit pixels) for `key`; a failure is logged once and changes nothing else.
   static void Write(const Key& key, const SDL_Surface* surface, bool opaque);
+  // Where the rasters for one screen height are (the format's and the decoder's versions in its path).
+  static std::filesystem::path HeightFolder(int screenHeight);
   static std::filesystem::path FileOf(const Key& key);
 };
 

@@ -37,7 +37,7 @@ def main() -> int:
 
     trace, shots, err = run(game, work, "cold", cache)
     made = len(lines(err, "rasterised "))
-    files = sorted((cache / "rasters-1" / "720").glob("*.raster"))
+    files = sorted(cache.glob("rasters-*/720/*.raster"))
     assert made > 10 and len(files) == made, (made, len(files))
     assert not list(cache.rglob("*.tmp*")), "temporary files left behind"
 

@@ -53,7 +53,7 @@ class RasterCacheTest : public test::TextureFiles {
   std::vector<fs::path> Files(int screenHeight) const {
     std::vector<fs::path> out;
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(root / "cache" / "rasters-1" / std::to_string(screenHeight), ec))
+    for (const auto& e : fs::directory_iterator(eng::RasterCache::HeightFolder(screenHeight), ec))
       out.push_back(e.path());
     return out;
   }
