@@ -82,16 +82,15 @@ std::string Check(const Header& h, const RasterCache::Key& key, size_t fileSize)
   return {};
 }
 
-// Rows of w * 4 bytes, packed, into a buffer kept for the next raster: a
-// fresh allocation per raster costs more than the decoding (page faults).
+// The pixels of a 32-bit surface: rows of w * 4 bytes, packed.
 SDL_Surface* Unpack(const void* frame, size_t size, const Header& h) {
-  static std::vector<char> pixels;
   size_t bytes = size_t(h.width) * size_t(h.height) * 4;
   if (ZSTD_getFrameContentSize(frame, size) != bytes) return nullptr;
-  if (pixels.size() < bytes) pixels.resize(bytes);
-  if (ZSTD_decompress(pixels.data(), bytes, frame, size) != bytes) return nullptr;
-  return SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), int(h.width), int(h.height), 32, int(h.width) * 4,
-                                            h.format);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(h.width), int(h.height), 32, h.format);
+  if (s && size_t(s->pitch) * size_t(s->h) == bytes && ZSTD_decompress(s->pixels, bytes, frame, size) == bytes)
+    return s;
+  SDL_FreeSurface(s);
+  return nullptr;
 }
 
 std::vector<char> Pack(const SDL_Surface* s) {

@@ -30,9 +30,8 @@ class RasterCache {
   };
   static uint64_t Hash(std::string_view text);
 
-  // The stored raster, or nullptr when there is none or it is damaged;
-  // `opaque` as it was stored. The caller frees the surface; its pixels are
-  // only good until the next Read.
+  // The stored raster (a new surface, the caller frees it), or nullptr when
+  // there is none or it is damaged; `opaque` as it was stored.
   static SDL_Surface* Read(const Key& key, bool& opaque);
   // Keeps `surface` (32-bit pixels) for `key`; a failure is logged once and changes nothing else.
   static void Write(const Key& key, const SDL_Surface* surface, bool opaque);
