@@ -23,11 +23,13 @@ struct Game : bench::PlayedGame {
 
 void BM_TreatmentLogic(benchmark::State& state) {
   Game game;
+  if (!game.reached) return state.SkipWithError("no treatment began");
   for (auto _ : state) game.engine.Step(bench::kDt);
 }
 
 void BM_TreatmentDrawn(benchmark::State& state) {
   Game game;
+  if (!game.reached) return state.SkipWithError("no treatment began");
   game.engine.AddHook(eng::FramePhase::Draw, [] { eng::RenderPass::DrawFrame(); });
   for (auto _ : state) game.engine.Step(bench::kDt);
 }

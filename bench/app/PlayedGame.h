@@ -1,7 +1,9 @@
 #pragma once
 // The game as the benchmarks run it: an offscreen screen of w x h, seed 1,
 // the built-in player installed for `treatments`, stepped at the fixed step
-// until `ready` holds. Nothing is drawn unless the benchmark draws.
+// until `ready` holds, or for at most ten minutes of game time (then `ready()`
+// of the game is false and the benchmark reports an error instead of hanging).
+// Nothing is drawn unless the benchmark draws.
 
 #include <functional>
 
@@ -20,6 +22,7 @@
 namespace bench {
 
 constexpr float kDt = 1.0f / 60.0f;
+constexpr int kMostFrames = 10 * 60 * 60;
 
 struct PlayedGame {
   PlayedGame(int w, int h, int treatments, const std::function<bool()>& ready) : screen(w, h) {
@@ -32,8 +35,9 @@ struct PlayedGame {
     engine.scenes().LoadSceneNow(app::kPreloaderScene);
     autoplay::AutoPlayer::Install(1);
     eng::Autoplay::Start(treatments);
-    while (!ready()) engine.Step(kDt);
+    for (int frame = 0; frame < kMostFrames && !(reached = ready()); ++frame) engine.Step(kDt);
   }
+  bool reached = false;
   eng::Engine engine;
   eng::Offscreen screen;
 };

@@ -64,20 +64,36 @@ int RastersLogged(const std::function<void()>& work) {
   return n;
 }
 
+// The raster cache in a scratch folder while it lives, never the user's.
+struct ScratchCache {
+  ScratchCache() {
+    fs::remove_all(folder);
+    eng::RasterCache::SetFolder(folder);
+  }
+  ~ScratchCache() {
+    eng::RasterCache::SetFolder({});
+    fs::remove_all(folder);
+  }
+  fs::path folder = fs::temp_directory_path() / ("tz_bench_rasters_" + std::to_string(::getpid()));
+};
+
 void RoomArt(benchmark::State& state, bool warm) {
   int room = int(state.range(0)), height = int(state.range(1));
-  fs::path cache = fs::temp_directory_path() / ("tz_bench_rasters_" + std::to_string(::getpid()));
-  fs::remove_all(cache);
-  eng::RasterCache::SetFolder(cache);
+  ScratchCache cache;
   int rasters = 0;
   if (warm) {
     Game first(room, height);
+    if (!first.reached) return state.SkipWithError("the room never opened");
     rasters = RastersLogged([] { eng::RenderPass::DrawFrame(); });
   }
   for (auto _ : state) {
     state.PauseTiming();
-    if (!warm) fs::remove_all(cache);
+    if (!warm) fs::remove_all(cache.folder);
     auto game = std::make_unique<Game>(room, height);
+    if (!game->reached) {
+      state.SkipWithError("the room never opened");
+      break;
+    }
     state.ResumeTiming();
     int made = RastersLogged([] { eng::RenderPass::DrawFrame(); });
     if (!warm) rasters = made;
@@ -87,14 +103,13 @@ void RoomArt(benchmark::State& state, bool warm) {
     state.ResumeTiming();
   }
   state.counters["rasters"] = rasters;
-  state.counters["cacheMB"] = double(FolderBytes(cache)) / (1024.0 * 1024.0);
-  eng::RasterCache::SetFolder({});
-  fs::remove_all(cache);
+  state.counters["cacheMB"] = double(FolderBytes(cache.folder)) / (1024.0 * 1024.0);
 }
 
 // The same frame drawn again with every raster in memory: the floor of the two above.
 void BM_RoomFrame(benchmark::State& state) {
   Game game(int(state.range(0)), int(state.range(1)));
+  if (!game.reached) return state.SkipWithError("the room never opened");
   eng::RenderPass::DrawFrame();
   for (auto _ : state) eng::RenderPass::DrawFrame();
 }
