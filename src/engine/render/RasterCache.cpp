@@ -151,10 +151,21 @@ void RasterCache::SetFolder(std::filesystem::path folder) { FolderRef() = std::m
 const std::filesystem::path& RasterCache::Folder() { return FolderRef(); }
 
 uint64_t RasterCache::Hash(std::string_view text) {
-  // FNV-1a, 64 bits.
-  uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-  return h;
+  // FNV-1a over 8-byte words with a final mix: a room's sources hash in well
+  // under a millisecond, where byte by byte took several.
+  constexpr uint64_t kPrime = 1099511628211ull;
+  uint64_t h = 14695981039346656037ull ^ text.size();
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    h = (h ^ word) * kPrime;
+    h ^= h >> 32;
+  }
+  for (; i < text.size(); ++i) h = (h ^ static_cast<unsigned char>(text[i])) * kPrime;
+  h ^= h >> 29;
+  h *= 0xbf58476d1ce4e5b9ull;
+  return h ^ (h >> 32);
 }
 
 std::filesystem::path RasterCache::HeightFolder(int screenHeight) {

@@ -175,7 +175,7 @@ Texture::Raster Texture::Rasterise(float density) {
   if (!vector()) return {Upload(bitmap_), 1, 1, Opaque(bitmap_)};
   int w = std::clamp(int(std::ceil(width_ * density - 0.01f)), 1, kMaxSide);
   int h = std::clamp(int(std::ceil(height_ * density - 0.01f)), 1, kMaxSide);
-  if (!sourceHash_) sourceHash_ = RasterCache::Hash(svg_);
+  if (!sourceHash_ && RasterCache::enabled()) sourceHash_ = RasterCache::Hash(svg_);
   RasterCache::Key key{sourceHash_, svg_.size(), Screen::height(), w, h};
   bool opaque = false;
   SDL_Surface* s = RasterCache::Read(key, opaque);
