@@ -96,8 +96,8 @@ void RoomArt(benchmark::State& state, bool warm) {
     }
     state.ResumeTiming();
     int made = RastersLogged([] { eng::RenderPass::DrawFrame(); });
+    if (warm && made) state.SkipWithError("a warm start rasterised");
     if (!warm) rasters = made;
-    else if (made) state.SkipWithError("a warm start rasterised");
     state.PauseTiming();
     game.reset();
     state.ResumeTiming();

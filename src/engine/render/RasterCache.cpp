@@ -75,7 +75,9 @@ std::string Check(const Header& h, const RasterCache::Key& key, size_t fileSize)
   if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0) return "not a raster file";
   if (h.source != key.source || h.sourceSize != key.sourceSize) return "made from another source";
   // The decoder rounds a side to within a pixel of what was asked for.
-  auto side = [](uint32_t stored, int asked) { return stored > 0 && stored <= uint32_t(std::min(asked, kMaxSide)) + 1; };
+  auto side = [](uint32_t stored, int asked) {
+    return stored > 0 && stored <= uint32_t(std::min(asked, kMaxSide)) + 1;
+  };
   if (!side(h.width, key.width) || !side(h.height, key.height)) return "a raster of another size";
   if (!KnownFormat(h.format)) return "unknown pixel format";
   if (h.payload != fileSize - sizeof(Header)) return "truncated";
@@ -100,8 +102,8 @@ std::vector<char> Pack(const SDL_Surface* s) {
   if (size_t(s->pitch) != row) {
     packed.resize(row * size_t(s->h));
     for (int y = 0; y < s->h; ++y)
-      std::memcpy(packed.data() + size_t(y) * row,
-                  static_cast<const char*>(s->pixels) + size_t(y) * size_t(s->pitch), row);
+      std::memcpy(packed.data() + size_t(y) * row, static_cast<const char*>(s->pixels) + size_t(y) * size_t(s->pitch),
+                  row);
     pixels = packed.data();
   }
   size_t bytes = row * size_t(s->h);
@@ -122,8 +124,7 @@ std::filesystem::path TemporaryName(const std::filesystem::path& file) {
   return file.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
-bool WriteFile(const std::filesystem::path& file, const Header& h, const std::vector<char>& frame,
-               std::string& error) {
+bool WriteFile(const std::filesystem::path& file, const Header& h, const std::vector<char>& frame, std::string& error) {
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   std::filesystem::path temporary = TemporaryName(file);
@@ -132,8 +133,8 @@ bool WriteFile(const std::filesystem::path& file, const Header& h, const std::ve
     error = std::strerror(errno);
     return false;
   }
-  bool ok = std::fwrite(&h, sizeof h, 1, f.get()) == 1 &&
-            std::fwrite(frame.data(), 1, frame.size(), f.get()) == frame.size();
+  bool ok =
+      std::fwrite(&h, sizeof h, 1, f.get()) == 1 && std::fwrite(frame.data(), 1, frame.size(), f.get()) == frame.size();
   ok = (std::fclose(f.release()) == 0) && ok;
   // No fsync: a file torn by a crash fails its checks and is made again.
   if (ok) std::filesystem::rename(temporary, file, ec);
@@ -224,8 +225,8 @@ void RasterCache::Write(const Key& key, const SDL_Surface* s, bool opaque) {
     Reported().erase(file.string());
     return;
   }
-  ReportOnce(file.parent_path().string(),
-             "raster cache: cannot write in " + file.parent_path().string() + " (" + error + "); rasters stay in memory");
+  ReportOnce(file.parent_path().string(), "raster cache: cannot write in " + file.parent_path().string() + " (" +
+                                              error + "); rasters stay in memory");
 }
 
 }  // namespace eng

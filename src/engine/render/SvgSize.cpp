@@ -48,9 +48,9 @@ std::optional<float> AbsoluteLength(const std::string& text) {
   if (end == begin) return std::nullopt;
   std::string unit(end);
   while (!unit.empty() && Space(unit.back())) unit.pop_back();
-  static const std::map<std::string, float> kPerUnit = {{"", 1},           {"px", 1},          {"pt", kDpi / 72},
-                                                        {"pc", kDpi / 6},  {"mm", kDpi / 25.4f}, {"cm", kDpi / 2.54f},
-                                                        {"in", kDpi}};
+  static const std::map<std::string, float> kPerUnit = {
+      {"", 1},     {"px", 1}, {"pt", kDpi / 72}, {"pc", kDpi / 6}, {"mm", kDpi / 25.4f}, {"cm", kDpi / 2.54f},
+      {"in", kDpi}};
   auto it = kPerUnit.find(unit);
   if (it == kPerUnit.end()) return std::nullopt;
   return v * it->second;

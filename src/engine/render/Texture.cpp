@@ -43,8 +43,9 @@ bool Opaque(SDL_Surface* surface) {
   }
   uint32_t alpha = surface->format->Amask;
   if (!alpha) return true;
+  const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
   for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(pixels + y * surface->pitch);
     for (int x = 0; x < surface->w; ++x)
       if ((row[x] & alpha) != alpha) return false;
   }

@@ -2,8 +2,6 @@
 // without rasterising, a changed picture or another screen height gets its
 // own raster, and a damaged or unwritable cache is reported and never stops
 // drawing.
-#include "engine/render/RasterCache.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +11,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/TextureFilesFixture.h"
 
 namespace {

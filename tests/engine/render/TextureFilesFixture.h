@@ -18,9 +18,8 @@ class TextureFiles : public RenderFixture {
   void SetUp() override {
     RenderFixture::SetUp();
     saved = eng::Resources::Root();
-    root = std::filesystem::temp_directory_path() /
-           ("tz_texture_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = std::filesystem::temp_directory_path() / ("tz_texture_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root / "Pics");
     eng::Resources::SetRoot(root);
     eng::Texture::ClearCache();
