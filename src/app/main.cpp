@@ -19,6 +19,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RasterCache.h"
+#include "engine/storage/CacheFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
   }
   if (options->verbose) eng::Log::SetLevel(eng::LogLevel::Debug);
   if (!options->galleryFile.empty()) return app::SaveGallery(options->galleryFile);
+  eng::RasterCache::SetFolder(eng::CacheFolder::Resolve(options->cacheDir));
   if (!options->eventsFile.empty() && !eng::EventTrace::Open(options->eventsFile)) return 1;
 
   // Headless runs repeat exactly; a window without --seed plays differently each time.
