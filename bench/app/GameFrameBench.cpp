@@ -11,7 +11,7 @@
 #include "app/Autoplay/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
-#include "engine/automation/Autoplay.h"
+#include "engine/automation/PlayerHook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,7 +37,7 @@ struct Game {
     app::RegisterScenes(engine, app::Options{});
     engine.scenes().LoadSceneNow(app::kPreloaderScene);
     autoplay::AutoPlayer::Install(1);
-    eng::Autoplay::Start(1000000);
+    eng::PlayerHook::Start(1000000);
     // Into the first treatment.
     while (!(C_GameMananger::_get && C_GameMananger::_get->a_usedLevel == C_MG_Game::_get && C_MG_Game::_get))
       engine.Step(kDt);

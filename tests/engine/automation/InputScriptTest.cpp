@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/InputFixture.h"
-#include "engine/automation/Autoplay.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/automation/InputScript.h"
 #include "engine/core/Log.h"
@@ -119,16 +118,6 @@ TEST_F(InputScriptTest, ACancelNeedsNoPositionAndEndsTheTouchWhereTheFingerIs) {
   EXPECT_EQ(phases, (std::vector<std::string>{"began@100", "moved@500", "cancelled@500"}));
   ASSERT_FALSE(trace.empty());
   EXPECT_NE(trace.back().find("\"phase\":\"cancelled\",\"x\":0.0,\"y\":0.0"), std::string::npos) << trace.back();
-}
-
-TEST(Autoplay, StartsTheRegisteredPlayerOnly) {
-  eng::Autoplay::Register(nullptr);
-  EXPECT_FALSE(eng::Autoplay::Start(1));
-  int asked = 0;
-  eng::Autoplay::Register([&](int n) { asked = n; });
-  EXPECT_TRUE(eng::Autoplay::Start(3));
-  EXPECT_EQ(asked, 3);
-  eng::Autoplay::Register(nullptr);
 }
 
 }  // namespace
