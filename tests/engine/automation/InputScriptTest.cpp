@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/InputFixture.h"
+#include "engine/LogCapture.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/automation/InputScript.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 
@@ -26,10 +26,7 @@ class InputScriptTest : public test::InputFixture {
 };
 
 TEST_F(InputScriptTest, BadLinesAreSkippedWithTheirNumberAndTheRestIsSortedByTime) {
-  std::vector<std::string> errors;
-  int sink = eng::Log::AddSink([&](eng::LogLevel level, std::string_view text) {
-    if (level == eng::LogLevel::Error) errors.emplace_back(text);
-  });
+  test::LogCapture errors;
   auto script = eng::InputScript::Parse(
       "{\"t\":2,\"type\":\"up\",\"finger\":1,\"x\":0.5,\"y\":0.5}\n"
       "not json\n"
@@ -40,15 +37,14 @@ TEST_F(InputScriptTest, BadLinesAreSkippedWithTheirNumberAndTheRestIsSortedByTim
       "{\"t\":1,\"type\":\"move\",\"finger\":1,\"x\":\"left\",\"y\":0.5}\n"
       "{\"t\":1,\"type\":\"pause\"}\n",
       "s.jsonl");
-  eng::Log::RemoveSink(sink);
   ASSERT_EQ(script.entries().size(), 3u);
   EXPECT_EQ(script.entries()[0].op, eng::InputScript::Op::Down);
   EXPECT_EQ(script.entries()[1].op, eng::InputScript::Op::Pause);  // same time: file order
   EXPECT_EQ(script.entries()[2].op, eng::InputScript::Op::Up);
-  ASSERT_EQ(errors.size(), 4u);
-  EXPECT_EQ(errors[0].rfind("s.jsonl:2: skipped", 0), 0u) << errors[0];
-  EXPECT_EQ(errors[1].rfind("s.jsonl:5: skipped", 0), 0u) << errors[1];
-  EXPECT_EQ(errors[3].rfind("s.jsonl:7: skipped", 0), 0u) << errors[3];
+  ASSERT_EQ(errors.lines().size(), 4u);
+  EXPECT_EQ(errors.lines()[0].rfind("s.jsonl:2: skipped", 0), 0u) << errors.lines()[0];
+  EXPECT_EQ(errors.lines()[1].rfind("s.jsonl:5: skipped", 0), 0u) << errors.lines()[1];
+  EXPECT_EQ(errors.lines()[3].rfind("s.jsonl:7: skipped", 0), 0u) << errors.lines()[3];
   EXPECT_FALSE(eng::InputScript::Load("/nonexistent/script.jsonl"));
 }
 
