@@ -76,10 +76,10 @@ eng::Routine AutoPlayer::IESwipeRoom(float dx) {
 eng::Routine AutoPlayer::IEWatch(int number) {
   co_await eng::Seconds{kStuckSeconds};
   eng::PlayerHook::Fail("treatment " + std::to_string(number) + " (patient " +
-                      E_CharacterName(static_cast<E_Character>(patient_)) + ", scenario " +
-                      std::to_string(CurrentScenario()) + ") has not ended after " +
-                      std::to_string(int(kStuckSeconds)) + " s of game time; stuck at problem " +
-                      std::to_string(CurrentProblemId()));
+                        E_CharacterName(static_cast<E_Character>(patient_)) + ", scenario " +
+                        std::to_string(CurrentScenario()) + ") has not ended after " +
+                        std::to_string(int(kStuckSeconds)) + " s of game time; stuck at problem " +
+                        std::to_string(CurrentProblemId()));
   eng::Engine::Current().RequestQuit();
 }
 

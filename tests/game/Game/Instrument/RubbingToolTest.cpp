@@ -187,14 +187,12 @@ TEST_P(ToolEmitterTest, TheEmitterRunsOverTheProblemAndStopsOnRelease) {
   EXPECT_FALSE(tool->mp_particle->emitting);
 }
 
-INSTANTIATE_TEST_SUITE_P(Members, ToolEmitterTest,
-                         ::testing::Values(EmitterCase{"C_Toothbrush", "C_ToothbrushProblem"},
-                                           EmitterCase{"C_Sander", "C_SanderProblem"},
-                                           EmitterCase{"C_Drel", "C_SanderProblem"},
-                                           EmitterCase{"C_Zond", "C_ZondProblem"},
-                                           EmitterCase{"C_Smell", "C_SmellProblem"},
-                                           EmitterCase{"C_Lazer", "C_WhiteningMachineProblem"},
-                                           EmitterCase{"C_Candy", "C_CandyProblem"}));
+INSTANTIATE_TEST_SUITE_P(
+    Members, ToolEmitterTest,
+    ::testing::Values(EmitterCase{"C_Toothbrush", "C_ToothbrushProblem"}, EmitterCase{"C_Sander", "C_SanderProblem"},
+                      EmitterCase{"C_Drel", "C_SanderProblem"}, EmitterCase{"C_Zond", "C_ZondProblem"},
+                      EmitterCase{"C_Smell", "C_SmellProblem"}, EmitterCase{"C_Lazer", "C_WhiteningMachineProblem"},
+                      EmitterCase{"C_Candy", "C_CandyProblem"}));
 
 struct VoiceCase {
   const char* tool;
