@@ -10,7 +10,7 @@
 #include "app/Autoplay/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
-#include "engine/automation/Autoplay.h"
+#include "engine/automation/PlayerHook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -34,7 +34,7 @@ struct PlayedGame {
     app::RegisterScenes(engine, app::Options{});
     engine.scenes().LoadSceneNow(app::kPreloaderScene);
     autoplay::AutoPlayer::Install(1);
-    eng::Autoplay::Start(treatments);
+    eng::PlayerHook::Start(treatments);
     for (int frame = 0; frame < kMostFrames && !(reached = ready()); ++frame) engine.Step(kDt);
   }
   bool reached = false;

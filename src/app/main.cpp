@@ -10,9 +10,9 @@
 #include "app/Gallery.h"
 #include "app/PlacesSheet.h"
 #include "app/Scenes.h"
-#include "engine/automation/Autoplay.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/automation/InputScript.h"
+#include "engine/automation/PlayerHook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,7 +41,7 @@ bool StartAutomation(eng::Engine& engine, const app::Options& options) {
     if (!script) return false;
     eng::InputScript::Play(std::move(*script), engine);
   }
-  if (options.autoplay > 0) eng::Autoplay::Start(options.autoplay);
+  if (options.autoplay > 0) eng::PlayerHook::Start(options.autoplay);
   return true;
 }
 
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     autoplay::AutoPlayer::Install(seed);
     if (!StartAutomation(engine, *options)) return 1;
     code = application.Run(engine);
-    if (code == 0 && eng::Autoplay::failed()) code = 1;
+    if (code == 0 && eng::PlayerHook::failed()) code = 1;
     eng::Prefs::Close();  // a normal quit saves the settings
   }
   // A trace that could not be written fails the run; play went on without it.

@@ -59,17 +59,17 @@ class RasterCacheTest : public test::TextureFiles {
 };
 
 TEST_F(RasterCacheTest, ASecondStartDrawsTheSamePixelsWithoutRasterising) {
-  test::LogCapture first(eng::LogLevel::Debug);
+  test::LogCapture first(eng::LogLevel::Debug, test::LogCapture::AndAbove);
   std::vector<uint32_t> cold = Start();
   EXPECT_EQ(first.Count("rasterised Pics/Box"), 1);
   std::vector<fs::path> files = Files(720);
   ASSERT_EQ(files.size(), 1u) << "one raster, and no temporary file left behind";
   EXPECT_EQ(files[0].extension(), ".raster");
 
-  test::LogCapture second(eng::LogLevel::Debug);
+  test::LogCapture second(eng::LogLevel::Debug, test::LogCapture::AndAbove);
   std::vector<uint32_t> warm = Start();
   EXPECT_EQ(second.Count("rasterised"), 0);
-  EXPECT_TRUE(second.lines.empty()) << second.lines.front();
+  EXPECT_TRUE(second.lines().empty()) << second.lines().front();
   EXPECT_EQ(warm, cold);
   EXPECT_EQ(warm[360 * 1280 + 640], test::kGreen);
 }
@@ -79,7 +79,7 @@ TEST_F(RasterCacheTest, AChangedPictureIsRasterisedAgain) {
   std::string blue = kBox;
   blue.replace(blue.find("#00ff00"), 7, "#0000ff");
   Write("Pics/Box.svg", blue);
-  test::LogCapture log(eng::LogLevel::Debug);
+  test::LogCapture log(eng::LogLevel::Debug, test::LogCapture::AndAbove);
   std::vector<uint32_t> pixels = Start();
   EXPECT_EQ(log.Count("rasterised Pics/Box"), 1);
   EXPECT_EQ(pixels[360 * 1280 + 640], test::kBlue);
@@ -91,7 +91,7 @@ TEST_F(RasterCacheTest, EachScreenHeightHasItsOwnRasters) {
   std::vector<uint32_t> large = Start(2560, 1440);
   EXPECT_EQ(Files(720).size(), 1u);
   EXPECT_EQ(Files(1440).size(), 1u);
-  test::LogCapture log(eng::LogLevel::Debug);
+  test::LogCapture log(eng::LogLevel::Debug, test::LogCapture::AndAbove);
   EXPECT_EQ(Start(1280, 720), small);
   EXPECT_EQ(Start(2560, 1440), large);
   EXPECT_EQ(log.Count("rasterised"), 0);
@@ -132,15 +132,15 @@ TEST_F(RasterCacheTest, ADamagedFileIsReportedOnceAndMadeAgain) {
     d.apply(bytes);
     std::ofstream(files[0], std::ios::binary | std::ios::trunc) << bytes;
 
-    test::LogCapture log(eng::LogLevel::Debug);
+    test::LogCapture log(eng::LogLevel::Debug, test::LogCapture::AndAbove);
     EXPECT_EQ(Start(), reference) << d.name;
     EXPECT_EQ(log.Count("rasterised Pics/Box"), 1) << d.name;
     EXPECT_EQ(log.Count(files[0].filename().string()), 1) << d.name;
     EXPECT_EQ(log.Count(d.reason), 1) << d.name;
 
-    test::LogCapture after(eng::LogLevel::Debug);
+    test::LogCapture after(eng::LogLevel::Debug, test::LogCapture::AndAbove);
     EXPECT_EQ(Start(), reference) << d.name;
-    EXPECT_TRUE(after.lines.empty()) << d.name << ": " << after.lines.front();
+    EXPECT_TRUE(after.lines().empty()) << d.name << ": " << after.lines().front();
   }
 }
 
@@ -148,14 +148,14 @@ TEST_F(RasterCacheTest, AnUnwritableFolderIsReportedOnceAndDrawingGoesOn) {
   Write("blocker", "a file where the folder should be");
   eng::RasterCache::SetFolder(root / "blocker" / "cache");
   Write("Pics/Other.svg", "<svg width='10' height='10'><rect width='10' height='10' fill='#00ff00'/></svg>");
-  test::LogCapture log;
+  test::LogCapture log(eng::LogLevel::Warning, test::LogCapture::AndAbove);
   std::vector<uint32_t> pixels = Start();
   SpriteAt(eng::Sprite::Load("Pics/Other"), {1.5f, 0, 0});
   Draw();
   EXPECT_EQ(pixels[360 * 1280 + 640], test::kGreen);
   EXPECT_EQ(At(640 + 540, 360), test::kGreen);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.Count("cannot write"), 1) << log.lines.front();
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.Count("cannot write"), 1) << log.lines().front();
 }
 
 TEST(RasterCacheFile, KeepsPixelsFormatAndOpacity) {
@@ -179,7 +179,7 @@ TEST(RasterCacheFile, KeepsPixelsFormatAndOpacity) {
                   0);
       SDL_FreeSurface(back);
       SDL_FreeSurface(s);
-      test::LogCapture log;
+      test::LogCapture log(eng::LogLevel::Warning, test::LogCapture::AndAbove);
       // Pixels like these are stored as they are: one changed byte decodes
       // cleanly, and only the checksum tells.
       {

@@ -84,18 +84,18 @@ TEST_F(TextureFiles, AnOversizedSvgIsRefusedFromItsDeclaredSize) {
   for (const Case& c : cases) {
     Write(std::string("Pics/") + c.name + ".svg", std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + c.root +
                                                       "><rect width='10' height='10' fill='red'/></svg>");
-    test::LogCapture log;
+    test::LogCapture log(eng::LogLevel::Warning, test::LogCapture::AndAbove);
     auto t = eng::Texture::Load(std::string("Pics/") + c.name);
     if (!c.logged) {
       ASSERT_TRUE(t) << c.name;
       EXPECT_FLOAT_EQ(t->width(), 8192);
-      EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+      EXPECT_TRUE(log.lines().empty()) << log.lines().front();
       continue;
     }
     EXPECT_FALSE(t) << c.name;
-    ASSERT_EQ(log.lines.size(), 1u) << c.name;
-    EXPECT_EQ(log.Count(c.logged), 1) << log.lines.front();
-    EXPECT_EQ(log.Count(c.name), 1) << "the line names the file: " << log.lines.front();
+    ASSERT_EQ(log.lines().size(), 1u) << c.name;
+    EXPECT_EQ(log.Count(c.logged), 1) << log.lines().front();
+    EXPECT_EQ(log.Count(c.name), 1) << "the line names the file: " << log.lines().front();
   }
 }
 
