@@ -135,7 +135,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       error = "unknown option " + args[i];
       return std::nullopt;
     }
-    std::string flag = args[i];
+    const std::string& flag = args[i];
     if (!it->second()) {
       error = "bad or missing value for " + flag;
       if (auto limit = kLimits.find(flag); limit != kLimits.end()) error += std::string(" (") + limit->second + ")";
