@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/GameScene/SceneData.h"
+#include "game/Other/SceneData.h"
 #include "engine/core/GameObject.h"
 
 class C_Sound;

@@ -6,7 +6,7 @@
 // each id. An entry is a class name or {"class":..,parameters}; the parameters
 // go over the class's defaults in Game/Scene/tools.json or problems.json.
 
-#include "app/GameScene/SceneData.h"
+#include "game/Other/SceneData.h"
 #include "game/Game/C_MemberRegistry.h"
 
 class C_ProblemController;

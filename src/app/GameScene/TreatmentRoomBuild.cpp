@@ -72,6 +72,7 @@ C_CharacterControllerGame* BuildFigures(eng::GameObject* level, const Json& char
   auto* controller = go->AddComponent<C_CharacterControllerGame>();
   float z = Num(data.value("figures", Json::object()), "z", 0.0f);
   controller->c_character.assign(kCharacterCount, nullptr);
+  Reading reading("Game/Characters/characters.json");
   for (const Json& c : Array(characters, "characters")) {
     int index = Int(c, "index", -1);
     if (index < 0 || index >= kCharacterCount) continue;
@@ -105,6 +106,7 @@ C_ZubController* BuildTeeth(eng::GameObject* level, const Json& characters, C_Ch
   eng::GameObject* mouth = eng::GameObject::Create("Mouth", go);
   teeth->mt_trans = &mouth->transform();
   Json catalogue = Load("Game/Zub/teeth");
+  Reading reading("Game/Zub/teeth.json");
   int count = Count(catalogue, "count", 12, kMaxTeeth);
   for (int i = 0; i < count; ++i) {
     eng::GameObject* zgo = SpriteObject("Zub" + std::to_string(i), mouth, "", {0, 0, 0}, order);
@@ -125,7 +127,9 @@ C_ZubController* BuildTeeth(eng::GameObject* level, const Json& characters, C_Ch
   for (const Json& c : Array(characters, "characters")) {
     int index = Int(c, "index", -1);
     if (index < 0 || index >= kCharacterCount) continue;
-    teeth->s_zubInfo[index] = Layout(Load(Str(c, "teeth")), figures->c_character[index]);
+    std::string layout = Str(c, "teeth");
+    Reading layoutReading(layout + ".json");
+    teeth->s_zubInfo[index] = Layout(Load(layout), figures->c_character[index]);
   }
   return teeth;
 }

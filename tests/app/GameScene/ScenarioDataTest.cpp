@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/GameScene/Build.h"
-#include "app/GameScene/SceneData.h"
+#include "game/Other/SceneData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,7 +1,7 @@
 // Counts in the scene's data are held to sane limits: a data file cannot make
 // the game build two billion channels or a clip list as long.
 
-#include "app/GameScene/SceneData.h"
+#include "game/Other/SceneData.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

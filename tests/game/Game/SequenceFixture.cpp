@@ -81,8 +81,8 @@ void SequenceFixture::TearDown() {
 }
 
 void SequenceFixture::Build(const std::vector<std::vector<Json>>& steps, const std::vector<std::vector<Json>>& ids) {
-  Json toolDefaults = build_data::LoadJson("Game/Scene/tools");
-  Json problemDefaults = build_data::LoadJson("Game/Scene/problems");
+  Json toolDefaults = scene::Load("Game/Scene/tools");
+  Json problemDefaults = scene::Load("Game/Scene/problems");
   S_MemberContext context;
   context.teeth = teeth;
   context.tray = tray;

@@ -14,6 +14,7 @@
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/Problem/S_CharacterPlaces.h"
+#include "game/Other/SceneData.h"
 
 namespace eng {
 class GameObject;
@@ -24,18 +25,8 @@ class C_Instrument;
 
 namespace build_data {
 
-// [[t, v], ...] as a curve; `fallback` when absent or broken (logged).
-eng::Curve Curve(const nlohmann::json& data, const char* key, eng::Curve fallback);
-eng::Vec3 Vector3(const nlohmann::json& data, const char* key, eng::Vec3 fallback);
-// Entry `k` of the array parameter `key` (the last one for a larger k); null when absent.
-const nlohmann::json& Nth(const nlohmann::json& data, const char* key, int k);
-// The sprite renderer of rig part `part` under `root`, or nullptr.
-eng::SpriteRenderer* PartSprite(eng::GameObject& root, const char* part);
-eng::Transform* Part(eng::GameObject& root, const char* part);
 // A sprite renderer showing `sprite` on `go` (a missing picture is logged).
 eng::SpriteRenderer* AddSprite(eng::GameObject& go, const std::string& sprite, int order = 0);
-// The JSON of resource `path` (.json); an empty object (logged) when missing or broken.
-nlohmann::json LoadJson(const std::string& path);
 // Sets the tool's tip a little behind the tool (along +z), so that the tool's
 // own touch area never stands first in its hit test.
 void TipBehind(C_Instrument& tool);

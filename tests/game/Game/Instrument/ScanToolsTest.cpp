@@ -41,7 +41,7 @@ class ScanTest : public test::SequenceFixture {
 
 TEST_F(ScanTest, ScanPictureAndSpotFollowThePatient) {
   auto* spot = Problem<C_ScanerProblem>();
-  nlohmann::json scan = build_data::LoadJson("Game/Characters/Bull/Scan");
+  nlohmann::json scan = scene::Load("Game/Characters/Bull/Scan");
   EXPECT_EQ(spot->s_info.ms_srBody->sprite->name(), scan["body"].get<std::string>());
   EXPECT_EQ(spot->s_info.ms_srHead->sprite->name(), scan["head"].get<std::string>());
   EXPECT_EQ(spot->transform().parent(), spot->s_info.mt_parent[kBull]);
