@@ -1,8 +1,5 @@
 #include "app/GameScene/Build.h"
 
-#include <vector>
-
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -21,13 +18,6 @@ eng::GameObject* SpriteObject(const std::string& name, eng::GameObject* parent, 
   if (!sprite.empty()) sr->sprite = eng::Sprite::Load(sprite);
   sr->sortingOrder = order;
   return go;
-}
-
-void RaiseOrder(eng::GameObject* root, int order) {
-  if (!root) return;
-  std::vector<eng::Renderer*> renderers;
-  root->GetComponentsInChildren(renderers, true);
-  for (eng::Renderer* r : renderers) r->sortingOrder += order;
 }
 
 }  // namespace scene

@@ -2,7 +2,7 @@
 // the teeth with every patient's layout, the plate, the tray and the bar.
 
 #include "app/GameScene/Build.h"
-#include "app/GameScene/ScenarioBuild.h"
+#include "game/Game/ScenarioBuild.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -204,12 +204,17 @@ C_MG_Game* BuildTreatmentRoom(eng::GameObject* parent, const Json& game, const J
   instruments->c_tarelka = BuildTray(level, data.value("tray", Json::object()), Order(game, "plate"));
   room->c_progress = BuildBar(level, data.value("bar", Json::object()), Order(game, "bar"));
 
-  S_MemberContext context;
-  context.figures = figures->c_character;
-  context.teeth = room->c_zubController;
-  context.tray = instruments->c_tarelka;
-  BuildScenarios(game, data, context, plate, room->c_problemController, instruments, Order(game, "tools"),
-                 Order(game, "problems"));
+  S_TreatmentParts parts;
+  parts.shared.figures = figures->c_character;
+  parts.shared.teeth = room->c_zubController;
+  parts.shared.tray = instruments->c_tarelka;
+  parts.plate = plate;
+  parts.problems = room->c_problemController;
+  parts.tools = instruments;
+  parts.toolOrder = Order(game, "tools");
+  parts.problemOrder = Order(game, "problems");
+  parts.slots = data.value("plateSlots", Json::object());
+  BuildScenarios(LoadScenarioTables(game), parts);
   return room;
 }
 
