@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Game/Builders/BuildData.h"
+#include "game/Game/ScenarioBuild.h"
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
@@ -25,13 +25,6 @@ namespace {
 constexpr int kTeeth = 12;
 constexpr long long kFinger = 1;
 
-// The entry's class name and its parameters over the class defaults.
-std::pair<std::string, nlohmann::json> Entry(const nlohmann::json& entry, const nlohmann::json& defaults) {
-  std::string name = entry.is_string() ? entry.get<std::string>() : entry.value("class", "");
-  nlohmann::json data = defaults.contains(name) ? defaults[name] : nlohmann::json::object();
-  if (entry.is_object()) data.update(entry);
-  return {name, data};
-}
 }  // namespace
 
 void SequenceFixture::SetUp() {
@@ -81,45 +74,33 @@ void SequenceFixture::TearDown() {
 }
 
 void SequenceFixture::Build(const std::vector<std::vector<Json>>& steps, const std::vector<std::vector<Json>>& ids) {
-  Json toolDefaults = scene::Load("Game/Scene/tools");
-  Json problemDefaults = scene::Load("Game/Scene/problems");
-  S_MemberContext context;
-  context.teeth = teeth;
-  context.tray = tray;
-
-  S_ProblemGroup group;
-  context.scenarioProblems = &group.s_problem;
-  context.parent = problemController->gameObject().transform().parent() ? &problemController->gameObject() : root;
-  for (const auto& id : ids) {
-    group.s_problem.emplace_back();
-    for (const Json& entry : id) {
-      auto [name, data] = Entry(entry, problemDefaults);
-      context.data = data;
-      C_Problem* p = C_MemberRegistry::BuildProblem(name, context);
-      ASSERT_NE(p, nullptr) << name;
-      group.s_problem.back().c_problem.push_back(p);
-      problems.push_back(p);
-    }
-  }
-  problemController->s_problem = {group};
-
-  S_InstrumentGroupProblem scenario;
-  context.parent = plate;
-  context.scenarioProblems = &problemController->s_problem[0].s_problem;
+  Json scenario = {{"steps", Json::array()}, {"problems", ids}};
   for (const auto& step : steps) {
-    S_InstrumentGroup g;
+    Json entries = Json::array();
     for (const Json& entry : step) {
-      auto [name, data] = Entry(entry, toolDefaults);
-      context.data = data;
-      C_Instrument* t = C_MemberRegistry::BuildTool(name, context);
-      ASSERT_NE(t, nullptr) << name;
-      g.c_instruments.push_back(t);
-      g.m_posInstrument.push_back({0.5f + 0.35f * static_cast<float>(g.c_instruments.size()), -0.7f});
-      tools.push_back(t);
+      Json e = entry.is_object() ? entry : Json{{"class", entry}};
+      e["slot"] = {0.5f + 0.35f * static_cast<float>(entries.size() + 1), -0.7f};
+      entries.push_back(e);
     }
-    scenario.s_group.push_back(g);
+    scenario["steps"].push_back(entries);
   }
-  toolController->s_groupInstrument = {scenario};
+  scene::S_TreatmentParts parts;
+  parts.shared.teeth = teeth;
+  parts.shared.tray = tray;
+  parts.plate = plate;
+  parts.problems = problemController;
+  parts.tools = toolController;
+  scene::BuildScenario(scenario, scene::LoadClassDefaults(), parts);
+
+  for (const S_Problem& id : problemController->s_problem.at(0).s_problem)
+    problems.insert(problems.end(), id.c_problem.begin(), id.c_problem.end());
+  for (const S_InstrumentGroup& step : toolController->s_groupInstrument.at(0).s_group)
+    tools.insert(tools.end(), step.c_instruments.begin(), step.c_instruments.end());
+  size_t wantedProblems = 0, wantedTools = 0;
+  for (const auto& id : ids) wantedProblems += id.size();
+  for (const auto& step : steps) wantedTools += step.size();
+  ASSERT_EQ(problems.size(), wantedProblems) << "every problem builds";
+  ASSERT_EQ(tools.size(), wantedTools) << "every tool builds";
 }
 
 void SequenceFixture::Start() {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/automation/EventTrace.h"
+#include "engine/automation/SyntheticFinger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -23,6 +24,7 @@
 #include "game/Character/C_CharacterGame.h"
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/C_Particle.h"
+#include "game/Game/ScenarioBuild.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Game/Problem/C_Problem.h"
@@ -42,30 +44,8 @@ constexpr int kTeethOrder = 20;
 // The bear's open-mouth pose in the chair.
 constexpr float kFigureY = -0.3866f, kFigureScale = 0.85f;
 
-// The game's default parameters of `name` from a scene table, with `extra` over them.
-nlohmann::json Defaults(const std::string& table, const std::string& name, const nlohmann::json& extra) {
-  nlohmann::json data = nlohmann::json::object();
-  if (auto text = eng::Resources::LoadText("Game/Scene/" + table)) {
-    auto all = nlohmann::json::parse(*text, nullptr, false);
-    if (all.is_object() && all.contains(name)) data = all[name];
-  }
-  if (extra.is_object()) data.update(extra);
-  return data;
-}
-
 // Members draw above the teeth as the scene assembly sets them (game.json "order").
 constexpr int kProblemOrder = 30, kToolOrder = 45;
-
-void RaiseOrder(eng::GameObject& root, int order) {
-  std::vector<eng::Renderer*> renderers;
-  root.GetComponentsInChildren(renderers, true);
-  for (eng::Renderer* r : renderers) r->sortingOrder += order;
-}
-
-eng::Vec2 ToScreen(eng::Vec2 w) {
-  float ppu = kHeight / 2.0f;
-  return {kWidth * 0.5f + w.x * ppu, kHeight * 0.5f - w.y * ppu};
-}
 
 std::vector<std::shared_ptr<eng::AudioClip>> FakeClips(const std::string& kind) {
   std::vector<std::shared_ptr<eng::AudioClip>> clips;
@@ -160,50 +140,34 @@ void TreatmentFixture::BuildRoom() {
 
 void TreatmentFixture::Start(const std::vector<std::vector<std::string>>& steps,
                              const std::vector<std::vector<nlohmann::json>>& problemIds) {
-  S_MemberContext base;
-  base.figures = figures;
-  base.teeth = teethController;
-
-  S_ProblemGroup group;
-  base.scenarioProblems = &group.s_problem;
-  // As the scene assembly does: a step-problem joins the scenario once all of it is built.
-  for (const auto& id : problemIds) {
-    S_Problem built;
-    for (const nlohmann::json& entry : id) {
-      std::string name = entry.is_string() ? entry.get<std::string>() : entry.value("class", "");
-      S_MemberContext c = base;
-      c.parent = &problemController->gameObject();
-      c.data = Defaults("problems", name, entry.is_object() ? entry : nlohmann::json());
-      C_Problem* p = C_MemberRegistry::BuildProblem(name, c);
-      EXPECT_NE(p, nullptr) << name;
-      if (p) RaiseOrder(p->gameObject(), kProblemOrder);
-      built.c_problem.push_back(p);
-    }
-    problems.push_back(built.c_problem);
-    group.s_problem.push_back(std::move(built));
-  }
-  problemController->s_problem = {group};
-
-  S_InstrumentGroupProblem scenario;
+  scene::Json scenario = {{"steps", scene::Json::array()}, {"problems", problemIds}};
   for (const auto& step : steps) {
-    S_InstrumentGroup g;
+    scene::Json entries = scene::Json::array();
     float x = -0.4f;
     for (const std::string& name : step) {
-      S_MemberContext c = base;
-      c.parent = plate;
-      c.data = Defaults("tools", name, nlohmann::json());
-      C_Instrument* tool = C_MemberRegistry::BuildTool(name, c);
-      EXPECT_NE(tool, nullptr) << name;
-      if (tool) RaiseOrder(tool->gameObject(), kToolOrder);
-      g.c_instruments.push_back(tool);
-      g.m_posInstrument.push_back({x, 0.0f});
-      g.ms_icon.push_back(nullptr);
-      tools.push_back(tool);
+      entries.push_back({{"class", name}, {"slot", {x, 0.0f}}});
       x += 0.4f;
     }
-    scenario.s_group.push_back(g);
+    scenario["steps"].push_back(entries);
   }
-  toolController->s_groupInstrument = {scenario};
+  scene::S_TreatmentParts parts;
+  parts.shared.figures = figures;
+  parts.shared.teeth = teethController;
+  parts.plate = plate;
+  parts.problems = problemController;
+  parts.tools = toolController;
+  parts.toolOrder = kToolOrder;
+  parts.problemOrder = kProblemOrder;
+  scene::BuildScenario(scenario, scene::LoadClassDefaults(), parts);
+
+  for (const S_Problem& id : problemController->s_problem.at(0).s_problem) problems.push_back(id.c_problem);
+  for (const S_InstrumentGroup& step : toolController->s_groupInstrument.at(0).s_group)
+    tools.insert(tools.end(), step.c_instruments.begin(), step.c_instruments.end());
+  for (size_t id = 0; id < problemIds.size(); ++id)
+    EXPECT_EQ(problems[id].size(), problemIds[id].size()) << "every problem of id " << id << " builds";
+  size_t wanted = 0;
+  for (const auto& step : steps) wanted += step.size();
+  EXPECT_EQ(tools.size(), wanted) << "every tool builds";
 
   teethController->f_Init();
   problemController->f_Init();
@@ -221,15 +185,15 @@ void TreatmentFixture::JumpToTurn(int id) {
 
 void TreatmentFixture::Down(eng::Vec2 world) {
   finger_ = world;
-  eng::Input::pointers().Push(eng::PointerEvent::Down, 0, ToScreen(world));
+  eng::Input::pointers().Push(eng::PointerEvent::Down, 0, eng::SyntheticFinger::ScreenOf(world));
 }
 
 void TreatmentFixture::Move(eng::Vec2 world) {
   finger_ = world;
-  eng::Input::pointers().Push(eng::PointerEvent::Move, 0, ToScreen(world));
+  eng::Input::pointers().Push(eng::PointerEvent::Move, 0, eng::SyntheticFinger::ScreenOf(world));
 }
 
-void TreatmentFixture::Up() { eng::Input::pointers().Push(eng::PointerEvent::Up, 0, ToScreen(finger_)); }
+void TreatmentFixture::Up() { eng::Input::pointers().Push(eng::PointerEvent::Up, 0, eng::SyntheticFinger::ScreenOf(finger_)); }
 
 void TreatmentFixture::Grab(C_Instrument& tool) {
   eng::Vec3 handle = tool.mc_collider->transform().TransformPoint(tool.mc_collider->center());
@@ -269,7 +233,7 @@ void TreatmentFixture::DrawFrame(const std::string& name) {
 }
 
 uint32_t TreatmentFixture::PixelAt(eng::Vec3 world) const {
-  eng::Vec2 p = ToScreen({world.x, world.y});
+  eng::Vec2 p = eng::SyntheticFinger::ScreenOf({world.x, world.y});
   return offscreen_ ? offscreen_->Pixel(static_cast<int>(p.x), static_cast<int>(p.y)) : 0;
 }
 
