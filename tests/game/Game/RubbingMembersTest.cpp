@@ -141,12 +141,12 @@ TEST_P(ToolInUseTest, IsDrawnOverTheMouthWhileWorking) {
   eng::Vec3 handleOffset = handle - Tip(*tool);  // where the handle will be once the tip is on target
   DrawFrame(std::string(GetParam().tool) + "-before");
   uint32_t empty = PixelAt(target + handleOffset);
-  Grab(*tool);
-  for (int f = 0; f < 30; ++f) TipTo(*tool, problem->transform().position());
+  Pick(*tool);
+  for (int f = 0; f < 30; ++f) AimTip(*tool, problem->transform().position());
   DrawFrame(GetParam().tool);
   handle = tool->mc_collider->transform().TransformPoint(tool->mc_collider->center());
   EXPECT_NE(PixelAt(handle), empty) << "the handle covers what lay there";
-  Release();
+  Up();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,21 +47,21 @@ class RubbingScenarioTest : public test::TreatmentFixture, public ::testing::Wit
   }
   // One gesture of `tool` on `problem`, as a child would make it.
   void Work(C_Instrument& tool, C_Problem& problem) {
-    Grab(tool);
+    Pick(tool);
     if (dynamic_cast<C_AirTool*>(&tool)) {
-      Aim(tool, problem.transform().position());
+      AimTip(tool, problem.transform().position());
     } else {
-      for (int f = 0; f < 600 && !problem.m_done && touch->m_clik; ++f) TipTo(tool, problem.transform().position());
+      for (int f = 0; f < 600 && !problem.m_done && touch->m_clik; ++f) AimTip(tool, problem.transform().position());
     }
-    Release();
+    Up();
     Run(1.2f);  // the tool glides back (or a dab and its return end)
   }
 };
 
 TEST_P(RubbingScenarioTest, PlaysToTheEnd) {
   const nlohmann::json& s = GetParam();
-  std::vector<std::vector<std::string>> steps;
-  for (const auto& step : s["steps"]) steps.push_back(step.get<std::vector<std::string>>());
+  std::vector<std::vector<nlohmann::json>> steps;
+  for (const auto& step : s["steps"]) steps.push_back(step.get<std::vector<nlohmann::json>>());
   std::vector<std::vector<nlohmann::json>> ids;
   size_t count = 0;
   for (const auto& id : s["problems"]) {

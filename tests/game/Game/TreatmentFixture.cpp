@@ -1,5 +1,6 @@
 #include "game/Game/TreatmentFixture.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
@@ -27,6 +28,7 @@
 #include "game/Game/ScenarioBuild.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
+#include "game/Game/Instrument/C_Tarelka.h"
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/Problem/C_ProblemController.h"
 #include "game/Game/Progress/C_ProgressBar.h"
@@ -72,7 +74,7 @@ void TreatmentFixture::TearDown() {
 }
 
 void TreatmentFixture::BuildSound(eng::GameObject& root) {
-  auto* sound = root.AddComponent<C_Sound>();
+  sound = root.AddComponent<C_Sound>();
   sound->ma_loop = root.AddComponent<eng::AudioSource>();
   sound->ma_loop->loop = true;
   sound->ma_loopClip = FakeClips("loop");
@@ -84,7 +86,7 @@ void TreatmentFixture::BuildSound(eng::GameObject& root) {
 }
 
 void TreatmentFixture::BuildRoom() {
-  eng::GameObject* room = Make("Room");
+  room = Make("Room");
   BuildSound(*Make("Sound", room));
   touch = Make("Touch", room)->AddComponent<C_TouchController>();
   Make("Particles", room)->AddComponent<C_Particle>()->f_Init();
@@ -120,6 +122,7 @@ void TreatmentFixture::BuildRoom() {
     t->transform().setLocalEulerAngles({0, 0, info["rot"].get<float>()});
     auto* zub = t->AddComponent<C_Zub>();
     zub->mt_trans = &t->transform();
+    zub->mt_parentStart = &mouth->transform();
     zub->ms_sr = t->AddComponent<eng::SpriteRenderer>();
     zub->ms_sr->sprite = eng::Sprite::Load(info["sprite"].get<std::string>());
     zub->ms_sr->flipX = info["flipX"].get<bool>();
@@ -135,24 +138,34 @@ void TreatmentFixture::BuildRoom() {
   toolController = Make("Tools", room)->AddComponent<C_InstrumentController>();
   plate = Make("Plate", room);
   plate->transform().setLocalPosition({0, -0.75f, -1});
+  BuildTray(*room);
   Step(kDt);  // every Awake has run
 }
 
-void TreatmentFixture::Start(const std::vector<std::vector<std::string>>& steps,
-                             const std::vector<std::vector<nlohmann::json>>& problemIds) {
-  scene::Json scenario = {{"steps", scene::Json::array()}, {"problems", problemIds}};
+void TreatmentFixture::BuildTray(eng::GameObject& root) {
+  // Left of the patient, clear of the mouth and the plate.
+  eng::GameObject* go = Make("Tray", &root);
+  go->transform().setPosition({-1.3f, -0.4f, -1});
+  go->AddComponent<eng::BoxCollider>(eng::Vec3{0.5f, 0.5f, 0.2f}, eng::Vec3{0, 0, 0});
+  tray = go->AddComponent<C_Tarelka>();
+  toolController->c_tarelka = tray;
+}
+
+void TreatmentFixture::Build(const std::vector<std::vector<Json>>& steps, const std::vector<std::vector<Json>>& ids) {
+  Json scenario = {{"steps", Json::array()}, {"problems", ids}};
   for (const auto& step : steps) {
-    scene::Json entries = scene::Json::array();
-    float x = -0.4f;
-    for (const std::string& name : step) {
-      entries.push_back({{"class", name}, {"slot", {x, 0.0f}}});
-      x += 0.4f;
+    Json entries = Json::array();
+    for (const Json& entry : step) {
+      Json e = entry.is_object() ? entry : Json{{"class", entry}};
+      e["slot"] = {-0.4f + 0.4f * static_cast<float>(entries.size()), 0.0f};
+      entries.push_back(e);
     }
     scenario["steps"].push_back(entries);
   }
   scene::S_TreatmentParts parts;
   parts.shared.figures = figures;
   parts.shared.teeth = teethController;
+  parts.shared.tray = tray;
   parts.plate = plate;
   parts.problems = problemController;
   parts.tools = toolController;
@@ -163,19 +176,22 @@ void TreatmentFixture::Start(const std::vector<std::vector<std::string>>& steps,
   for (const S_Problem& id : problemController->s_problem.at(0).s_problem) problems.push_back(id.c_problem);
   for (const S_InstrumentGroup& step : toolController->s_groupInstrument.at(0).s_group)
     tools.insert(tools.end(), step.c_instruments.begin(), step.c_instruments.end());
-  for (size_t id = 0; id < problemIds.size(); ++id)
-    EXPECT_EQ(problems[id].size(), problemIds[id].size()) << "every problem of id " << id << " builds";
+  for (size_t id = 0; id < ids.size(); ++id)
+    EXPECT_EQ(problems[id].size(), ids[id].size()) << "every problem of id " << id << " builds";
   size_t wanted = 0;
   for (const auto& step : steps) wanted += step.size();
   EXPECT_EQ(tools.size(), wanted) << "every tool builds";
+}
 
+void TreatmentFixture::Start() {
   teethController->f_Init();
   problemController->f_Init();
   toolController->f_Init();
   bar->f_Init();
+  bar->gameObject().SetActive(true);
   touch->f_DoneTouch(true);
   toolController->f_StartGame();
-  Step(kDt);
+  Step();
 }
 
 void TreatmentFixture::JumpToTurn(int id) {
@@ -183,46 +199,77 @@ void TreatmentFixture::JumpToTurn(int id) {
   problemController->f_SetUsedProblemInstrument(true, id);
 }
 
+std::vector<C_Problem*> TreatmentFixture::AllProblems() const {
+  std::vector<C_Problem*> all;
+  for (const auto& id : problems) all.insert(all.end(), id.begin(), id.end());
+  return all;
+}
+
+void TreatmentFixture::Step(float dt) {
+  engine->Step(dt);
+  // Each whole step gives the bar a new curve (its running tween keeps its own copy).
+  if (!bar->ac_work.empty()) ++progressSteps_;
+  bar->ac_work = eng::Curve();
+}
+
+void TreatmentFixture::Run(float seconds) {
+  for (int i = static_cast<int>(seconds / kDt + 0.5f); i > 0; --i) Step();
+}
+
 void TreatmentFixture::Down(eng::Vec2 world) {
-  finger_ = world;
-  eng::Input::pointers().Push(eng::PointerEvent::Down, 0, eng::SyntheticFinger::ScreenOf(world));
+  finger_.Down(world);
+  Step();
 }
 
-void TreatmentFixture::Move(eng::Vec2 world) {
-  finger_ = world;
-  eng::Input::pointers().Push(eng::PointerEvent::Move, 0, eng::SyntheticFinger::ScreenOf(world));
+void TreatmentFixture::MoveFinger(eng::Vec2 world) {
+  finger_.Move(world);
+  Step();
 }
 
-void TreatmentFixture::Up() { eng::Input::pointers().Push(eng::PointerEvent::Up, 0, eng::SyntheticFinger::ScreenOf(finger_)); }
+void TreatmentFixture::Up() {
+  finger_.Up();
+  Step();
+}
 
-void TreatmentFixture::Grab(C_Instrument& tool) {
-  eng::Vec3 handle = tool.mc_collider->transform().TransformPoint(tool.mc_collider->center());
-  Down({handle.x, handle.y});
-  grip_ = {0, tool.m_offsetMuve};
-  Step(kDt);
+void TreatmentFixture::Pick(C_Instrument& tool) {
+  eng::Vec3 p = tool.mc_collider ? tool.transform().TransformPoint(tool.mc_collider->localCenter())
+                                 : tool.transform().position();
+  Down({p.x, p.y});
+}
+
+void TreatmentFixture::AimTip(C_Instrument& tool, eng::Vec2 world) {
+  if (!tool.mt_ray || tool.mt_ray->parent() == &tool.transform()) {
+    // The tool follows the finger at its vertical offset; the tip sits where it sits on the tool.
+    eng::Vec3 at = tool.transform().position(), t = Tip(tool);
+    MoveFinger({world.x - (t.x - at.x), world.y - (t.y - at.y) - tool.m_offsetMuve});
+    return;
+  }
+  // A moving part (the cotton's piece): the tip keeps its place relative to the
+  // finger once it follows it, which takes one frame after the press.
+  for (int i = 0; i < 2; ++i) {
+    eng::Vec3 t = Tip(tool);
+    if (i == 1 && std::abs(t.x - world.x) + std::abs(t.y - world.y) < 1e-3f) return;
+    eng::Vec2 at = finger_.position();
+    MoveFinger({world.x - (t.x - at.x), world.y - (t.y - at.y)});
+  }
+}
+
+void TreatmentFixture::HoldTip(C_Instrument& tool, eng::Vec2 world, float seconds) {
+  for (int i = static_cast<int>(seconds / kDt + 0.5f); i > 0; --i) AimTip(tool, world);
+}
+
+eng::Vec2 TreatmentFixture::Where(const C_Problem* problem) {
+  eng::Vec3 p = problem->transform().position();
+  return {p.x, p.y};
+}
+
+eng::Vec2 TreatmentFixture::TrayPoint() const {
+  eng::Vec3 p = tray->transform().position();
+  return {p.x, p.y};
 }
 
 eng::Vec3 TreatmentFixture::Tip(const C_Instrument& tool) {
   return tool.mt_ray ? tool.mt_ray->position() : tool.transform().position();
-}
-
-void TreatmentFixture::TipTo(C_Instrument& tool, eng::Vec3 world) {
-  Move({world.x - grip_.x, world.y - grip_.y});
-  Step(kDt);
-  eng::Vec3 tip = Tip(tool);
-  grip_ = {tip.x - finger_.x, tip.y - finger_.y};
-}
-
-void TreatmentFixture::Aim(C_Instrument& tool, eng::Vec3 world) {
-  TipTo(tool, world);
-  TipTo(tool, world);
-}
-
-void TreatmentFixture::Hold(float seconds) { Run(seconds); }
-
-void TreatmentFixture::Release() {
-  Up();
-  Step(kDt);
 }
 
 void TreatmentFixture::DrawFrame(const std::string& name) {
@@ -246,11 +293,27 @@ std::vector<nlohmann::json> TreatmentFixture::Events(const std::string& ev) cons
   return out;
 }
 
+int TreatmentFixture::Count(const std::string& ev, const std::string& key, const Json& value) const {
+  int n = 0;
+  for (const Json& line : Events(ev))
+    if (key.empty() || (line.contains(key) && (value.is_null() || line[key] == value))) ++n;
+  return n;
+}
+
+int TreatmentFixture::Effects(int id) const {
+  int n = 0;
+  for (const Json& e : Events("sound"))
+    if (e.value("ch", "") == "other" && e.value("id", -1) == id) ++n;
+  return n;
+}
+
 std::vector<std::string> TreatmentFixture::LoopOps() const {
   std::vector<std::string> out;
   for (const auto& e : Events("sound"))
     if (e.value("ch", "") == "loop") out.push_back(e.value("op", "") + ":" + std::to_string(e.value("id", -1)));
   return out;
 }
+
+bool TreatmentFixture::InputLocked() const { return !touch->m_clik; }
 
 }  // namespace test
