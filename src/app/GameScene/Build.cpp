@@ -5,11 +5,6 @@
 
 namespace scene {
 
-int Order(const Json& game, const char* layer) {
-  auto it = game.find("order");
-  return it != game.end() ? Int(*it, layer, 0) : 0;
-}
-
 eng::GameObject* SpriteObject(const std::string& name, eng::GameObject* parent, const std::string& sprite,
                               eng::Vec3 localPos, int order) {
   eng::GameObject* go = eng::GameObject::Create(name, parent);

@@ -20,9 +20,6 @@ class C_CharacterControllerGame;
 
 namespace scene {
 
-// Sorting orders of the scene's layers (data "order").
-int Order(const Json& game, const char* layer);
-
 // An object showing `sprite` (a missing sprite is logged, the object stays).
 eng::GameObject* SpriteObject(const std::string& name, eng::GameObject* parent, const std::string& sprite,
                               eng::Vec3 localPos, int order);

@@ -99,6 +99,11 @@ void BuildScenarios(const S_ScenarioTables& tables, const S_TreatmentParts& part
   if (parts.tools->s_groupInstrument.empty()) eng::Log::Warning("scene: no treatment scenarios");
 }
 
+int Order(const Json& game, const char* layer) {
+  auto it = game.find("order");
+  return it != game.end() ? Int(*it, layer, 0) : 0;
+}
+
 void RaiseOrder(eng::GameObject* root, int order) {
   if (!root) return;
   std::vector<eng::Renderer*> renderers;

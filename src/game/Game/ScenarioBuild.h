@@ -57,6 +57,8 @@ void BuildScenario(const Json& scenario, const S_ScenarioTables& tables, const S
 // Adds every scenario of the tables (a warning when there is none).
 void BuildScenarios(const S_ScenarioTables& tables, const S_TreatmentParts& parts);
 
+// The sorting order of a layer of the scene (game.json "order").
+int Order(const Json& game, const char* layer);
 // Adds `order` to the sorting order of every renderer under `root`.
 void RaiseOrder(eng::GameObject* root, int order);
 

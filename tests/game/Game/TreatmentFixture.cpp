@@ -42,12 +42,8 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kClips = 40;
 constexpr int kTeeth = 12;
-constexpr int kTeethOrder = 20;
 // The bear's open-mouth pose in the chair.
 constexpr float kFigureY = -0.3866f, kFigureScale = 0.85f;
-
-// Members draw above the teeth as the scene assembly sets them (game.json "order").
-constexpr int kProblemOrder = 30, kToolOrder = 45;
 
 std::vector<std::shared_ptr<eng::AudioClip>> FakeClips(const std::string& kind) {
   std::vector<std::shared_ptr<eng::AudioClip>> clips;
@@ -63,6 +59,7 @@ void TreatmentFixture::SetUp() {
   eng::Input::Attach(*engine);
   eng::EventTrace::SetMirror([this](const std::string& line) { trace.push_back(line); });
   RegisterGameMembers();
+  game_ = scene::Load("Game/Scene/game");
   BuildRoom();
 }
 
@@ -127,7 +124,7 @@ void TreatmentFixture::BuildRoom() {
     zub->ms_sr->sprite = eng::Sprite::Load(info["sprite"].get<std::string>());
     zub->ms_sr->flipX = info["flipX"].get<bool>();
     zub->ms_sr->flipY = info["flipY"].get<bool>();
-    zub->ms_sr->sortingOrder = kTeethOrder;
+    zub->ms_sr->sortingOrder = scene::Order(game_, "teeth");
     zub->m_idZub = i;
     zub->m_idZubForma = layout["jawForm"].get<int>();
     teeth.push_back(zub);
@@ -169,8 +166,9 @@ void TreatmentFixture::Build(const std::vector<std::vector<Json>>& steps, const 
   parts.plate = plate;
   parts.problems = problemController;
   parts.tools = toolController;
-  parts.toolOrder = kToolOrder;
-  parts.problemOrder = kProblemOrder;
+  // Members draw above the teeth, in the game's layers.
+  parts.toolOrder = scene::Order(game_, "tools");
+  parts.problemOrder = scene::Order(game_, "problems");
   scene::BuildScenario(scenario, scene::LoadClassDefaults(), parts);
 
   for (const S_Problem& id : problemController->s_problem.at(0).s_problem) problems.push_back(id.c_problem);

@@ -159,6 +159,7 @@ class TreatmentFixture : public EngineFixture {
   void BuildRoom();
   void BuildSound(eng::GameObject& root);
   void BuildTray(eng::GameObject& root);
+  Json game_ = Json::object();  // the game scene's data
   std::unique_ptr<eng::Offscreen> offscreen_;
   eng::SyntheticFinger finger_{1};
   int progressSteps_ = 0;
