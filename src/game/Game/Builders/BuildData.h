@@ -1,26 +1,18 @@
 #pragma once
-// Reading helpers of the member builders of the extraction, cut, scan and
-// braces families: curves and 3-vectors from parameters, pictures on parts,
-// and the members built so far in the scenario.
+// Steps the member builders of the extraction, cut, scan and braces families
+// share beside the scene's data readers: pictures, tips, the tray's area, the
+// patients' places and the members built so far in the scenario.
 
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Curve.h"
-#include "engine/core/Math.h"
 #include "game/Game/C_MemberBuild.h"
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/Problem/S_CharacterPlaces.h"
 #include "game/Other/SceneData.h"
 
-namespace eng {
-class GameObject;
-class SpriteRenderer;
-class Transform;
-}  // namespace eng
 class C_Instrument;
 
 namespace build_data {
