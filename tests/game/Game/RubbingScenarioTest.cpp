@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/Instrument/C_AirTool.h"
 #include "game/Game/Instrument/C_Gel.h"
@@ -16,6 +15,7 @@
 #include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/TreatmentFixture.h"
+#include "game/Other/SceneData.h"
 #include "game/UI/C_TouchController.h"
 
 namespace {
@@ -26,9 +26,8 @@ const std::set<std::string> kFamily = {"C_Toothbrush", "C_Sander", "C_Drel", "C_
 
 std::vector<nlohmann::json> FamilyScenarios() {
   std::vector<nlohmann::json> out;
-  auto text = eng::Resources::LoadText("Game/Scene/scenarios");
-  auto all = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  for (const auto& s : all.value("scenarios", nlohmann::json::array())) {
+  scene::Json all = scene::Load("Game/Scene/scenarios");
+  for (const auto& s : scene::Array(all, "scenarios")) {
     bool ours = true;
     for (const auto& step : s["steps"])
       for (const auto& tool : step) ours = ours && tool.is_string() && kFamily.count(tool.get<std::string>());
