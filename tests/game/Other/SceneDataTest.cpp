@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/LogCapture.h"
 
 namespace {
 
@@ -23,14 +23,7 @@ eng::Curve OneKey(float v) {
 
 class SceneReadersTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    sink = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) {
-      if (level == eng::LogLevel::Error) errors.emplace_back(text);
-    });
-  }
-  void TearDown() override { eng::Log::RemoveSink(sink); }
-  int sink = 0;
-  std::vector<std::string> errors;
+  test::LogCapture errors;
 };
 
 TEST_F(SceneReadersTest, EachReaderKeepsTheRule) {
@@ -76,10 +69,10 @@ TEST_F(SceneReadersTest, EachReaderKeepsTheRule) {
   for (const Case& c : cases) {
     errors.clear();
     EXPECT_EQ(c.read(Json::parse(c.json)), c.expected) << c.json;
-    ASSERT_EQ(errors.size(), c.logged ? 1u : 0u) << c.json;
+    ASSERT_EQ(errors.lines().size(), c.logged ? 1u : 0u) << c.json;
     if (c.logged) {
-      EXPECT_NE(errors[0].find("Game/Scene/sample.json"), std::string::npos) << errors[0];
-      EXPECT_NE(errors[0].find("\"f\""), std::string::npos) << errors[0];
+      EXPECT_EQ(errors.Count("Game/Scene/sample.json"), 1) << errors.text();
+      EXPECT_EQ(errors.Count("\"f\""), 1) << errors.text();
     }
   }
 }
@@ -94,9 +87,9 @@ TEST_F(SceneReadersTest, TheInnermostFileIsNamedAndTheOuterOneComesBack) {
     }
     scene::V2(broken, "f", {0, 0});
   }
-  ASSERT_EQ(errors.size(), 2u);
-  EXPECT_NE(errors[0].find("inner.json"), std::string::npos) << errors[0];
-  EXPECT_NE(errors[1].find("outer.json"), std::string::npos) << errors[1];
+  ASSERT_EQ(errors.lines().size(), 2u);
+  EXPECT_NE(errors.lines()[0].find("inner.json"), std::string::npos) << errors.text();
+  EXPECT_NE(errors.lines()[1].find("outer.json"), std::string::npos) << errors.text();
 }
 
 TEST_F(SceneReadersTest, NthTakesTheLastEntryForALargerIndex) {
