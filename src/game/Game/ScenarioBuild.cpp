@@ -70,16 +70,15 @@ S_ScenarioTables LoadScenarioTables(const Json& game) {
           Load(Str(game, "problems", "Game/Scene/problems"))};
 }
 
-S_ScenarioTables LoadClassDefaults() {
-  return {Json::object(), Load("Game/Scene/tools"), Load("Game/Scene/problems")};
-}
+S_ScenarioTables LoadClassDefaults() { return {Json::object(), Load("Game/Scene/tools"), Load("Game/Scene/problems")}; }
 
 S_ScenarioEntry ResolveEntry(const Json& entry, const Json& defaults) {
   S_ScenarioEntry e;
-  if (entry.is_string()) e.className = entry.get<std::string>();
-  else if (entry.is_object()) e.className = Str(entry, "class");
-  e.data = defaults.contains(e.className) && defaults[e.className].is_object() ? defaults[e.className]
-                                                                               : Json::object();
+  if (entry.is_string())
+    e.className = entry.get<std::string>();
+  else if (entry.is_object())
+    e.className = Str(entry, "class");
+  e.data = defaults.contains(e.className) && defaults[e.className].is_object() ? defaults[e.className] : Json::object();
   if (entry.is_object()) e.data.update(entry);
   return e;
 }

@@ -40,8 +40,8 @@ struct S_TreatmentParts {
   eng::GameObject* plate = nullptr;
   C_ProblemController* problems = nullptr;
   C_InstrumentController* tools = nullptr;
-  int toolOrder = 0;     // added to the sorting order of each tool's renderers
-  int problemOrder = 0;  // and of each problem's
+  int toolOrder = 0;            // added to the sorting order of each tool's renderers
+  int problemOrder = 0;         // and of each problem's
   Json slots = Json::object();  // {"width": w, "y": y}: how default slots spread over the plate
 };
 

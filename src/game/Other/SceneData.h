@@ -11,9 +11,8 @@
 // field. Whole numbers written as 3.0 are integers. A 3-vector may leave out z
 // (the fallback's z is used); a 2-vector is exactly [x, y].
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"

@@ -1,11 +1,10 @@
 // The synthetic finger touches where the main camera shows a world point, and
 // its moves and lift only count while it is down.
 
-#include "engine/automation/SyntheticFinger.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/InputFixture.h"
+#include "engine/automation/SyntheticFinger.h"
 #include "engine/render/Camera.h"
 
 namespace {

@@ -25,13 +25,13 @@
 #include "game/Character/C_CharacterGame.h"
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/C_Particle.h"
-#include "game/Game/ScenarioBuild.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Game/Instrument/C_Tarelka.h"
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/Problem/C_ProblemController.h"
 #include "game/Game/Progress/C_ProgressBar.h"
+#include "game/Game/ScenarioBuild.h"
 #include "game/Game/Zub/C_Zub.h"
 #include "game/Game/Zub/C_ZubController.h"
 #include "game/Mananger/C_Sound.h"
@@ -98,7 +98,8 @@ void TreatmentFixture::BuildRoom() {
   figure->transform().setLocalPosition({0, kFigureY, 0});
   figure->transform().setLocalScale({kFigureScale, kFigureScale, 1});
   if (auto* m = figure->FindChild("Body/Head/Mouth"))
-    if (auto* sr = m->GetComponent<eng::SpriteRenderer>()) sr->sprite = eng::Sprite::Load("Game/Characters/Bear/Game/MouthOpen");
+    if (auto* sr = m->GetComponent<eng::SpriteRenderer>())
+      sr->sprite = eng::Sprite::Load("Game/Characters/Bear/Game/MouthOpen");
   eng::GameObject* anchor = figure->FindChild("Body/Head/MouthAnchor");
   ASSERT_NE(anchor, nullptr);
   figures.push_back(figure->AddComponent<C_CharacterGame>());
@@ -110,7 +111,8 @@ void TreatmentFixture::BuildRoom() {
   mouth->transform().setLocalPosition({0, 0, -1});
   teethController = mouth->AddComponent<C_ZubController>();
   teethController->mt_trans = &mouth->transform();
-  auto layout = nlohmann::json::parse(eng::Resources::LoadText("Game/Characters/Bear/Teeth").value_or("{}"), nullptr, false);
+  auto layout =
+      nlohmann::json::parse(eng::Resources::LoadText("Game/Characters/Bear/Teeth").value_or("{}"), nullptr, false);
   ASSERT_TRUE(layout.is_object() && layout["teeth"].size() == kTeeth) << "the bear's teeth layout";
   for (int i = 0; i < kTeeth; ++i) {
     const auto& info = layout["teeth"][static_cast<size_t>(i)];
@@ -230,8 +232,8 @@ void TreatmentFixture::Up() {
 }
 
 void TreatmentFixture::Pick(C_Instrument& tool) {
-  eng::Vec3 p = tool.mc_collider ? tool.transform().TransformPoint(tool.mc_collider->localCenter())
-                                 : tool.transform().position();
+  eng::Vec3 p =
+      tool.mc_collider ? tool.transform().TransformPoint(tool.mc_collider->localCenter()) : tool.transform().position();
   Down({p.x, p.y});
 }
 

@@ -10,16 +10,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "game/TambroDouble.h"
 #include "engine/EngineFixture.h"
 #include "engine/automation/SyntheticFinger.h"
 #include "engine/core/Math.h"
 #include "engine/render/Offscreen.h"
+#include "game/TambroDouble.h"
 
 class C_Instrument;
 class C_Problem;
@@ -107,7 +106,9 @@ class TreatmentFixture : public EngineFixture {
   void AimTip(C_Instrument& tool, eng::Vec3 world) { AimTip(tool, eng::Vec2{world.x, world.y}); }
   // Keeps the held tool's tip over `world` for `seconds`.
   void HoldTip(C_Instrument& tool, eng::Vec2 world, float seconds);
-  void HoldTip(C_Instrument& tool, eng::Vec3 world, float seconds) { HoldTip(tool, eng::Vec2{world.x, world.y}, seconds); }
+  void HoldTip(C_Instrument& tool, eng::Vec3 world, float seconds) {
+    HoldTip(tool, eng::Vec2{world.x, world.y}, seconds);
+  }
   // Keeps the finger still for `seconds`.
   void Hold(float seconds) { Run(seconds); }
   bool FingerDown() const { return finger_.down(); }

@@ -2,14 +2,13 @@
 // another kind gives the fallback quietly; a field of the right kind that
 // cannot be used gives the fallback and one error naming the file and field.
 
-#include "game/Other/SceneData.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/LogCapture.h"
+#include "game/Other/SceneData.h"
 
 namespace {
 
