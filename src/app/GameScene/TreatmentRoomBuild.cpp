@@ -124,6 +124,7 @@ C_ZubController* BuildTeeth(eng::GameObject* level, const Json& characters, C_Ch
     teeth->c_zub.push_back(zub);
   }
   teeth->s_zubInfo.resize(kCharacterCount);
+  Reading characterReading("Game/Characters/characters.json");
   for (const Json& c : Array(characters, "characters")) {
     int index = Int(c, "index", -1);
     if (index < 0 || index >= kCharacterCount) continue;

@@ -36,11 +36,9 @@ void EnsureTrayArea(const S_MemberContext& context) {
   tray.AddComponent<eng::BoxCollider>(eng::Vec3{1.0f, 0.8f, 0.2f}, eng::Vec3{0, 0, 0});
 }
 
-namespace {
 std::string PatientPlacesPath(int index) {
   return std::string("Game/Characters/") + E_CharacterName(static_cast<E_Character>(index)) + "/Places";
 }
-}  // namespace
 
 nlohmann::json PatientPlacesFile(int index) { return scene::Load(PatientPlacesPath(index)); }
 

@@ -32,7 +32,9 @@ void EnsureTrayArea(const S_MemberContext& context);
 // each patient's Game/Characters/<Name>/Places.json list `key` (a place is
 // {"pos": [x, y, z], "rotate": deg} or a bare position).
 S_CharacterPlaces PatientPlaces(const char* key, int k);
-// The object of patient `index`'s places file (an empty object, logged, when missing).
+// Patient `index`'s places file (a resource path) and its object (an empty
+// object, logged, when missing).
+std::string PatientPlacesPath(int index);
 nlohmann::json PatientPlacesFile(int index);
 // The teeth root of the mouth (parent of things placed in the mouth), or nullptr.
 eng::Transform* MouthRoot(const S_MemberContext& context);

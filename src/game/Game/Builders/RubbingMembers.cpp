@@ -101,6 +101,7 @@ std::vector<eng::Transform*> TongueAnchors(const S_MemberContext& c) {
   eng::Vec3 fallback = scene::V3(c.data, "tongue", {0, -0.03f, 0});
   for (size_t i = 0; i < c.figures.size(); ++i) {
     C_CharacterGame* figure = c.figures[i];
+    scene::Reading reading(build_data::PatientPlacesPath(static_cast<int>(i)) + ".json");
     eng::Vec3 at = scene::V3(build_data::PatientPlacesFile(static_cast<int>(i)), "tongue", fallback);
     eng::GameObject* anchor = figure ? Part(figure->gameObject(), mouth, "C_Candy's patient") : nullptr;
     if (!anchor) {
