@@ -93,8 +93,7 @@ S_ZubInfo Layout(const Json& teeth, C_CharacterGame* figure) {
     info.m_rotateZub.push_back(Num(t, "rot"));
     info.ms_zub.push_back(eng::Sprite::Load(Str(t, "sprite")));
     info.ms_helpZub.push_back(eng::Sprite::Load(Str(t, "help")));
-    info.s_flip.push_back({t.value("flipX", false), t.value("flipY", false), t.value("flipXHelp", false),
-                           t.value("flipYHelp", false)});
+    info.s_flip.push_back({Flag(t, "flipX"), Flag(t, "flipY"), Flag(t, "flipXHelp"), Flag(t, "flipYHelp")});
   }
   return info;
 }

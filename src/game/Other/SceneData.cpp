@@ -92,6 +92,11 @@ std::string Str(const Json& j, const char* key, const std::string& fallback) {
   return v ? v->get<std::string>() : fallback;
 }
 
+bool Flag(const Json& j, const char* key, bool fallback) {
+  const Json* v = Field(j, key, [](const Json& x) { return x.is_boolean(); });
+  return v ? v->get<bool>() : fallback;
+}
+
 eng::Vec2 V2(const Json& j, const char* key, eng::Vec2 fallback) {
   const Json* v = Field(j, key, [](const Json& x) { return x.is_array(); });
   if (!v) return fallback;

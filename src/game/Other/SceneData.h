@@ -50,6 +50,7 @@ int Int(const Json& j, const char* key, int fallback = 0);
 // A number of things to make, held within 0..max.
 int Count(const Json& j, const char* key, int fallback, int max);
 std::string Str(const Json& j, const char* key, const std::string& fallback = "");
+bool Flag(const Json& j, const char* key, bool fallback = false);
 eng::Vec2 V2(const Json& j, const char* key, eng::Vec2 fallback = {0, 0});
 eng::Vec3 V3(const Json& j, const char* key, eng::Vec3 fallback = {0, 0, 0});
 // A curve from [[t, v], ...].

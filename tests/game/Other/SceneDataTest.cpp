@@ -35,6 +35,7 @@ TEST_F(SceneReadersTest, EachReaderKeepsTheRule) {
   auto num = [](const Json& j) { return std::to_string(scene::Num(j, "f", -1.0f)); };
   auto integer = [](const Json& j) { return std::to_string(scene::Int(j, "f", -1)); };
   auto text = [](const Json& j) { return scene::Str(j, "f", "none"); };
+  auto flag = [](const Json& j) { return std::string(scene::Flag(j, "f", true) ? "yes" : "no"); };
   auto v2 = [](const Json& j) {
     eng::Vec2 v = scene::V2(j, "f", {-1, -1});
     return std::to_string(v.x) + "," + std::to_string(v.y);
@@ -54,6 +55,9 @@ TEST_F(SceneReadersTest, EachReaderKeepsTheRule) {
       {R"({"f": 1e12})", integer, "-1", true},
       {R"({"f": "a"})", text, "a", false},
       {R"({"f": 1})", text, "none", false},
+      {R"({"f": false})", flag, "no", false},
+      {R"({"f": 0})", flag, "yes", false},
+      {R"({"f": "false"})", flag, "yes", false},
       {R"({"f": [1, 2]})", v2, "1.000000,2.000000", false},
       {R"({"f": [1, 2, 3]})", v2, "-1.000000,-1.000000", true},
       {R"({"f": [1, "y"]})", v2, "-1.000000,-1.000000", true},

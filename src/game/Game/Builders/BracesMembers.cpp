@@ -35,7 +35,7 @@ C_Problem* TurnedTooth(const S_MemberContext& c) {
   problem->ml_line->color = {0.62f, 0.66f, 0.72f, 1.0f};
   problem->ml_line->sortingOrder = order + 1;
 
-  if (!c.data.contains("star") || c.data["star"] != false) {
+  if (scene::Flag(c.data, "star", true)) {
     eng::GameObject* star = eng::GameObject::Create("Star", &go);
     build_data::AddSprite(*star, "Game/Problems/C_BreketProblem/Star", order + 2);
     problem->mt_star = &star->transform();

@@ -47,7 +47,7 @@ C_Instrument* Syringe(const S_MemberContext& c) {
 C_Problem* SyringeMarker(const S_MemberContext& c) {
   auto* problem = member_build::Problem<C_SyringeProblem>(c, "", "C_SyringeProblem");
   build_data::AddSprite(problem->gameObject(), scene::Str(c.data, "sprite", "Game/Problems/C_SyringeProblem/Marker"));
-  problem->m_frame = !c.data.contains("frame") || c.data["frame"] != false;
+  problem->m_frame = scene::Flag(c.data, "frame", true);
   return problem;
 }
 
