@@ -156,7 +156,8 @@ void TreatmentFixture::Build(const std::vector<std::vector<Json>>& steps, const 
     Json entries = Json::array();
     for (const Json& entry : step) {
       Json e = entry.is_object() ? entry : Json{{"class", entry}};
-      e["slot"] = {-0.4f + 0.4f * static_cast<float>(entries.size()), 0.0f};
+      // Side by side on the plate, unless the entry gives its own slot.
+      if (!e.contains("slot")) e["slot"] = {-0.4f + 0.4f * static_cast<float>(entries.size()), 0.0f};
       entries.push_back(e);
     }
     scenario["steps"].push_back(entries);

@@ -95,6 +95,38 @@ TEST_F(SceneReadersTest, TheInnermostFileIsNamedAndTheOuterOneComesBack) {
   EXPECT_NE(errors.lines()[1].find("outer.json"), std::string::npos) << errors.text();
 }
 
+using CountTest = SceneReadersTest;
+
+TEST_F(CountTest, ACountIsHeldWithinItsRangeAndAnythingElseGivesTheFallback) {
+  struct Case {
+    const char* json;
+    int expected;
+    bool logged;
+  };
+  const Case cases[] = {
+      {R"({})", 6, false},
+      {R"({"n": 0})", 0, false},
+      {R"({"n": 64})", 64, false},
+      {R"({"n": 65})", 64, true},
+      {R"({"n": 2000000000})", 64, true},
+      {R"({"n": 99999999999999})", 64, true},         // beyond int
+      {R"({"n": 18446744073709551615})", 64, true},   // beyond int64
+      {R"({"n": -1})", 0, true},
+      {R"({"n": -9223372036854775808})", 0, true},
+      {R"({"n": 3.5})", 6, false},  // not an integer: as if absent
+      {R"({"n": "7"})", 6, false},
+      {R"({"n": null})", 6, false},
+  };
+  for (const Case& c : cases) {
+    errors.clear();
+    EXPECT_EQ(scene::Count(Json::parse(c.json), "n", 6, 64), c.expected) << c.json;
+    EXPECT_EQ(!errors.empty(), c.logged) << c.json << ": " << errors.text();
+    if (c.logged) {
+      EXPECT_NE(errors.text().find("\"n\""), std::string::npos) << errors.text();
+    }
+  }
+}
+
 TEST_F(SceneReadersTest, NthTakesTheLastEntryForALargerIndex) {
   Json j = Json::parse(R"({"a": [10, 20]})");
   EXPECT_EQ(scene::Nth(j, "a", 0), 10);

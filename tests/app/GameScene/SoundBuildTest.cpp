@@ -1,7 +1,5 @@
-// Counts in the scene's data are held to sane limits: a data file cannot make
-// the game build two billion channels or a clip list as long.
-
-#include "game/Other/SceneData.h"
+// The sound's counts in the scene's data are held to sane limits: a data file
+// cannot make the game build two billion channels or a clip list as long.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,45 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using scene::Json;
 
-class CountTest : public ::testing::Test {
- protected:
-  test::LogCapture errors;
-};
-
-TEST_F(CountTest, ACountIsHeldWithinItsRangeAndAnythingElseGivesTheFallback) {
-  struct Case {
-    const char* json;
-    int expected;
-    bool logged;
-  };
-  const Case cases[] = {
-      {R"({})", 6, false},
-      {R"({"n": 0})", 0, false},
-      {R"({"n": 64})", 64, false},
-      {R"({"n": 65})", 64, true},
-      {R"({"n": 2000000000})", 64, true},
-      {R"({"n": 99999999999999})", 64, true},         // beyond int
-      {R"({"n": 18446744073709551615})", 64, true},   // beyond int64
-      {R"({"n": -1})", 0, true},
-      {R"({"n": -9223372036854775808})", 0, true},
-      {R"({"n": 3.5})", 6, false},  // not an integer: as if absent
-      {R"({"n": "7"})", 6, false},
-      {R"({"n": null})", 6, false},
-  };
-  for (const Case& c : cases) {
-    errors.clear();
-    EXPECT_EQ(scene::Count(Json::parse(c.json), "n", 6, 64), c.expected) << c.json;
-    EXPECT_EQ(!errors.empty(), c.logged) << c.json << ": " << errors.text();
-    if (c.logged) {
-      EXPECT_NE(errors.text().find("\"n\""), std::string::npos) << errors.text();
-    }
-  }
-}
-
-class SoundDataTest : public CountTest {
+class SoundDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CountTest::SetUp();
     root = fs::temp_directory_path() / ("tz_scenedata_" + std::to_string(::getpid()));
     fs::create_directories(root);
     saved = eng::Resources::Root();
@@ -68,9 +30,9 @@ class SoundDataTest : public CountTest {
   void TearDown() override {
     eng::Resources::SetRoot(saved);
     fs::remove_all(root);
-    CountTest::TearDown();
   }
   fs::path root, saved;
+  test::LogCapture errors;
 };
 
 TEST_F(SoundDataTest, HugeChannelCountsAndClipIndicesDoNotBuildHugeScenes) {
