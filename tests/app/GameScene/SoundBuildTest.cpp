@@ -2,43 +2,24 @@
 // cannot make the game build two billion channels or a clip list as long.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/GameScene/Build.h"
-#include "engine/LogCapture.h"
+#include "app/GameScene/SceneFilesFixture.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Resources.h"
 #include "game/Mananger/C_Sound.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using scene::Json;
 
-class SoundDataTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root = fs::temp_directory_path() / ("tz_scenedata_" + std::to_string(::getpid()));
-    fs::create_directories(root);
-    saved = eng::Resources::Root();
-    eng::Resources::SetRoot(root);
-  }
-  void TearDown() override {
-    eng::Resources::SetRoot(saved);
-    fs::remove_all(root);
-  }
-  fs::path root, saved;
-  test::LogCapture errors;
-};
+class SoundDataTest : public test::SceneFiles {};
 
 TEST_F(SoundDataTest, HugeChannelCountsAndClipIndicesDoNotBuildHugeScenes) {
-  std::ofstream(root / "clips.json") << R"({"clips": [
+  Write("clips.json", R"({"clips": [
       {"kind": "effect", "index": 2000000000, "path": "Sound/far"},
-      {"kind": "loop", "index": 3, "path": "Sound/near"}]})";
+      {"kind": "loop", "index": 3, "path": "Sound/near"}]})");
   eng::Engine engine;
   Json game = Json::parse(R"({"sound": {"clips": "clips", "effectChannels": 2000000000, "banks": ["en"]}})");
   C_Sound* sound = scene::BuildSound(nullptr, game);

@@ -2,43 +2,24 @@
 // left out; the patient keeps its other places.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/GameScene/Build.h"
-#include "engine/LogCapture.h"
+#include "app/GameScene/SceneFilesFixture.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Resources.h"
 #include "game/Character/C_Character.h"
 #include "game/Character/C_CharacterController.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using scene::Json;
 
-class WaitingRoomBuildTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root = fs::temp_directory_path() / ("tz_waitingroom_" + std::to_string(::getpid()));
-    fs::create_directories(root);
-    saved = eng::Resources::Root();
-    eng::Resources::SetRoot(root);
-  }
-  void TearDown() override {
-    eng::Resources::SetRoot(saved);
-    fs::remove_all(root);
-  }
-  fs::path root, saved;
-  test::LogCapture errors;
-};
+class WaitingRoomBuildTest : public test::SceneFiles {};
 
 TEST_F(WaitingRoomBuildTest, APlaceThatIsNoPointIsReportedAndLeftOut) {
-  std::ofstream(root / "room.json") << R"({"groups": [
-      {"label": "Left", "patients": ["Bear"], "places": [[0.5, 0], ["x", 1], [1.5, -0.5]]}]})";
+  Write("room.json", R"({"groups": [
+      {"label": "Left", "patients": ["Bear"], "places": [[0.5, 0], ["x", 1], [1.5, -0.5]]}]})");
   eng::Engine engine;
   Json game = Json::parse(R"({"waitingRoom": {"room": "room"}})");
   Json characters = Json::parse(R"({"characters": [{"name": "Bear", "index": 0}]})");
