@@ -9,7 +9,6 @@
 #include "engine/automation/SyntheticFinger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
@@ -111,24 +110,24 @@ void TreatmentFixture::BuildRoom() {
   mouth->transform().setLocalPosition({0, 0, -1});
   teethController = mouth->AddComponent<C_ZubController>();
   teethController->mt_trans = &mouth->transform();
-  auto layout =
-      nlohmann::json::parse(eng::Resources::LoadText("Game/Characters/Bear/Teeth").value_or("{}"), nullptr, false);
-  ASSERT_TRUE(layout.is_object() && layout["teeth"].size() == kTeeth) << "the bear's teeth layout";
+  scene::Json layout = scene::Load("Game/Characters/Bear/Teeth");
+  const scene::Json& places = scene::Array(layout, "teeth");
+  ASSERT_EQ(places.size(), static_cast<size_t>(kTeeth)) << "the bear's teeth layout";
   for (int i = 0; i < kTeeth; ++i) {
-    const auto& info = layout["teeth"][static_cast<size_t>(i)];
+    const scene::Json& info = places[static_cast<size_t>(i)];
     eng::GameObject* t = Make(("Tooth" + std::to_string(i)).c_str(), mouth);
-    t->transform().setLocalPosition({info["pos"][0].get<float>(), info["pos"][1].get<float>(), 0});
-    t->transform().setLocalEulerAngles({0, 0, info["rot"].get<float>()});
+    t->transform().setLocalPosition(scene::V3(info, "pos"));
+    t->transform().setLocalEulerAngles({0, 0, scene::Num(info, "rot")});
     auto* zub = t->AddComponent<C_Zub>();
     zub->mt_trans = &t->transform();
     zub->mt_parentStart = &mouth->transform();
     zub->ms_sr = t->AddComponent<eng::SpriteRenderer>();
-    zub->ms_sr->sprite = eng::Sprite::Load(info["sprite"].get<std::string>());
-    zub->ms_sr->flipX = info["flipX"].get<bool>();
-    zub->ms_sr->flipY = info["flipY"].get<bool>();
+    zub->ms_sr->sprite = eng::Sprite::Load(scene::Str(info, "sprite"));
+    zub->ms_sr->flipX = scene::Flag(info, "flipX");
+    zub->ms_sr->flipY = scene::Flag(info, "flipY");
     zub->ms_sr->sortingOrder = scene::Order(game_, "teeth");
     zub->m_idZub = i;
-    zub->m_idZubForma = layout["jawForm"].get<int>();
+    zub->m_idZubForma = scene::Int(layout, "jawForm");
     teeth.push_back(zub);
   }
   teethController->c_zub = teeth;
