@@ -1,5 +1,6 @@
 # Warnings for our own targets only; third-party headers come in as system includes.
 function(tz_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  # -Wshadow=local is GCC's; clang (the fuzz build) has no such narrow form.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
     -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
 endfunction()

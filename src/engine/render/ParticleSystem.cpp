@@ -63,9 +63,12 @@ ParticleParams ParticleParams::FromJson(const nlohmann::json& j) {
 
 ParticleParams ParticleParams::Load(const std::string& path) {
   auto text = Resources::LoadText(path + ".particles", ".json");
-  if (!text) return {};
+  return text ? FromText(*text, path) : ParticleParams{};
+}
+
+ParticleParams ParticleParams::FromText(const std::string& json, const std::string& path) {
   try {
-    return FromJson(nlohmann::json::parse(*text));
+    return FromJson(nlohmann::json::parse(json));
   } catch (const std::exception& e) {
     Log::Error("particles " + path + ": " + e.what());
     return {};

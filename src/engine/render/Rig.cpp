@@ -38,10 +38,13 @@ Part MakePart(const nlohmann::json& j, GameObject* root) {
 
 GameObject* Rig::Build(const std::string& path, GameObject* parent) {
   auto text = Resources::LoadText(path + ".rig", ".json");
-  if (!text) return nullptr;
+  return text ? FromJson(*text, path, parent) : nullptr;
+}
+
+GameObject* Rig::FromJson(const std::string& json, const std::string& path, GameObject* parent) {
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(*text);
+    doc = nlohmann::json::parse(json);
     if (!doc.at("parts").is_array()) throw std::runtime_error("parts must be a list");
   } catch (const std::exception& e) {
     Log::Error("rig " + path + ": " + e.what());
