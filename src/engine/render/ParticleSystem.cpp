@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonInt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -37,9 +38,9 @@ ParticleParams ParticleParams::FromJson(const nlohmann::json& j) {
   for (auto& [key, v] : j.items()) {
     try {
       if (key == "sprite") p.sprite = v.get<std::string>();
-      else if (key == "max") p.max = std::clamp(v.get<int>(), 0, 10000);
+      else if (key == "max") p.max = JsonInt(v, 0, 10000);
       else if (key == "rate") p.rate = std::max(0.0f, v.get<float>());
-      else if (key == "burst") p.burst = std::clamp(v.get<int>(), 0, 10000);
+      else if (key == "burst") p.burst = JsonInt(v, 0, 10000);
       else if (key == "lifetime") p.lifetime = ReadRange(v);
       else if (key == "speed") p.speed = ReadRange(v);
       else if (key == "direction") p.direction = v.get<float>();
