@@ -1,11 +1,19 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <map>
 
 namespace app {
 namespace {
+
+// Limits of the values that would otherwise never end a run or exhaust memory.
+constexpr float kMinFixedDt = 0.001f;
+constexpr float kMaxFixedDt = 10.0f;
+constexpr int kMaxSide = 8192;
+const std::map<std::string, const char*> kLimits = {{"--size", "WxH, each side 1 to 8192"},
+                                                    {"--fixed-dt", "seconds from 0.001 to 10"}};
 
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
@@ -17,7 +25,32 @@ bool ParseNumber(const std::string& s, T& out) {
 bool ParseSize(const std::string& s, int& w, int& h) {
   auto x = s.find('x');
   return x != std::string::npos && ParseNumber(s.substr(0, x), w) && ParseNumber(s.substr(x + 1), h) && w > 0 &&
-         h > 0;
+         h > 0 && w <= kMaxSide && h <= kMaxSide;
+}
+
+bool ParseStep(const std::string& s, float& out) {
+  return ParseNumber(s, out) && out >= kMinFixedDt && out <= kMaxFixedDt;  // NaN fails both
+}
+
+// Two names of one file: the same path, or links and relative paths that lead to it.
+bool SameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code ea, eb;
+  if (fs::equivalent(a, b, ea)) return true;
+  return fs::weakly_canonical(a, ea) == fs::weakly_canonical(b, eb) && !ea && !eb;
+}
+
+// An output that is also an input would be overwritten before or while it is read.
+std::string FileClash(const Options& o) {
+  std::vector<std::pair<std::string, std::string>> outputs = {{"--events", o.eventsFile},
+                                                              {"--gallery", o.galleryFile}};
+  for (const Screenshot& shot : o.screenshots) outputs.push_back({"--screenshot", shot.file});
+  const std::pair<std::string, std::string> inputs[] = {{"--script", o.scriptFile}, {"--config", o.configFile}};
+  for (const auto& [outFlag, out] : outputs)
+    for (const auto& [inFlag, in] : inputs)
+      if (!out.empty() && !in.empty() && SameFile(out, in))
+        return outFlag + " " + out + " is the file given with " + inFlag + " " + in + "; it would be overwritten";
+  return "";
 }
 
 bool ParseScreenshot(const std::string& s, Screenshot& out) {
@@ -31,9 +64,9 @@ bool ParseScreenshot(const std::string& s, Screenshot& out) {
 std::string Usage() {
   return "usage: toothyzoo [options]\n"
          "  --headless               no window and no audio device; fixed frame step\n"
-         "  --size WxH               window or offscreen size (default 1280x720)\n"
+         "  --size WxH               window or offscreen size, each side 1 to 8192 (default 1280x720)\n"
          "  --fullscreen             fullscreen window\n"
-         "  --fixed-dt S             fixed frame time in seconds (default 1/60 headless)\n"
+         "  --fixed-dt S             fixed frame time, 0.001 to 10 seconds (default 1/60 headless)\n"
          "  --frames N               stop after N frames\n"
          "  --seconds S              stop after S seconds of game time\n"
          "  --seed N                 seed of the random generator\n"
@@ -42,6 +75,7 @@ std::string Usage() {
          "  --events FILE            write the event trace (JSON lines)\n"
          "  --screenshot FRAME:FILE  save that frame as PNG; may repeat\n"
          "  --gallery FILE           save a contact sheet of all art and exit\n"
+         "  --places FILE            save a contact sheet of every patient's placements and exit\n"
          "  --data-dir DIR           where settings live\n"
          "  --config FILE            configuration file\n"
          "  --demo                   the drawing demo scene\n"
@@ -65,7 +99,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       {"--demo", [&] { return o.demo = true; }},
       {"--help", [&] { return o.help = true; }},
       {"--size", [&] { return value(v) && ParseSize(v, o.app.width, o.app.height); }},
-      {"--fixed-dt", [&] { return value(v) && ParseNumber(v, o.app.fixedDt) && o.app.fixedDt > 0; }},
+      {"--fixed-dt", [&] { return value(v) && ParseStep(v, o.app.fixedDt); }},
       {"--frames", [&] { return value(v) && ParseNumber(v, o.app.maxFrames) && o.app.maxFrames >= 0; }},
       {"--seconds", [&] { return value(v) && ParseNumber(v, o.app.maxSeconds) && o.app.maxSeconds >= 0; }},
       {"--seed", [&] {
@@ -79,6 +113,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       {"--data-dir", [&] { return value(o.dataDir); }},
       {"--config", [&] { return value(o.configFile); }},
       {"--gallery", [&] { return value(o.galleryFile); }},
+      {"--places", [&] { return value(o.placesFile); }},
       {"--screenshot", [&] {
          Screenshot s;
          if (!value(v) || !ParseScreenshot(v, s)) return false;
@@ -101,9 +136,12 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
     std::string flag = args[i];
     if (!it->second()) {
       error = "bad or missing value for " + flag;
+      if (auto limit = kLimits.find(flag); limit != kLimits.end()) error += std::string(" (") + limit->second + ")";
       return std::nullopt;
     }
   }
+  error = FileClash(o);
+  if (!error.empty()) return std::nullopt;
   return o;
 }
 

@@ -23,6 +23,7 @@ struct Options {
   std::string dataDir;
   std::string configFile;
   std::string galleryFile;
+  std::string placesFile;
   int autoplay = 0;  // treatments the autoplay player plays; 0 = off
   std::vector<Screenshot> screenshots;
   bool demo = false;  // the drawing demo scene instead of the game

@@ -8,6 +8,7 @@
 #include "app/Autoplay/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Gallery.h"
+#include "app/PlacesSheet.h"
 #include "app/Scenes.h"
 #include "engine/automation/Autoplay.h"
 #include "engine/automation/EventTrace.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   uint64_t seed = options->seed.value_or(
       options->app.headless ? 0 : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
   eng::Random::Seed(seed);
+  if (!options->placesFile.empty()) return app::SavePlacesSheet(options->placesFile);
 
   int code;
   {
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
     if (code == 0 && eng::Autoplay::failed()) code = 1;
     eng::Prefs::Close();  // a normal quit saves the settings
   }
-  eng::EventTrace::Close();
+  // A trace that could not be written fails the run; play went on without it.
+  if (!eng::EventTrace::Close() && code == 0) code = 1;
   return code;
 }

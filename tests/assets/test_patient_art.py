@@ -90,7 +90,7 @@ class Files(unittest.TestCase):
                     "Game/Game/Particle/Balloons.rig.json", "Game/Game/Particle/Balloons.anim.json"]
         sprites = ["Game/Game/Room", "Game/Game/Chair", "Game/Game/Table", "Game/Other/Fade", "App/icon",
                    "Game/UI/Button/Quit", "Game/UI/Button/Setting", "Game/UI/Button/Back", "Game/Problem/Scan/Spot"]
-        sprites += [f"Game/ChoiseCharacter/Door/{i}" for i in range(9)]
+        sprites += [f"Game/ChoiseCharacter/Door/{i}" for i in range(9)] + ["Game/ChoiseCharacter/Door/Inside"]
         for n in CHARACTERS:
             b = f"Game/Characters/{n}"
             expected += [f"{b}/Walk.rig.json", f"{b}/Walk.anim.json", f"{b}/Game.rig.json", f"{b}/Game.anim.json",
@@ -297,6 +297,8 @@ class Room(unittest.TestCase):
         self.assertEqual(len(boxes), 1)
         texts = {(RES / (f + ".svg")).read_text() for f in r["door"]["frames"]}
         self.assertEqual(len(texts), 9)
+        # The doorway lies under the leaf, so it covers the same place.
+        self.assertEqual(Sprite(r["door"]["inside"]).box, boxes.pop())
 
 
 class Scan(unittest.TestCase):

@@ -63,9 +63,8 @@ void TestProblem::f_SetUsedProblem() {
 void TestProblem::f_Work() {
   ++works;
   if (m_done || ++hits < hitsToSolve) return;
-  f_SetDone();
+  f_SetDone();  // the bar counts the solved share
   f_ActivCollider(false);
-  if (C_ProgressBar::_get) C_ProgressBar::_get->f_AddProgress();
 }
 
 void TestTool::f_Drag() {
@@ -500,7 +499,7 @@ TestTool* GameFixture::CurrentTool() const {
 void GameFixture::SolveCurrentTurn() {
   TestTool* tool = CurrentTool();
   ASSERT_NE(tool, nullptr);
-  // A share counts once the bar has drained for this turn.
+  // Waits until the bar shows this turn and the tool lies on the plate.
   ASSERT_TRUE(RunUntil([&] { return BarSettled() && tool->gameObject().activeInHierarchy(); }, 5));
   for (TestProblem* p : Problems(Scenario(), tool->m_idProblem)) {
     for (int h = 0; h < p->hitsToSolve && !p->m_done; ++h) {

@@ -1,8 +1,9 @@
 """The patients: both figures of every patient (sprites, rigs, animator
-controllers), each one's teeth layout, and the index of all patients."""
+controllers), each one's teeth layout and places in the mouth, and the index
+of all patients."""
 from pathlib import Path
 
-from art import patient_data
+from art import patient_data, places
 from art.out import json_job, sprite_jobs
 from art.patients import all_patients, figure
 
@@ -27,6 +28,7 @@ def game_jobs(name, mod):
     out.append(json_job(b + ".rig.json", lambda: figure.rig_json(parts)))
     out.append(json_job(b + ".anim.json", lambda: figure.game_anim(L, mod, parts, b + "/")))
     out.append(json_job(patient_data.base(name, "Teeth") + ".json", lambda: patient_data.teeth_layout(name)))
+    out.append(json_job(patient_data.base(name, "Places") + ".json", lambda: places.places(name)))
     return out
 
 

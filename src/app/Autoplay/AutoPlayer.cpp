@@ -48,11 +48,13 @@ void AutoPlayer::Awake() {
 eng::Routine AutoPlayer::IEPlay() {
   int first = static_cast<int>(seed_ % kCharacterCount);
   for (int n = 1; n <= treatments_; ++n) {
+    // The watch covers the wait for a patient too: a room that never offers one must end the run.
+    patient_ = -1;
+    StartRoutine("IEWatch", IEWatch(n));
     while (!(OpenLevel() == 0 && InputUnlocked() && !PatientsInRoom().empty())) co_await eng::NextFrame{};
     co_await eng::Seconds{kThinkTime};
     double start = eng::Time::time();
     co_await IEChoosePatient(first);
-    StartRoutine("IEWatch", IEWatch(n));
     co_await IETreat();
     StopRoutine("IEWatch");
     Report(n, eng::Time::time() - start);

@@ -34,7 +34,7 @@ eng::Vec2 Centre(const eng::Component& c) {
 
 }  // namespace
 
-bool InputUnlocked() { return C_TouchController::_get && C_TouchController::_get->m_clik; }
+bool InputUnlocked() { return C_TouchController::_get && C_TouchController::_get->f_Listening(); }
 
 int OpenLevel() {
   auto* m = C_GameMananger::_get;

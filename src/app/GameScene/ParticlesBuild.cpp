@@ -9,6 +9,8 @@
 namespace scene {
 namespace {
 
+constexpr int kMaxSparks = 64;  // bursts at once; each is a rig of its own
+
 eng::GameObject* Effect(const std::string& path, const std::string& name, eng::GameObject* parent, float z, int order,
                         bool hideWhenDone) {
   eng::GameObject* go = eng::Rig::Build(path, parent);
@@ -32,7 +34,7 @@ C_Particle* BuildParticles(eng::GameObject* parent, const Json& game) {
   float z = Num(data, "z", -7.0f);
   eng::GameObject* go = eng::GameObject::Create("Particles", parent);
   auto* particle = go->AddComponent<C_Particle>();
-  int sparks = Int(data, "sparks", 6);
+  int sparks = Count(data, "sparks", 6, kMaxSparks);
   for (int i = 0; i < sparks; ++i)
     particle->mg_clik.push_back(Effect(Str(data, "burst"), "Spark" + std::to_string(i), go, z, order, true));
   // Balloons stay until the next level initialisation hides them.

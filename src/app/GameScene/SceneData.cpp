@@ -1,5 +1,8 @@
 #include "app/GameScene/SceneData.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "game/Game/Builders/BuildData.h"
 #include "game/Game/C_MemberBuild.h"
 
@@ -19,6 +22,17 @@ float Num(const Json& j, const char* key, float fallback) { return member_build:
 int Int(const Json& j, const char* key, int fallback) {
   auto it = j.find(key);
   return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+int Count(const Json& j, const char* key, int fallback, int max) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_number_integer()) return fallback;
+  // Compared as doubles: the value may lie beyond every integer type.
+  double wanted = it->get<double>();
+  int held = static_cast<int>(std::clamp(wanted, 0.0, double(max)));
+  if (wanted != held)
+    eng::Log::Error(eng::Log::Cat("scene: \"", key, "\": ", it->dump(), " is outside 0..", max, "; ", held, " used"));
+  return held;
 }
 
 std::string Str(const Json& j, const char* key, const std::string& fallback) {

@@ -18,6 +18,9 @@ Json Load(const std::string& path);
 
 float Num(const Json& j, const char* key, float fallback = 0.0f);
 int Int(const Json& j, const char* key, int fallback = 0);
+// A number of things to make: `fallback` when absent or not an integer, else
+// held within 0..max (a logged error when it had to be).
+int Count(const Json& j, const char* key, int fallback, int max);
 std::string Str(const Json& j, const char* key, const std::string& fallback = "");
 eng::Vec2 V2(const Json& j, const char* key, eng::Vec2 fallback = {0, 0});
 eng::Vec3 V3(const Json& j, const char* key, eng::Vec3 fallback = {0, 0, 0});

@@ -9,6 +9,10 @@
 namespace scene {
 namespace {
 
+// Far beyond what the scene needs; each is a channel object, each index a slot of a list.
+constexpr int kMaxEffectChannels = 64;
+constexpr int kMaxClips = 1024;
+
 eng::AudioSource* Channel(eng::GameObject* parent, const std::string& name, bool loop) {
   auto* source = eng::GameObject::Create(name, parent)->AddComponent<eng::AudioSource>();
   source->loop = loop;
@@ -17,6 +21,10 @@ eng::AudioSource* Channel(eng::GameObject* parent, const std::string& name, bool
 
 void Put(C_Sound::Clips& list, int index, const std::string& path) {
   if (index < 0) return;
+  if (index >= kMaxClips) {
+    eng::Log::Error(eng::Log::Cat("scene: clip ", path, " has index ", index, ", beyond ", kMaxClips - 1, "; left out"));
+    return;
+  }
   if (static_cast<size_t>(index) >= list.size()) list.resize(index + 1);
   list[index] = eng::AudioClip::Load(path);
 }
@@ -30,7 +38,7 @@ C_Sound* BuildSound(eng::GameObject* parent, const Json& game) {
   sound->ma_bg = Channel(go, "Music", true);
   sound->ma_loop = Channel(go, "Loop", true);
   sound->ma_voice = Channel(go, "Voice", false);
-  int effects = Int(data, "effectChannels", 6);
+  int effects = Count(data, "effectChannels", 6, kMaxEffectChannels);
   for (int i = 0; i < effects; ++i) sound->ma_other.push_back(Channel(go, "Effect" + std::to_string(i), false));
 
   std::vector<std::string> banks;

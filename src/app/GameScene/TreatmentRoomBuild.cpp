@@ -27,6 +27,8 @@
 namespace scene {
 namespace {
 
+constexpr int kMaxTeeth = 64;  // a jaw holds far fewer; each is a pair of objects
+
 S_PosChair ChairPose(const Json& p) {
   return {Num(p, "posY"), Num(p, "scale", 1), Num(p, "posYTable"), Num(p, "scaleTable", 1)};
 }
@@ -103,7 +105,7 @@ C_ZubController* BuildTeeth(eng::GameObject* level, const Json& characters, C_Ch
   eng::GameObject* mouth = eng::GameObject::Create("Mouth", go);
   teeth->mt_trans = &mouth->transform();
   Json catalogue = Load("Game/Zub/teeth");
-  int count = Int(catalogue, "count", 12);
+  int count = Count(catalogue, "count", 12, kMaxTeeth);
   for (int i = 0; i < count; ++i) {
     eng::GameObject* zgo = SpriteObject("Zub" + std::to_string(i), mouth, "", {0, 0, 0}, order);
     auto* zub = zgo->AddComponent<C_Zub>();

@@ -23,11 +23,15 @@ const Json* FindCharacter(const Json& characters, const std::string& name) {
   return nullptr;
 }
 
-C_Door* BuildDoor(eng::GameObject* room, const Json& data, int order) {
+// The doorway lies on the wall; the leaf just under the patients, so that the
+// chosen one walks in front of it and then steps between doorway and leaf.
+C_Door* BuildDoor(eng::GameObject* room, const Json& data, int order, int patientOrder) {
   eng::Vec2 pos = V2(data, "pos");
+  std::string inside = Str(data, "inside");
+  if (!inside.empty()) SpriteObject("Doorway", room, inside, {pos.x, pos.y, -0.05f}, order + 1);
   const Json& frames = Array(data, "frames");
   std::string first = frames.empty() || !frames[0].is_string() ? "" : frames[0].get<std::string>();
-  eng::GameObject* go = SpriteObject("Door", room, first, {pos.x, pos.y, -0.1f}, order + 1);
+  eng::GameObject* go = SpriteObject("Door", room, first, {pos.x, pos.y, -0.1f}, patientOrder - 1);
   auto* door = go->AddComponent<C_Door>();
   door->ms_sr = go->GetComponent<eng::SpriteRenderer>();
   for (const Json& f : frames)
@@ -90,7 +94,7 @@ C_MG_ChoiseCharacter* BuildWaitingRoom(eng::GameObject* parent, const Json& game
   eng::GameObject* end = eng::GameObject::Create("Target", wall);
   end->transform().setLocalPosition({target.x, target.y, 0});
   bg->mt_target = &end->transform();
-  bg->c_door = BuildDoor(wall, room.value("door", Json::object()), order);
+  bg->c_door = BuildDoor(wall, room.value("door", Json::object()), order, patientOrder);
   const Json& scroll = data.value("startScroll", Json::object());
   bg->m_speedMuveStart = Num(scroll, "speed", 0.35f);
   bg->ac_muveStart = CurveOf(scroll, "ease", eng::Curve({{0, 0}, {1, 1}}));

@@ -48,6 +48,10 @@ void AudioSource::Stop() {
   Halt();
 }
 
+void AudioSource::OnDeactivate() {
+  if (started_) Stop();
+}
+
 void AudioSource::Pause() {
   Trace("pause");
   if (!isPlaying()) return;

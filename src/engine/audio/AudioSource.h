@@ -3,8 +3,9 @@
 // play, stop, pause and unpause. Plays through the audio device when it is
 // open; otherwise silently with the same state, a clip ending once its length
 // has passed in game time (looping clips play until stopped). While paused it
-// is not playing. Every play, stop, pause and unpause goes into the event
-// trace as {"ev":"audio","source":object name,"clip":path,"op":...}.
+// is not playing. Deactivating its object stops it. Every play, stop, pause
+// and unpause goes into the event trace as
+// {"ev":"audio","source":object name,"clip":path,"op":...}.
 
 #include <memory>
 
@@ -35,6 +36,7 @@ class AudioSource final : public Component {
   int channel() const { return channel_; }
   // Seconds into the clip.
   double time() const;
+  void OnDeactivate() override;
 
  private:
   void Trace(const char* op) const;

@@ -1,6 +1,9 @@
 #include "engine/automation/EventTrace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Secrets.h"
@@ -16,14 +19,25 @@ std::function<void(const std::string&)>& Mirror() {
 
 bool EventTrace::Open(const std::string& path) {
   Close();
+  s_path = path;
+  s_failed = false;
   s_file = std::fopen(path.c_str(), "w");
-  if (!s_file) Log::Error("cannot write the event trace to " + path);
+  if (!s_file) Log::Error("cannot write the event trace to " + path + ": " + std::strerror(errno));
   return s_file != nullptr;
 }
 
-void EventTrace::Close() {
+bool EventTrace::Close() {
+  std::FILE* file = std::exchange(s_file, nullptr);
+  if (file && std::fclose(file) != 0) WriteFailed();
+  return !s_failed;
+}
+
+void EventTrace::WriteFailed() {
+  Log::Error("cannot write the event trace to " + s_path + ": " + std::strerror(errno) +
+             "; the run goes on without it");
   if (s_file) std::fclose(s_file);
   s_file = nullptr;
+  s_failed = true;
 }
 
 void EventTrace::SetMirror(std::function<void(const std::string&)> mirror) { Mirror() = std::move(mirror); }
@@ -39,9 +53,9 @@ void EventTrace::Emit(const std::string& ev, const Fields& fields) {
   std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (Secrets::any()) text = Secrets::Redact(std::move(text));
   if (s_file) {
-    std::fputs(text.c_str(), s_file);
-    std::fputc('\n', s_file);
-    std::fflush(s_file);
+    text += '\n';
+    if (std::fputs(text.c_str(), s_file) == EOF || std::fflush(s_file) != 0) WriteFailed();
+    text.pop_back();
   }
   if (Mirror()) Mirror()(text);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The event trace: JSON lines {"f":frame,"t":seconds,"ev":"name",...} written to
 // the file given with --events. Lines are flushed as written, so a trace stays
-// readable up to a crash. Registered secrets are redacted.
+// readable up to a crash. Registered secrets are redacted. A trace that
+// cannot be written is logged once and dropped; play goes on, and Close
+// reports it so that the run can fail.
 
 #include <cstdio>
 #include <functional>
@@ -17,7 +19,8 @@ class EventTrace {
 
   // Opens (truncates) the trace file; false and an error log line when it cannot.
   static bool Open(const std::string& path);
-  static void Close();
+  // False when a line or the end of the file could not be written since Open.
+  static bool Close();
   static bool enabled() { return s_file != nullptr; }
   // Writes one event; `fields` is an object (or null) whose members follow "ev".
   static void Emit(const std::string& ev, const Fields& fields = Fields::object());
@@ -25,7 +28,10 @@ class EventTrace {
   static void SetMirror(std::function<void(const std::string& line)> mirror);
 
  private:
+  static void WriteFailed();
   static inline std::FILE* s_file = nullptr;
+  static inline std::string s_path;
+  static inline bool s_failed = false;
 };
 
 }  // namespace eng

@@ -57,11 +57,13 @@ std::optional<InputScript::Entry> InputScript::ParseLine(std::string_view line, 
     error = "\"finger\" must be an integer";
     return std::nullopt;
   }
+  e.finger = finger == j.end() ? 0 : finger->get<int>();
+  // A cancel ends the touch where the finger is; a position it names is not used.
+  if (e.op == Op::Cancel && x == j.end() && y == j.end()) return e;
   if (x == j.end() || y == j.end() || !x->is_number() || !y->is_number()) {
     error = "\"x\" and \"y\" must be numbers (0..1 of the screen)";
     return std::nullopt;
   }
-  e.finger = finger == j.end() ? 0 : finger->get<int>();
   e.position = {x->get<float>(), y->get<float>()};
   return e;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // An input script (--script FILE): JSON lines
 //   {"t":1.5,"type":"down|move|up|cancel","finger":0,"x":0.25,"y":0.5}
-// in normalised screen coordinates (0..1, y down), and {"t":9,"type":"quit"},
+// in normalised screen coordinates (0..1, y down; a cancel needs none: it ends
+// the touch where the finger is), and {"t":9,"type":"quit"},
 // {"t":3,"type":"pause|resume"}. Each entry is applied at the input phase of the
 // first frame whose game time has reached its "t", through the same pointer
 // path that fingers use.

@@ -18,7 +18,10 @@ void Screenshots::Install(Engine& engine) {
     for (Shot& s : shots_)
       if (!s.taken && s.frame == Time::frameCount()) {
         s.taken = true;
-        if (Graphics::SavePng(s.file)) EventTrace::Emit("screenshot", {{"file", s.file}});
+        if (Graphics::SavePng(s.file))
+          EventTrace::Emit("screenshot", {{"file", s.file}});
+        else
+          writeFailed_ = true;
       }
   });
 }
@@ -29,9 +32,14 @@ bool Screenshots::Due(int64_t frame) const {
   return false;
 }
 
-void Screenshots::ReportMissed() const {
+bool Screenshots::Report() const {
+  bool all = !writeFailed_;
   for (const Shot& s : shots_)
-    if (!s.taken) Log::Warning(Log::Cat("screenshot ", s.file, ": the run ended before frame ", s.frame));
+    if (!s.taken) {
+      Log::Error(Log::Cat("screenshot ", s.file, ": the run ended before frame ", s.frame));
+      all = false;
+    }
+  return all;
 }
 
 }  // namespace eng

@@ -18,8 +18,9 @@ class Screenshots {
   void Install(Engine& engine);
   // Whether a screenshot is to be taken at the end of `frame`.
   bool Due(int64_t frame) const;
-  // Logs the ones whose frame never came.
-  void ReportMissed() const;
+  // Logs the ones whose frame never came; false when any of them, or any that
+  // could not be written, is missing.
+  bool Report() const;
 
  private:
   struct Shot {
@@ -28,6 +29,7 @@ class Screenshots {
     bool taken = false;
   };
   std::vector<Shot> shots_;
+  bool writeFailed_ = false;
 };
 
 }  // namespace eng

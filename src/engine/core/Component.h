@@ -2,6 +2,7 @@
 // Behaviour attached to a scene object. The engine calls
 //   Awake()                     once, when the object is first active after the component was added,
 //   Update()                    every frame while the component is enabled and its object active,
+//   OnDeactivate()              when its object stops being active in the hierarchy,
 //   OnApplicationPause(paused)  when the application is paused or resumed.
 // Frame time comes from eng::Time::deltaTime(); never read a clock.
 
@@ -23,6 +24,7 @@ class Component {
 
   virtual void Awake() {}
   virtual void Update() {}
+  virtual void OnDeactivate() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
 
   bool enabled = true;

@@ -75,13 +75,16 @@ void GameObject::SetActive(bool active) {
 void GameObject::OnHierarchyActiveChanged(bool wasActive) {
   if (deleting_) return;
   bool now = activeInHierarchy();
-  if (wasActive && !now) StopRoutinesInSubtree();
+  if (wasActive && !now) DeactivateSubtree();
   if (!wasActive && now) world_.AwakePending();
 }
 
-void GameObject::StopRoutinesInSubtree() {
+// Children that were inactive already have nothing running.
+void GameObject::DeactivateSubtree() {
   world_.routines_.StopAll(this);
-  for (Transform* t : transform_.children()) t->gameObject().StopRoutinesInSubtree();
+  for (auto& c : components_) c->OnDeactivate();
+  for (Transform* t : transform_.children())
+    if (t->gameObject().activeSelf_) t->gameObject().DeactivateSubtree();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

@@ -42,7 +42,8 @@ class GameObject {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
-  // Deactivating stops the routines hosted on this object and its children.
+  // Deactivating stops the routines hosted on this object and its children and
+  // tells their components (OnDeactivate).
   void SetActive(bool active);
   bool destroyed() const { return destroyed_; }
   bool keptOnLoad() const { return keep_; }
@@ -89,7 +90,7 @@ class GameObject {
   GameObject(World& world, std::string name);
   void Attach(std::unique_ptr<Component> c);
   void OnHierarchyActiveChanged(bool wasActive);
-  void StopRoutinesInSubtree();
+  void DeactivateSubtree();
 
   World& world_;
   std::string name_;

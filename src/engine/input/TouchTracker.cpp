@@ -70,10 +70,16 @@ bool TouchTracker::Step(Finger& f, Touch& out) {
   while (!f.pending.empty()) {
     Raw r = f.pending.front();
     f.pending.pop_front();
+    if (r.type == PointerEvent::Cancel) {
+      // A cancel has no position of its own: the touch ends where the finger was last seen.
+      out.phase = TouchPhase::Cancelled;
+      out.position = f.position;
+      return true;
+    }
     if (!(r.position == f.position)) moved = true;
     f.position = r.position;
-    if (Ends(r.type)) {
-      out.phase = r.type == PointerEvent::Up ? TouchPhase::Ended : TouchPhase::Cancelled;
+    if (r.type == PointerEvent::Up) {
+      out.phase = TouchPhase::Ended;
       out.position = f.position;
       return true;
     }

@@ -2,7 +2,8 @@
 // Turns pointer events (finger or mouse, arriving between frames) into the
 // frame's touch list. Each frame a finger reports one phase: a finger that
 // went down and up within one frame reports Began now and Ended next frame, so
-// no tap is lost. Moves within a frame are merged into one Moved.
+// no tap is lost. Moves within a frame are merged into one Moved. A cancel
+// ends the touch like a lift at the finger's last position.
 
 #include <deque>
 #include <vector>

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlEvents.h"
+#include "engine/storage/Prefs.h"
 
 namespace eng {
 namespace {
@@ -32,7 +33,11 @@ void AppLifecycle::SetPaused(Engine& engine, bool paused, const std::string& by)
   if (engine.paused() == paused) return;
   EventTrace::Emit("pause", {{"paused", paused}, {"by", by}});
   Log::Info(std::string(paused ? "application paused by " : "application resumed by ") + by);
-  if (paused) Input::pointers().CancelAll();
+  if (paused) {
+    Input::pointers().CancelAll();
+    // A paused app may be killed without a quit: what is still unsaved goes now.
+    Prefs::Save();
+  }
   AudioDevice::Suspend(paused);
   engine.SetPaused(paused);
 }

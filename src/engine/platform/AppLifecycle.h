@@ -1,7 +1,8 @@
 #pragma once
 // Quit, pause and resume of the application, and keeping the screen awake.
 // Pause comes from the window (minimised or hidden) or from an input script;
-// it reaches every component's OnApplicationPause and cancels held touches.
+// it reaches every component's OnApplicationPause, cancels held touches and
+// saves the settings.
 
 #include <string>
 

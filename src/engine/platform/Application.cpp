@@ -23,7 +23,8 @@ Application::Application(AppConfig config) : config_(config) { Screen::SetSize(c
 int Application::Run(Engine& engine) {
   Screen::SetSize(config_.width, config_.height);
   int code = config_.headless ? RunHeadless(engine) : RunWindow(engine);
-  screenshots_.ReportMissed();
+  // A screenshot asked for and not saved fails the run: whoever asked relies on it.
+  if (!screenshots_.Report() && code == 0) code = 1;
   return code;
 }
 
@@ -112,7 +113,7 @@ int Application::RunWindow(Engine& engine) {
   while (!engine.quitRequested() && !LimitReached()) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) engine.RequestQuit();
+      if (e.type == SDL_QUIT) AppLifecycle::Quit(engine, "window");
       SdlEvents::Dispatch(e);
     }
     Uint64 now = SDL_GetPerformanceCounter();

@@ -10,7 +10,9 @@ std::unique_ptr<PrefsStore>& Current() {
 }
 }  // namespace
 
-void Prefs::Open(const std::filesystem::path& folder) { Current() = std::make_unique<PrefsStore>(folder / kFileName); }
+void Prefs::Open(const std::filesystem::path& folder, std::chrono::milliseconds busyWait) {
+  Current() = std::make_unique<PrefsStore>(folder / kFileName, busyWait);
+}
 
 void Prefs::Close() {
   Current()->Save();
@@ -18,5 +20,25 @@ void Prefs::Close() {
 }
 
 PrefsStore& Prefs::store() { return *Current(); }
+
+void Prefs::SetInt(const std::string& key, int value) {
+  store().SetInt(key, value);
+  Save();
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) {
+  store().SetString(key, value);
+  Save();
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+  store().DeleteKey(key);
+  Save();
+}
+
+void Prefs::DeleteAll() {
+  store().DeleteAll();
+  Save();
+}
 
 }  // namespace eng

@@ -23,15 +23,12 @@ std::string Stamp() {
 }
 }  // namespace
 
-PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
+PrefsStore::PrefsStore(std::filesystem::path file, std::chrono::milliseconds busyWait)
+    : file_(std::move(file)), busyWait_(busyWait) {
   if (file_.empty()) return;
-  if (OpenFile() && Load()) return;
-  MoveAside(db_ ? sqlite3_errmsg(db_) : "cannot open");
-  if (!OpenFile() || !Load()) {
-    Log::Error("settings store " + file_.string() + " cannot be created; settings last only this run");
-    CloseDb();
-    values_.clear();
-  }
+  Opened how = Open();
+  if (how == Opened::Broken && MoveAside()) how = Open();
+  if (how != Opened::Read) KeepInMemory(how);
 }
 
 PrefsStore::~PrefsStore() { CloseDb(); }
@@ -43,55 +40,114 @@ void PrefsStore::CloseDb() {
 
 bool PrefsStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-bool PrefsStore::OpenFile() {
+PrefsStore::Opened PrefsStore::Open() {
   CloseDb();
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
   int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) return false;
-  sqlite3_busy_timeout(db_, 2000);
-  return true;
+  if (rc != SQLITE_OK) return Failure("cannot open");
+  sqlite3_busy_timeout(db_, int(busyWait_.count()));
+  return Load();
 }
 
-// Reads every row; false when the file is not a sound store.
-bool PrefsStore::Load() {
-  if (!db_) return false;
+// What a failed statement says about the file: locked by someone else, not a
+// store of ours, or out of reach (permissions, disk) while possibly sound.
+PrefsStore::Opened PrefsStore::Failure(const char* what) {
+  int rc = db_ ? sqlite3_extended_errcode(db_) & 0xff : SQLITE_CANTOPEN;
+  problem_ = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+  switch (rc) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Opened::Busy;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:  // a database, but its table is not a store's
+    case SQLITE_SCHEMA:
+    case SQLITE_FORMAT: return Opened::Broken;
+    default: return Opened::Unusable;
+  }
+}
+
+PrefsStore::Opened PrefsStore::Load() {
   auto check = Prepare(db_, "PRAGMA quick_check");
-  if (!check || sqlite3_step(check.get()) != SQLITE_ROW ||
-      std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) != "ok")
-    return false;
+  if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return Failure("check");
+  auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+  if (!verdict || std::string(verdict) != "ok") {
+    problem_ = std::string("check: ") + (verdict ? verdict : "no answer");
+    return Opened::Broken;
+  }
   check.reset();
   // No declared type: integers and texts are kept as they were bound.
-  if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)")) return false;
+  if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)"))
+    return Failure("schema");
+  if (!ReadRows()) return Failure("read");
+  UseWriteAheadLog();
+  return Opened::Read;
+}
+
+// Reads every row into values_; false when the reading stopped early.
+bool PrefsStore::ReadRows() {
   auto rows = Prepare(db_, "SELECT key, value FROM prefs");
   if (!rows) return false;
   values_.clear();
-  int rc;
+  int rc, keyless = 0;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+    // A table made by other code may hold a row without a key; the others are still good.
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+    if (!text) {
+      ++keyless;
+      continue;
+    }
+    std::string key(text, size_t(sqlite3_column_bytes(rows.get(), 0)));
     switch (sqlite3_column_type(rows.get(), 1)) {
       case SQLITE_INTEGER: values_[key] = int(sqlite3_column_int64(rows.get(), 1)); break;
       case SQLITE_TEXT: values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1))); break;
       default: Log::Warning("settings store: key " + key + " holds neither integer nor text; ignored");
     }
   }
+  if (keyless)
+    Log::Error(Log::Cat("settings store ", file_.string(), ": ", keyless, " row(s) without a key skipped"));
   return rc == SQLITE_DONE;
 }
 
-void PrefsStore::MoveAside(const std::string& reason) {
+// A save per change must be cheap: the log appends and syncs only at checkpoints,
+// and stays atomic through a kill.
+void PrefsStore::UseWriteAheadLog() {
+  auto mode = Prepare(db_, "PRAGMA journal_mode=WAL");
+  bool wal = mode && sqlite3_step(mode.get()) == SQLITE_ROW &&
+             std::string(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0))) == "wal";
+  mode.reset();
+  if (!wal) Log::Warning("settings store " + file_.string() + " keeps its rollback journal: " + sqlite3_errmsg(db_));
+  Exec("PRAGMA synchronous=NORMAL");
+}
+
+void PrefsStore::KeepInMemory(Opened why) {
   CloseDb();
+  std::string where = "settings store " + file_.string();
+  if (why == Opened::Busy) {
+    Log::Error(Log::Cat(where, " is held by another process (", problem_, " after ", busyWait_.count(),
+                        " ms); running with the ", values_.size(),
+                        " setting(s) read and leaving the file as it is for this run"));
+    return;
+  }
+  values_.clear();
+  Log::Error(where + " cannot be used (" + problem_ + "); settings last only this run");
+}
+
+// True when the broken file is out of the way.
+bool PrefsStore::MoveAside() {
+  CloseDb();
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return false;
   std::filesystem::path aside = file_;
   aside += ".corrupt-" + Stamp();
-  std::error_code ec;
   for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
     aside = file_;
     aside += ".corrupt-" + Stamp() + "-" + std::to_string(n);
   }
   std::filesystem::rename(file_, aside, ec);
-  if (ec && std::filesystem::exists(file_)) {
-    Log::Error("settings store " + file_.string() + " is unreadable (" + reason + ") and cannot be moved aside: " +
-               ec.message());
-    return;
+  if (ec) {
+    problem_ += "; cannot be moved aside: " + ec.message();
+    return false;
   }
   // A journal left beside it belongs to the broken file.
   for (const char* side : {"-journal", "-wal", "-shm"}) {
@@ -100,8 +156,9 @@ void PrefsStore::MoveAside(const std::string& reason) {
     to += side;
     if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
   }
-  Log::Error("settings store " + file_.string() + " is unreadable (" + reason + "); moved to " + aside.string() +
+  Log::Error("settings store " + file_.string() + " is unreadable (" + problem_ + "); moved to " + aside.string() +
              ", starting empty");
+  return true;
 }
 
 int PrefsStore::GetInt(const std::string& key, int fallback) const {

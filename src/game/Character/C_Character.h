@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "game/Character/A_Animation.h"
 #include "game/Character/E_Character.h"
+#include "game/Character/FigureLayer.h"
 #include "game/UI/C_Targets.h"
 
 class C_Door;
@@ -33,4 +34,6 @@ class C_Character : public A_Animation, public I_Target {
   eng::Transform& Trans() { return mt_trans ? *mt_trans : transform(); }
   eng::Routine IEMuve();
   eng::Routine IEDoneMuve(C_Door* _door);
+  eng::Routine IEStepIn(C_Door* _door);
+  FigureLayer m_layer;
 };

@@ -11,6 +11,7 @@
 #include "game/Other/ScreenEdge.h"
 #include "game/Character/C_Character.h"
 #include "game/ChoiseCharacter/C_Door.h"
+#include "game/ChoiseCharacter/C_MG_ChoiseCharacter.h"
 #include "game/Other/C_Curve.h"
 #include "game/UI/C_TouchController.h"
 
@@ -43,6 +44,9 @@ eng::Routine C_BGMuve::IEMuveStart() {
 }
 
 void C_BGMuve::f_Down(eng::Vec2 _pos) {
+  // First stop the opening scroll, so that the grab is taken where the room is
+  // and the drag carries on from there.
+  if (C_MG_ChoiseCharacter::_get) C_MG_ChoiseCharacter::_get->f_TakeRoom();
   m_muve = _pos.x;
   m_clik = Trans().position().x - _pos.x;
 }

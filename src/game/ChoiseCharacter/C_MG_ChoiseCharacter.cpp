@@ -17,20 +17,40 @@ constexpr int kGreetings[] = {-1, 0, 1, 2};  // -1: silence
 
 void C_MG_ChoiseCharacter::f_Init() {
   Register(this);
+  m_waits = false;
+  m_scrollIn = false;
   A_Level::f_Init();
 }
 
 void C_MG_ChoiseCharacter::f_ActivLevel() {
+  m_waits = true;
+  m_scrollIn = true;
   C_UI::ShowGameTop();
   if (c_bg) c_bg->f_Init();
   if (C_CharacterController::_get) C_CharacterController::_get->f_Activ();
   A_Level::f_ActivLevel();
 }
 
+bool C_MG_ChoiseCharacter::f_WaitsForPatient() { return _get && _get->m_waits; }
+
 eng::Routine C_MG_ChoiseCharacter::IEActiv() {
   if (C_Sound::_get) C_Sound::_get->f_SetBG(kMusic);
   co_await eng::Seconds{1.0f};
   if (c_bg) co_await c_bg->IEMuveStart();
+  co_await IEWelcome();
+}
+
+void C_MG_ChoiseCharacter::f_TakeRoom() {
+  if (!m_scrollIn) return;
+  // The rest of the opening still comes, so the child is greeted and gets the buttons.
+  StopRoutine("IEActiv");
+  StartRoutine("IEActiv", IEWelcome());
+}
+
+eng::Routine C_MG_ChoiseCharacter::IEWelcome() {
+  m_scrollIn = false;
+  // Not while the room is held: the touch may turn out to be a tap on a patient.
+  while (C_TouchController::f_Holds(c_bg)) co_await eng::NextFrame{};
   C_Sound::Voice(kGreetings[eng::Random::Range(0, 4)]);
   C_UI::f_ActivButton(E_Button::setting, true);
   co_await eng::Seconds{0.1f};
@@ -39,6 +59,7 @@ eng::Routine C_MG_ChoiseCharacter::IEActiv() {
 }
 
 void C_MG_ChoiseCharacter::f_Diactiv() {
+  m_waits = false;
   A_Level::f_Diactiv();
   TambroCalls::GameTopHide();
 }
@@ -52,9 +73,11 @@ eng::Routine C_MG_ChoiseCharacter::IEDiactiv() {
 void C_MG_ChoiseCharacter::f_ChoiseCharacter(E_Character _enum) {
   eng::EventTrace::Emit("patient", {{"id", static_cast<int>(_enum)}});
   C_TouchController::Lock();
-  // A patient chosen while the room still opens (input is unlocked early when
-  // the game top answers at once) ends the opening: its last steps would pop
-  // the buttons in and unlock input during the walk.
+  // From here until the treatment room has opened, input stays locked: the
+  // opening's end and the game top's answers must not unlock it during the
+  // walk and the switch.
+  m_waits = false;
+  m_scrollIn = false;
   StopRoutine("IEActiv");
   StartRoutine("IEDiactiv", IEDiactiv());
   if (C_CharacterControllerGame::_get) C_CharacterControllerGame::_get->f_ChoiseCharacter(_enum);

@@ -13,10 +13,20 @@ class C_MG_ChoiseCharacter : public A_Level, public Singleton<C_MG_ChoiseCharact
   void f_ActivLevel() override;
   void f_Diactiv() override;
   void f_ChoiseCharacter(E_Character _enum);
+  // The child took the room: an opening scroll still running stops where the room is.
+  void f_TakeRoom();
+  // Open and no patient chosen yet: input belongs to the child, not to a walk or a switch.
+  static bool f_WaitsForPatient();
 
   C_BGMuve* c_bg = nullptr;
 
  protected:
   eng::Routine IEActiv() override;
   eng::Routine IEDiactiv() override;
+
+ private:
+  // The greeting, the corner buttons and the unlock that end the opening.
+  eng::Routine IEWelcome();
+  bool m_scrollIn = false;  // the opening has not reached its welcome
+  bool m_waits = false;
 };

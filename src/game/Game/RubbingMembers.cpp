@@ -92,12 +92,15 @@ C_Instrument* BuildWhiteningMachine(const S_MemberContext& c) {
   return tool;
 }
 
-// One tongue anchor per treatment figure, under its mouth anchor.
+// One tongue anchor per treatment figure, under its mouth anchor, where the
+// patient's tongue shows (the tools' "tongue" when its places do not say).
 std::vector<eng::Transform*> TongueAnchors(const S_MemberContext& c) {
   std::vector<eng::Transform*> out;
   std::string mouth = Text(c.data, "mouthAnchor", "Body/Head/MouthAnchor");
-  eng::Vec3 at = build_data::Vector3(c.data, "tongue", {0, -0.03f, 0});
-  for (C_CharacterGame* figure : c.figures) {
+  eng::Vec3 fallback = build_data::Vector3(c.data, "tongue", {0, -0.03f, 0});
+  for (size_t i = 0; i < c.figures.size(); ++i) {
+    C_CharacterGame* figure = c.figures[i];
+    eng::Vec3 at = build_data::Vector3(build_data::PatientPlacesFile(static_cast<int>(i)), "tongue", fallback);
     eng::GameObject* anchor = figure ? Part(figure->gameObject(), mouth, "C_Candy's patient") : nullptr;
     if (!anchor) {
       out.push_back(figure ? &figure->transform() : nullptr);
@@ -238,6 +241,7 @@ C_Problem* BuildCandyProblem(const S_MemberContext& c) {
 C_Problem* BuildAirToolProblem(const S_MemberContext& c) {
   auto* problem = PictureProblem<C_AirToolProblem>(c, "C_AirToolProblem", "Place", MouthRoot(c));
   problem->transform().setLocalPosition(build_data::Vector3(c.data, "pos", {0.3f, -0.05f, -0.2f}));
+  problem->s_places = build_data::PatientPlaces("air", 0);
   return problem;
 }
 

@@ -1,6 +1,7 @@
 #include "game/Mananger/C_GameMananger.h"
 
 #include "engine/automation/EventTrace.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/Character/C_CharacterController.h"
 #include "game/Character/C_CharacterControllerGame.h"
@@ -19,7 +20,11 @@ void C_GameMananger::Awake() {
 
 void C_GameMananger::OnTambroCreate() {
   // The first level opens behind the SDK fader while it clears; the banner waits for it.
-  TambroCalls::StartingFrom50([] { TambroCalls::BannerShow(); });
+  m_sdkFading = true;
+  TambroCalls::StartingFrom50([] {
+    if (_get) _get->m_sdkFading = false;
+    TambroCalls::BannerShow();
+  });
   f_Init();
   f_ChoiseGame(0);
 }
@@ -66,6 +71,10 @@ void C_GameMananger::f_InitLevel() {
   if (c_particle) c_particle->f_Init();
   for (A_Level* level : a_level)
     if (level) level->f_Init();
+}
+
+bool C_GameMananger::f_ScreenCovered() {
+  return (_get && _get->m_sdkFading) || (C_Fader::_get && C_Fader::_get->gameObject().activeSelf());
 }
 
 int C_GameMananger::LevelIndex(const A_Level* level) const {

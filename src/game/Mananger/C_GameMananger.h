@@ -26,6 +26,9 @@ class C_GameMananger : public eng::Component, public Singleton<C_GameMananger> {
   void f_ChoiseGame(int _id);
   void f_DoneFader();
   void f_InitLevel();
+  // The SDK's fade at start-up or the game's own fade is in front of the game:
+  // the child cannot see what a touch would hit.
+  static bool f_ScreenCovered();
 
   C_Sound* c_sound = nullptr;
   C_UI* c_ui = nullptr;
@@ -34,6 +37,7 @@ class C_GameMananger : public eng::Component, public Singleton<C_GameMananger> {
   C_Particle* c_particle = nullptr;
   std::vector<A_Level*> a_level;
   A_Level* a_usedLevel = nullptr;
+  bool m_sdkFading = false;  // the SDK fader has not yet reported the screen clear
 
  private:
   eng::Routine IEChoiseGame(int _id);

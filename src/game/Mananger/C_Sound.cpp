@@ -21,8 +21,12 @@ void C_Sound::Trace(const char* ch, const char* op, int id, int bank) {
 
 std::shared_ptr<eng::AudioClip> C_Sound::ClipAt(const Clips& clips, int id, const char* list) {
   if (id >= 0 && id < static_cast<int>(clips.size()) && clips[id]) return clips[id];
-  eng::Log::Error(std::string("sound: no clip ") + std::to_string(id) + " in " + list);
+  ReportOnce(std::string("sound: no clip ") + std::to_string(id) + " in " + list);
   return nullptr;
+}
+
+void C_Sound::ReportOnce(const std::string& fault) {
+  if (m_reported.insert(fault).second) eng::Log::Error(fault);
 }
 
 void C_Sound::PlayOn(eng::AudioSource* source, const char* ch, const Clips& clips, int id, int bank) {
@@ -95,7 +99,7 @@ void C_Sound::f_Loop(int _idLoop, bool _work) {
 void C_Sound::f_SetVoice(int _id) {
   if (_id < 0 || !m_sound) return;
   if (m_launge >= static_cast<int>(s_voice.size())) {
-    eng::Log::Error("sound: no voice bank " + std::to_string(m_launge));
+    ReportOnce("sound: no voice bank " + std::to_string(m_launge));
     return;
   }
   PlayOn(ma_voice, "voice", s_voice[m_launge].ma_voiceClip, _id, m_launge);

@@ -5,6 +5,8 @@
 // scene's clip lists). Music and sound switches come from the SDK settings.
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,9 +51,12 @@ class C_Sound : public eng::Component, public ITambroAudioController, public Sin
   int m_launge = 0;
 
  private:
-  static std::shared_ptr<eng::AudioClip> ClipAt(const Clips& clips, int id, const char* list);
+  std::shared_ptr<eng::AudioClip> ClipAt(const Clips& clips, int id, const char* list);
+  // A gap in the scene's clip lists is said once, not at every play.
+  void ReportOnce(const std::string& fault);
   void PlayOn(eng::AudioSource* source, const char* ch, const Clips& clips, int id, int bank = -1);
   static void Trace(const char* ch, const char* op, int id = -1, int bank = -1);
   static void Silence(eng::AudioSource* source);
   int m_bgId = -1;
+  std::set<std::string> m_reported;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "game/Mananger/C_GameMananger.h"
 #include "game/UI/C_Targets.h"
 
 namespace {
@@ -40,7 +41,11 @@ void C_TouchController::f_SetTouch(I_Touch* _touch) {
   SetClik(true);
 }
 
+bool C_TouchController::f_Listening() const { return m_clik && !C_GameMananger::f_ScreenCovered(); }
+
 void C_TouchController::Update() {
+  // What the child cannot see cannot be touched; the list of it waits as well.
+  if (C_GameMananger::f_ScreenCovered()) return;
   C_Targets::EmitIfRequested(m_clik);
   if (!m_clik) return;
   const auto& touches = eng::Input::touches();
@@ -56,19 +61,23 @@ void C_TouchController::Update() {
       case eng::TouchPhase::Stationary:
         if (t.fingerId == m_fingerId && c_touch) c_touch->f_Drag(TouchWorld(t.position));
         break;
+      // A cancel (a system gesture or an overlay took the finger) ends the
+      // touch like a lift, so a held tool goes back and the eyes let go of it.
       case eng::TouchPhase::Ended:
-        if (t.fingerId != m_fingerId) break;
-        m_time = 1.0f;
-        if (c_touch) {
-          c_touch->f_Up(TouchWorld(t.position));
-          c_touch = nullptr;
-        }
-        m_fingerId = -1;
-        break;
       case eng::TouchPhase::Cancelled:
+        if (t.fingerId == m_fingerId) Release(TouchWorld(t.position));
         break;
     }
   }
+}
+
+void C_TouchController::Release(eng::Vec2 world) {
+  m_time = 1.0f;
+  if (c_touch) {
+    c_touch->f_Up(world);
+    c_touch = nullptr;
+  }
+  m_fingerId = -1;
 }
 
 void C_TouchController::RunReleaseTimer() {

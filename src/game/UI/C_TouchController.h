@@ -17,6 +17,11 @@ class C_TouchController : public eng::Component, public Singleton<C_TouchControl
   // Hands the drag to `_touch` and unlocks input.
   void f_SetTouch(I_Touch* _touch);
 
+  // Touches count: input is unlocked and no fade covers the screen.
+  bool f_Listening() const;
+  // True while `_touch` is the held target.
+  static bool f_Holds(const I_Touch* _touch) { return _get && _touch && _get->c_touch == _touch; }
+
   // Locks or unlocks input through whichever controller exists (a no-op without one).
   static void Lock() { if (_get) _get->f_DoneTouch(false); }
   static void Unlock() { if (_get) _get->f_DoneTouch(true); }
@@ -29,5 +34,7 @@ class C_TouchController : public eng::Component, public Singleton<C_TouchControl
  private:
   void SetClik(bool clik);
   bool HitTest(eng::Vec2 screen);
+  // The followed finger left the screen: its target gets f_Up at `world`.
+  void Release(eng::Vec2 world);
   void RunReleaseTimer();
 };

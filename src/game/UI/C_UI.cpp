@@ -1,6 +1,7 @@
 #include "game/UI/C_UI.h"
 
 #include "engine/core/Transform.h"
+#include "game/ChoiseCharacter/C_MG_ChoiseCharacter.h"
 #include "game/Other/ScreenEdge.h"
 #include "game/Mananger/C_GameMananger.h"
 #include "game/Mananger/C_Sound.h"
@@ -68,8 +69,13 @@ void C_UI::ClikSetting() {
 }
 
 void C_UI::ShowGameTop() {
-  TambroCalls::GameTopShow([](bool _isBeforeShowing) {
-    if (C_TouchController::_get) C_TouchController::_get->f_DoneTouch(!_isBeforeShowing);
-  },
-                           [] { C_TouchController::Unlock(); });
+  // The game top's answers hand input back only while the waiting room waits
+  // for a patient: once one is chosen, the walk and the level switch own it,
+  // and the game top's late finish (it comes when the room closes) must not
+  // let a second tap replace the chosen patient.
+  auto input = [](bool _clik) {
+    if (C_MG_ChoiseCharacter::f_WaitsForPatient() && C_TouchController::_get)
+      C_TouchController::_get->f_DoneTouch(_clik);
+  };
+  TambroCalls::GameTopShow([input](bool _isBeforeShowing) { input(!_isBeforeShowing); }, [input] { input(true); });
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
@@ -54,7 +55,7 @@ void OfflineTambro::ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _
 }
 
 void OfflineTambro::AppQuit() {
-  if (eng::Engine::HasCurrent()) eng::Engine::Current().RequestQuit();
+  if (eng::Engine::HasCurrent()) eng::AppLifecycle::Quit(eng::Engine::Current(), "game");
 }
 
 void OfflineTambro::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The built-in player treats patients from the waiting room to the end of
 their treatments without getting stuck, every tool of the scene gets used,
-and two runs with the same seed write the same event trace."""
+the turns of each treatment come in the order its scenario lays the tools on
+the plate, a child's wrong picks from a plate with a choice are answered, and
+two runs with the same seed write the same event trace."""
 import json
 import subprocess
 import sys
@@ -19,6 +21,37 @@ def run(game: str, out: Path, name: str) -> tuple[str, list[str]]:
     return trace.read_text(), lines
 
 
+def expected_turns(scenario: dict) -> list[tuple[int, int]]:
+    """(step, problem id) of every turn: turn k is the k-th tool's in step order
+    (tools that serve one problem id together, as the brackets do, share the
+    turn of the first of them), one turn per problem id."""
+    steps = [k for k, step in enumerate(scenario["steps"]) for _ in step]
+    return [(steps[i], i) for i in range(len(scenario["problems"]))]
+
+
+def check_turns(events: list[dict], scenarios: list[dict]) -> None:
+    played, scenario = [], None
+    for e in events:
+        if e["ev"] == "scenario":
+            scenario, played = e["id"], []
+        elif e["ev"] == "turn":
+            played.append((e["step"], e["problem"]))
+        elif e["ev"] == "done":
+            want = expected_turns(scenarios[scenario])
+            assert played == want, f"scenario {scenario}: turns {played}, laid out as {want}"
+
+
+def check_wrong_tools(events: list[dict]) -> None:
+    wrong = [e for e in events if e["ev"] == "wrongTool"]
+    assert wrong, "the player never picked a wrong tool from a plate with a choice"
+    turn = None
+    for e in events:
+        if e["ev"] == "turn":
+            turn = e["problem"]
+        elif e["ev"] == "wrongTool":
+            assert e["turn"] == turn and e["problem"] != turn, e
+
+
 def main() -> int:
     game, out = sys.argv[1], Path(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)
@@ -32,6 +65,8 @@ def main() -> int:
     scenarios = json.loads((Path(__file__).resolve().parents[3] / "resources/Game/Scene/scenarios.json").read_text())
     wanted = {t if isinstance(t, str) else t["class"] for s in scenarios["scenarios"] for step in s["steps"] for t in step}
     assert wanted <= used, f"tools never used: {sorted(wanted - used)}"
+    check_turns(events, scenarios["scenarios"])
+    check_wrong_tools(events)
     print("\n".join(summary))
     return 0
 

@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EngineFixture.h"
@@ -117,6 +119,44 @@ TEST_F(AudioTest, LoopingPlaysUntilStoppedAndNoClipPlaysNothing) {
   auto* empty = Make("empty")->AddComponent<eng::AudioSource>();
   empty->Play();
   EXPECT_FALSE(empty->isPlaying());
+}
+
+// Ways a source's object stops being active: itself, an ancestor, or moving under a hidden parent.
+TEST_F(AudioTest, ASourceStopsWhenItsObjectIsDeactivatedAndStaysStopped) {
+  const std::vector<std::pair<const char*, std::function<void(eng::GameObject*, eng::GameObject*)>>> ways = {
+      {"itself", [](eng::GameObject* source, eng::GameObject*) { source->SetActive(false); }},
+      {"its parent", [](eng::GameObject*, eng::GameObject* parent) { parent->SetActive(false); }},
+      {"moved under a hidden object",
+       [this](eng::GameObject* source, eng::GameObject*) {
+         eng::GameObject* hidden = Make("hidden");
+         hidden->SetActive(false);
+         source->SetParent(hidden);
+       }},
+  };
+  for (const auto& [way, deactivate] : ways) {
+    eng::GameObject* parent = Make("level");
+    auto* s = Make("music", parent)->AddComponent<eng::AudioSource>();
+    s->setClip(eng::AudioClip::Load("Sound/half"));
+    s->loop = true;
+    s->Play();
+    Step();
+    trace.clear();
+    deactivate(&s->gameObject(), parent);
+    EXPECT_FALSE(s->isPlaying()) << way;
+    ASSERT_EQ(trace.size(), 1u) << way;
+    EXPECT_NE(trace[0].find(R"("op":"stop")"), std::string::npos) << way;
+    parent->SetActive(true);
+    s->gameObject().SetActive(true);
+    Step();
+    EXPECT_FALSE(s->isPlaying()) << way << ": coming back does not resume it";
+    EXPECT_NE(s->clip(), nullptr) << way;
+  }
+  // A source that was not playing is left alone: no stop line.
+  eng::GameObject* quiet = Make("quiet");
+  quiet->AddComponent<eng::AudioSource>()->setClip(eng::AudioClip::Load("Sound/half"));
+  trace.clear();
+  quiet->SetActive(false);
+  EXPECT_TRUE(trace.empty());
 }
 
 TEST_F(AudioTest, EveryCallGoesIntoTheTrace) {

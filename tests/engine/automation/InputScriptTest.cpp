@@ -97,6 +97,30 @@ TEST_F(InputScriptTest, PausingCancelsAHeldTouch) {
   EXPECT_TRUE(engine->paused());
 }
 
+TEST_F(InputScriptTest, ACancelNeedsNoPositionAndEndsTheTouchWhereTheFingerIs) {
+  auto script = eng::InputScript::Parse(R"({"t":0,"type":"down","finger":1,"x":0.1,"y":0.1}
+{"t":0.02,"type":"move","finger":1,"x":0.5,"y":0.5}
+{"t":0.04,"type":"cancel","finger":1}
+{"t":0.05,"type":"cancel","finger":1,"x":0.5}
+{"t":0.06,"type":"cancel","finger":1,"x":0.9,"y":0.9})",
+                                        "s");
+  ASSERT_EQ(script.entries().size(), 4u) << "a cancel with only x is an error";
+  EXPECT_EQ(script.entries()[2].op, eng::InputScript::Op::Cancel);
+  EXPECT_EQ(script.entries()[3].op, eng::InputScript::Op::Cancel);
+  eng::InputScript::Play(std::move(script), *engine);
+  std::vector<std::string> phases;
+  for (int i = 0; i < 6; ++i) {
+    Step();
+    for (auto& t : eng::Input::touches())
+      phases.push_back(std::string(eng::ToString(t.phase)) + "@" + std::to_string(int(t.position.x)));
+  }
+  // 1/60 s frames: the move lands in frame 2, the cancel in frame 3; the
+  // second cancel finds the finger gone.
+  EXPECT_EQ(phases, (std::vector<std::string>{"began@100", "moved@500", "cancelled@500"}));
+  ASSERT_FALSE(trace.empty());
+  EXPECT_NE(trace.back().find("\"phase\":\"cancelled\",\"x\":0.0,\"y\":0.0"), std::string::npos) << trace.back();
+}
+
 TEST(Autoplay, StartsTheRegisteredPlayerOnly) {
   eng::Autoplay::Register(nullptr);
   EXPECT_FALSE(eng::Autoplay::Start(1));

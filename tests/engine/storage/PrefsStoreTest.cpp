@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AppLifecycle.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsStore.h"
@@ -133,6 +138,155 @@ TEST_F(PrefsTest, TheProcessStoreOpensInTheDataFolderAndSavesAtClose) {
   EXPECT_FALSE(eng::Prefs::HasKey("mk_languageTambroCenter"));  // back in memory
   eng::PrefsStore again(dir / eng::Prefs::kFileName);
   EXPECT_EQ(again.GetInt("mk_languageTambroCenter"), 30);
+}
+
+// Error lines written while `f` runs.
+template <class F>
+std::string ErrorsOf(F f) {
+  std::string logged;
+  int sink = eng::Log::AddSink([&](eng::LogLevel level, std::string_view text) {
+    if (level == eng::LogLevel::Error) logged += std::string(text) + "\n";
+  });
+  f();
+  eng::Log::RemoveSink(sink);
+  return logged;
+}
+
+// A second connection to the store's file, as another process would hold it.
+class OtherConnection {
+ public:
+  explicit OtherConnection(const fs::path& file) { sqlite3_open(file.c_str(), &db_); }
+  ~OtherConnection() { sqlite3_close(db_); }
+  bool Run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+constexpr std::chrono::milliseconds kShortWait{50};
+
+TEST_F(PrefsTest, RowsWithoutAKeyAreSkippedAndTheOthersKept) {
+  {
+    // A table made elsewhere, without the NOT NULL that ours has.
+    OtherConnection other(file);
+    ASSERT_TRUE(other.Run("CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+                          "INSERT INTO prefs VALUES (NULL, 5), ('mk_musicTambroSetting', 1), (NULL, 'x'),"
+                          " ('name', 'Bear')"));
+  }
+  std::optional<eng::PrefsStore> a;
+  std::string logged = ErrorsOf([&] { a.emplace(file); });
+  EXPECT_NE(logged.find("2 row(s) without a key"), std::string::npos) << logged;
+  ASSERT_TRUE(a->persistent());
+  EXPECT_EQ(a->GetInt("mk_musicTambroSetting"), 1);
+  EXPECT_EQ(a->GetString("name"), "Bear");
+  EXPECT_FALSE(a->HasKey(""));
+  EXPECT_EQ(FilesAside(), 0);
+  a->SetInt("mk_soundTambroSetting", 1);
+  ASSERT_TRUE(a->Save());
+  a.reset();
+  eng::PrefsStore b(file);
+  EXPECT_EQ(b.GetInt("mk_musicTambroSetting"), 1);
+  EXPECT_EQ(b.GetInt("mk_soundTambroSetting"), 1);
+}
+
+// Another process holding the file locked past the wait: in the old rollback
+// journal with an exclusive transaction, or in the write-ahead log with an
+// exclusive locking mode.
+struct LockCase {
+  const char* name;
+  const char* create;  // makes the file as its last writer left it
+  const char* lock;
+};
+
+class BusyStoreTest : public PrefsTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(BusyStoreTest, ABusyStoreIsNeitherMovedAsideNorOverwritten) {
+  {
+    OtherConnection maker(file);
+    ASSERT_TRUE(maker.Run(GetParam().create));
+  }
+  auto holder = std::make_unique<OtherConnection>(file);
+  ASSERT_TRUE(holder->Run(GetParam().lock));
+  std::optional<eng::PrefsStore> a;
+  std::string logged = ErrorsOf([&] { a.emplace(file, kShortWait); });
+  EXPECT_NE(logged.find("held by another process"), std::string::npos) << logged;
+  EXPECT_EQ(logged.find("moved to"), std::string::npos) << logged;
+  EXPECT_EQ(FilesAside(), 0);
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_FALSE(a->persistent());
+  // Play goes on in memory; what could not be read is not written over.
+  EXPECT_EQ(a->GetInt("mk_musicTambroSetting", 0), 0);
+  a->SetInt("mk_musicTambroSetting", 0);
+  EXPECT_EQ(a->GetInt("mk_musicTambroSetting", 7), 0);
+  a->Save();
+  a.reset();
+  holder.reset();  // the other process ends
+  eng::PrefsStore b(file);
+  EXPECT_EQ(b.GetInt("mk_musicTambroSetting"), 1) << "the parent's music-off is kept";
+  EXPECT_EQ(FilesAside(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, BusyStoreTest,
+    ::testing::Values(
+        LockCase{"RollbackJournal",
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                 "INSERT INTO prefs VALUES ('mk_musicTambroSetting', 1)",
+                 "BEGIN EXCLUSIVE; INSERT INTO prefs VALUES ('other', 1)"},
+        LockCase{"WriteAheadLog",
+                 "PRAGMA journal_mode=WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                 "INSERT INTO prefs VALUES ('mk_musicTambroSetting', 1)",
+                 "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES ('other', 1)"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(PrefsTest, AStoreThatCannotBeCreatedSaysSoAndMovesNothing) {
+  std::ofstream(dir / "blocker") << "a file where the folder should be";
+  std::optional<eng::PrefsStore> a;
+  std::string logged = ErrorsOf([&] { a.emplace(dir / "blocker" / "prefs.sqlite", kShortWait); });
+  EXPECT_NE(logged.find("cannot be used"), std::string::npos) << logged;
+  EXPECT_EQ(logged.find("moved to"), std::string::npos) << logged;
+  EXPECT_EQ(FilesAside(), 0);
+  EXPECT_FALSE(a->persistent());
+  a->SetInt("k", 3);
+  EXPECT_EQ(a->GetInt("k"), 3);
+}
+
+class ProcessStoreTest : public PrefsTest {
+ protected:
+  void TearDown() override {
+    eng::Prefs::Close();
+    PrefsTest::TearDown();
+  }
+  int Saved(const char* key) { return eng::PrefsStore(dir / eng::Prefs::kFileName).GetInt(key, -1); }
+};
+
+TEST_F(ProcessStoreTest, EveryChangeReachesTheFileWithoutAQuit) {
+  eng::Prefs::Open(dir);
+  eng::Prefs::SetInt("mk_musicTambroSetting", 1);
+  EXPECT_EQ(Saved("mk_musicTambroSetting"), 1);
+  eng::Prefs::SetString("mk_languageTambroCenter", "ru");
+  EXPECT_EQ(eng::PrefsStore(dir / eng::Prefs::kFileName).GetString("mk_languageTambroCenter"), "ru");
+  eng::Prefs::DeleteKey("mk_musicTambroSetting");
+  EXPECT_EQ(Saved("mk_musicTambroSetting"), -1);
+  eng::Prefs::SetInt("a", 1);
+  eng::Prefs::DeleteAll();
+  EXPECT_EQ(Saved("a"), -1);
+}
+
+TEST_F(ProcessStoreTest, PausingSavesWhatAnEarlierSaveCouldNot) {
+  eng::Prefs::Open(dir, kShortWait);
+  eng::Prefs::SetInt("mk_soundTambroSetting", 0);
+  {
+    OtherConnection writer(dir / eng::Prefs::kFileName);
+    ASSERT_TRUE(writer.Run("BEGIN IMMEDIATE"));  // holds the write lock
+    std::string logged = ErrorsOf([] { eng::Prefs::SetInt("mk_soundTambroSetting", 1); });
+    EXPECT_NE(logged.find("cannot begin a save"), std::string::npos) << logged;
+    ASSERT_TRUE(writer.Run("ROLLBACK"));
+  }
+  EXPECT_EQ(Saved("mk_soundTambroSetting"), 0);
+  eng::Engine engine;
+  eng::AppLifecycle::SetPaused(engine, true, "test");
+  EXPECT_EQ(Saved("mk_soundTambroSetting"), 1);
 }
 
 TEST(DataFolder, FlagThenXdgThenHome) {

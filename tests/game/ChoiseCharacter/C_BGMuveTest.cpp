@@ -42,6 +42,7 @@ class WaitingRoomTest : public test::GameFixture {
       if (door->ms_sr->sprite == doorFrames[i]) return static_cast<int>(i);
     return -1;
   }
+  float DoorX() const { return door->transform().position().x; }
   static constexpr float kLeft = -16.0f / 9.0f;
 };
 
@@ -119,7 +120,7 @@ TEST_F(WaitingRoomTest, ChosenPatientWalksWhileTheRoomScrollsToTheDoor) {
 
   ASSERT_TRUE(RunUntil([&] { return !Events("level").empty(); }, 6));
   EXPECT_NEAR(RoomX(), room->m_maxPos.y, 0.1f + 4.0f / 60.0f);
-  EXPECT_NEAR(p->transform().position().x, 1.5f, 1e-4f);
+  EXPECT_NEAR(p->transform().position().x, DoorX(), 1e-4f) << "in the doorway, not in front of the door";
   EXPECT_EQ(Sounds("loop", "stop").size(), 1u);
   EXPECT_EQ(Sounds("other", "play").back().value("id", -1), 3);
   Seconds(0.3f);
@@ -138,9 +139,46 @@ TEST_F(WaitingRoomTest, TapAtTheFarEndWalksStraightToTheDoor) {
   EXPECT_FALSE(p->IsRoutineRunning("IEMuve"));
   EXPECT_TRUE(p->IsRoutineRunning("IEDoneMuve"));
   float t = Elapsed([&] { return !Events("level").empty(); }, 5);
-  EXPECT_NEAR(t, 2.5f, 3.0f / 60.0f);
-  EXPECT_NEAR(p->transform().position().x, 1.5f, 1e-4f);
-  EXPECT_NEAR(p->transform().position().y, y, 1e-4f);
+  EXPECT_NEAR(t, 2.5f + 0.4f, 3.0f / 60.0f) << "2.5 s to the doorway, 0.4 s stepping in";
+  EXPECT_NEAR(p->transform().position().x, DoorX(), 1e-4f);
+  EXPECT_NEAR(p->transform().position().y, y + 0.08f, 1e-4f) << "a little deeper in";
+}
+
+// The patient walks into the doorway, steps in behind the leaf and the door closes in front of it.
+TEST_F(WaitingRoomTest, ThePatientGoesThroughTheDoorBeforeItCloses) {
+  door->ms_sr->sortingOrder = 9;
+  C_Character* p = ShownPatients()[1];
+  std::vector<eng::SpriteRenderer*> pictures;
+  for (int order : {10, 12}) {
+    pictures.push_back(eng::GameObject::Create("Part", &p->gameObject())->AddComponent<eng::SpriteRenderer>());
+    pictures.back()->sortingOrder = order;
+  }
+  Tap(XY(p->transform().position()));
+  ASSERT_TRUE(RunUntil([&] { return DoorFrame() == 8; }, 3));
+  bool stepped = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (!stepped && pictures[1]->sortingOrder < door->ms_sr->sortingOrder) {
+      stepped = true;
+      EXPECT_NEAR(p->transform().position().x, DoorX(), 1e-4f) << "steps in only in the doorway";
+    }
+    if (!stepped) {
+      EXPECT_EQ(pictures[1]->sortingOrder, 12) << "in front of the door while it walks";
+    }
+    return DoorFrame() < 8;
+  }, 5));
+  EXPECT_TRUE(stepped);
+  EXPECT_EQ(pictures[0]->sortingOrder, 6) << "its parts keep their own order, under the leaf";
+  EXPECT_EQ(pictures[1]->sortingOrder, 8);
+  EXPECT_NEAR(p->transform().localScale().x, 0.85f, 1e-4f);
+  EXPECT_TRUE(p->gameObject().activeSelf()) << "hidden by the closing leaf, not by vanishing";
+
+  // The next opening of the waiting room finds it as it was.
+  ASSERT_TRUE(RunUntil([&] { return TreatmentReady(); }, 8));
+  manager->f_ChoiseGame(0);
+  ASSERT_TRUE(RunUntil([&] { return WaitingRoomReady(); }, 8));
+  EXPECT_EQ(pictures[0]->sortingOrder, 10);
+  EXPECT_EQ(pictures[1]->sortingOrder, 12);
+  EXPECT_FLOAT_EQ(p->transform().localScale().x, 1.0f);
 }
 
 TEST_F(WaitingRoomTest, PatientsLineListsTheShownOnesInGroupOrderLeftThenRight) {

@@ -136,4 +136,21 @@ TEST_F(SoundTest, StopSoundSilencesEveryChannel) {
   }
 }
 
+TEST_F(SoundTest, AMissingClipOrBankIsLoggedOnceHoweverOftenItIsAskedFor) {
+  sound->ma_otherClip[3] = nullptr;  // a gap in the list
+  errors.clear();
+  for (int i = 0; i < 50; ++i) {
+    sound->f_Other(3);
+    sound->f_Other(999);
+    sound->f_SetVoice(99);
+  }
+  Settings(true, true, 38);
+  sound->s_voice.resize(2);  // no bank for Ukrainian
+  for (int i = 0; i < 50; ++i) sound->f_SetVoice(1);
+  EXPECT_EQ(errors, (std::vector<std::string>{"sound: no clip 3 in other", "sound: no clip 999 in other",
+                                              "sound: no clip 99 in voice", "sound: no voice bank 2"}));
+  sound->f_Other(4);  // the clips that exist still play
+  EXPECT_TRUE(sound->ma_other[0]->isPlaying());
+}
+
 }  // namespace

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "engine/automation/InputScript.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Screen.h"
+#include "game/Character/C_CharacterGame.h"
+#include "game/Character/C_Eyes.h"
 #include "game/GameFixture.h"
 #include "engine/input/Input.h"
 #include "game/ChoiseCharacter/C_BGMuve.h"
@@ -95,24 +103,38 @@ TEST_F(TouchTest, ATouchThatBeganOnNothingIsNotFollowed) {
   EXPECT_TRUE(a->ups.empty());
 }
 
-TEST_F(TouchTest, CancelledTouchKeepsItsTargetUntilTheReleaseTimerRunsOut) {
-  // A lift sets the timer to 1; it then runs down at half speed while nothing touches.
-  Tap(kB);
-  ASSERT_EQ(b->ups.size(), 1u);
-  Seconds(0.5f);  // timer at about 0.75
-
+// Android cancels touches on system gestures and overlays; the held object must not stay held.
+TEST_F(TouchTest, ACancelEndsTheTouchLikeALiftAtItsLastPosition) {
   Down(kA);
   Step();
-  eng::Input::pointers().CancelAll();
+  Move({0.4f, -0.3f});
   Step();
-  EXPECT_EQ(touch->c_touch, a) << "a cancelled touch leaves its target in place";
-  EXPECT_TRUE(a->ups.empty());
-
-  // About 1.5 s more without touches empties the timer; the target goes without f_Up.
-  float t = Elapsed([&] { return touch->c_touch == nullptr; }, 3);
-  EXPECT_NEAR(t, 1.5f, 2.5f / 60.0f);
-  EXPECT_TRUE(a->ups.empty());
+  Push(eng::PointerEvent::Cancel, {-1.5f, 0.9f});  // a cancel's own position is not used
+  Step();
+  ASSERT_EQ(a->ups.size(), 1u);
+  EXPECT_NEAR(a->ups[0].x, 0.4f, 1e-4f);
+  EXPECT_NEAR(a->ups[0].y, -0.3f, 1e-4f);
+  EXPECT_EQ(touch->c_touch, nullptr);
   EXPECT_EQ(touch->m_fingerId, -1);
+  EXPECT_FLOAT_EQ(touch->m_time, 1.0f);
+
+  // The next finger takes a target at once.
+  Tap(kB);
+  EXPECT_EQ(b->downs.size(), 1u);
+  EXPECT_EQ(b->ups.size(), 1u);
+}
+
+TEST_F(TouchTest, CancellingAllFingersReleasesOnlyTheFollowedOne) {
+  Down(kA, 1);
+  Step();
+  Down(kB, 2);  // a second finger, not followed
+  Step();
+  eng::Input::pointers().CancelAll();  // the window lost focus, the application paused
+  Step();
+  EXPECT_EQ(a->ups.size(), 1u);
+  EXPECT_TRUE(b->downs.empty());
+  EXPECT_TRUE(b->ups.empty());
+  EXPECT_EQ(touch->c_touch, nullptr);
 }
 
 TEST_F(TouchTest, ReleaseTimerRunsTwoSecondsAfterTheLastLift) {
@@ -148,6 +170,47 @@ TEST_F(TouchTest, LockedInputIgnoresTouchesAndEveryChangeIsTraced) {
   Step();
   EXPECT_EQ(Events("targets").size(), 2u);
   EXPECT_EQ(Events("input").size(), lines.size());
+}
+
+}  // namespace
+
+namespace {
+
+using CancelledDragTest = test::GameFixture;
+
+// The whole path a script's cancel takes: the reader, the touch list, the controller, the tool.
+TEST_F(CancelledDragTest, AScriptedCancelPutsTheToolBackAndThePupilsLetGo) {
+  OpenTreatment();
+  ASSERT_TRUE(RunUntil([&] { return BarSettled(); }, 3));
+  test::TestTool* tool = CurrentTool();
+  ASSERT_NE(tool, nullptr);
+  eng::Vec3 slot = tool->transform().localPosition();
+  auto norm = [](eng::Vec2 world) {
+    eng::Vec2 s = ScreenOf(world);
+    return std::to_string(s.x / float(eng::Screen::width())) + ",\"y\":" +
+           std::to_string(s.y / float(eng::Screen::height()));
+  };
+  double now = eng::Time::time();
+  auto line = [&](double dt, const char* type, const std::string& at) {
+    return "{\"t\":" + std::to_string(now + dt) + ",\"type\":\"" + type + "\",\"finger\":4" +
+           (at.empty() ? "" : ",\"x\":" + at) + "}\n";
+  };
+  std::string text = line(0.0, "down", norm(XY(tool->transform().position()))) +
+                     line(0.1, "move", norm({1.6f, 0.9f})) + line(0.5, "move", norm({1.6f, 0.9f})) +
+                     line(0.6, "cancel", "");
+  eng::InputScript::Play(eng::InputScript::Parse(text, "cancel.jsonl"), *engine);
+  ASSERT_TRUE(RunUntil([&] { return touch->c_touch != nullptr; }, 1));
+  ASSERT_TRUE(RunUntil([&] { return figures[0]->c_eyes[0]->transform().localPosition().x > 0.03f; }, 1))
+      << "the pupils follow the held tool";
+
+  ASSERT_TRUE(RunUntil([&] { return touch->c_touch == nullptr; }, 1)) << "the cancel ends the hold";
+  EXPECT_TRUE(tool->IsRoutineRunning("IEReturn"));
+  EXPECT_FLOAT_EQ(figures[0]->c_eyes[0]->transform().localPosition().x, 0.0f);
+  ASSERT_TRUE(RunUntil([&] { return !tool->IsRoutineRunning("IEReturn"); }, 2));
+  EXPECT_NEAR(tool->transform().localPosition().x, slot.x, 1e-4f);
+  EXPECT_NEAR(tool->transform().localPosition().y, slot.y, 1e-4f);
+  auto ups = Events("tool");
+  EXPECT_TRUE(std::any_of(ups.begin(), ups.end(), [](const nlohmann::json& e) { return e.value("op", "") == "up"; }));
 }
 
 }  // namespace

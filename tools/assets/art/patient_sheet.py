@@ -113,14 +113,18 @@ def _svg(W, H, x0, y1, body, px_per_unit=180):
             f'viewBox="{f(x0 * PPU)} {f(-y1 * PPU)} {f(W * PPU)} {f(H * PPU)}">\n' + "\n".join(body) + "\n</svg>\n")
 
 
+def _door_xml(room, frame):
+    """The doorway with the leaf's frame over it, as the game draws them."""
+    return "\n".join(s.xml for pic in (room.door_inside_pic()[0], room.door_pic(frame)[0]) for s in pic.shapes)
+
+
 def room_sheet(door_frame=8):
     """The whole waiting room with two patients of every group and the door."""
     from . import room
     full = room.room_pic()
     body = ["\n".join(s.xml for s in full.shapes)]
-    door, _, _ = room.door_pic(door_frame)
     body.append(f'<g transform="translate({f(room.DOOR_X * PPU)},{f(-room.DOOR_Y * PPU)})">'
-                + "\n".join(s.xml for s in door.shapes) + "</g>")
+                + _door_xml(room, door_frame) + "</g>")
     for g in room.room_data()["groups"]:
         for place, name in zip(g["places"], g["patients"][:2]):
             mod = module(name)
@@ -135,9 +139,8 @@ def door_sheet():
     from . import room
     body = []
     for i in range(9):
-        pic, _, _ = room.door_pic(i)
         body.append(f'<g transform="translate({f((0.4 + i * 0.75) * PPU)},{f(0.6 * PPU)})">'
-                    + "\n".join(s.xml for s in pic.shapes) + "</g>")
+                    + _door_xml(room, i) + "</g>")
     return _svg(6.8, 1.4, 0, 0.8, ['<rect x="0" y="-288" width="2448" height="504" fill="#ffe6b3"/>'] + body, 120)
 
 

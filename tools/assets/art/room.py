@@ -134,22 +134,34 @@ def room_data():
     return {"width": WIDTH, "height": 2.0, "floorY": FLOOR_Y,
             "tiles": [{"sprite": f"Game/ChoiseCharacter/Room/{i}", "pos": [i * TILE, 0.0]} for i in range(TILES)],
             "target": [WIDTH, 0.0],
-            "door": {"pos": [DOOR_X, DOOR_Y], "frames": [f"Game/ChoiseCharacter/Door/{i}" for i in range(9)]},
+            "door": {"pos": [DOOR_X, DOOR_Y], "inside": "Game/ChoiseCharacter/Door/Inside",
+                     "frames": [f"Game/ChoiseCharacter/Door/{i}" for i in range(9)]},
             "groups": [{"label": " / ".join(g), "patients": g, "pos": [x, GROUP_Y], "places": PLACES}
                        for g, x in zip(GROUPS, GROUP_X)]}
 
 
-# -- the door, 9 frames from closed (0) to open (8)
+# -- the door: the bright treatment room seen through the doorway, and the
+# leaf in 9 frames from closed (0) to open (8). They are two pictures so that
+# a patient can stand between them: in the doorway, behind the closing leaf.
+
+def _door_box() -> tuple:
+    return (-DOOR_W / 2 - 0.01, -0.07, DOOR_W / 2 + 0.01, DOOR_H + 0.07)
+
+
+def door_inside_pic() -> tuple:
+    p = Pic(width=0.014)
+    w, h = DOOR_W, DOOR_H
+    p.rect(-w / 2, 0, w, h, INSIDE, False)
+    p.rect(-w / 2, 0, w, h * 0.3, "#bfe9c9", False)
+    p.circle(0.05, h * 0.72, 0.09, "#fff3a8", False)
+    p.star(0.05, h * 0.72, 0.06, 0.03, fill="#ffd84a", sw=0.006)
+    return p, (0, 0), _door_box()
+
 
 def door_pic(frame: int) -> tuple:
     p = Pic(width=0.014)
     w, h = DOOR_W, DOOR_H
     a = math.radians(82 * frame / 8)
-    # the bright treatment room behind the door
-    p.rect(-w / 2, 0, w, h, INSIDE, False)
-    p.rect(-w / 2, 0, w, h * 0.3, "#bfe9c9", False)
-    p.circle(0.05, h * 0.72, 0.09, "#fff3a8", False)
-    p.star(0.05, h * 0.72, 0.06, 0.03, fill="#ffd84a", sw=0.006)
     # the leaf, hinged at the left jamb, swinging towards the room
     lw = w * math.cos(a)
     grow = 0.1 * math.sin(a)
@@ -161,4 +173,4 @@ def door_pic(frame: int) -> tuple:
         p.ellipse(x0 + lw * 0.85, h * 0.45, 0.025 * max(lw / w, 0.3), 0.035, "#ffd24d")
         p.ellipse(cx, h * 0.3, 0.12 * lw / w, 0.12, shade(DOOR, 1.2), False)
     p.rect(-w / 2 - 0.005, -0.06, w + 0.01, 0.005, None, False)
-    return p, (0, 0), (-w / 2 - 0.01, -0.07, w / 2 + 0.01, h + 0.07)
+    return p, (0, 0), _door_box()

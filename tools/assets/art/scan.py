@@ -55,8 +55,18 @@ def head_pic(L, mod) -> tuple:
     return to_scan(p), (0, 0)
 
 
-SPOTS = {"Head": [(0.26, -0.3), (-0.28, 0.28), (0.3, 0.2), (-0.22, -0.34)],
-         "Body": [(-0.2, 0.05), (0.22, -0.15), (0.0, -0.25)]}
+def spot_place(L, index):
+    """The hidden spot on this patient's own head or body (figure units): on a
+    cheek or the brow for a head, off the spine for a body, the side taken by
+    the patient's index, so that neighbours in the room differ."""
+    side = 1 if index % 2 == 0 else -1
+    if L.scan_spot == "Body":
+        rx, ry = L.body
+        return side * 0.4 * rx, (-0.3 if index % 4 < 2 else 0.2) * ry
+    rx, ry = L.head
+    if index % 4 < 2:
+        return side * 0.5 * rx, L.mouth_y * 0.55
+    return side * 0.45 * rx, L.eyes[1] + 0.45 * (ry - L.eyes[1])
 
 
 def spot_pic() -> tuple:
@@ -74,8 +84,7 @@ def scan_data(name, index):
     L = mod.LOOK
     parts = {p.name: p for p in figure.game_parts(L, mod, "")}
     where = L.scan_spot
-    spots = SPOTS[where]
-    x, y = (v * SCAN_K for v in spots[index % len(spots)])
+    x, y = (v * SCAN_K for v in spot_place(L, index))
     b = patient_data.base(name, "Scan")
     return {"character": name, "index": index, "body": b + "/Body", "head": b + "/Head",
             "headPos": [v * SCAN_K for v in parts["Head"].pos], "spotParent": where, "spot": [x, y],

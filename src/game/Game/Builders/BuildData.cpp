@@ -9,6 +9,7 @@
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Instrument/C_Tarelka.h"
 #include "game/Game/Zub/C_ZubController.h"
+#include "game/Character/E_Character.h"
 
 namespace build_data {
 
@@ -84,6 +85,30 @@ void EnsureTrayArea(const S_MemberContext& context) {
   if (tray.GetComponent<eng::BoxCollider>()) return;
   // Wider than the visible half of the tray, which lies across the screen's edge.
   tray.AddComponent<eng::BoxCollider>(eng::Vec3{1.0f, 0.8f, 0.2f}, eng::Vec3{0, 0, 0});
+}
+
+nlohmann::json PatientPlacesFile(int index) {
+  return LoadJson(std::string("Game/Characters/") + E_CharacterName(static_cast<E_Character>(index)) + "/Places");
+}
+
+S_CharacterPlaces PatientPlaces(const char* key, int k) {
+  S_CharacterPlaces out;
+  for (int i = 0; i < kCharacterCount; ++i) {
+    nlohmann::json file = PatientPlacesFile(i);
+    const nlohmann::json& entry = Nth(file, key, k);
+    const nlohmann::json& pos = entry.is_object() ? entry.value("pos", nlohmann::json()) : entry;
+    std::optional<S_Place> place;
+    if (pos.is_array() && pos.size() >= 2 && pos[0].is_number() && pos[1].is_number()) {
+      float z = pos.size() > 2 && pos[2].is_number() ? pos[2].get<float>() : 0.0f;
+      place = S_Place{{pos[0].get<float>(), pos[1].get<float>(), z},
+                      entry.is_object() ? member_build::Number(entry, "rotate", 0.0f) : 0.0f};
+    } else if (!entry.is_null()) {
+      eng::Log::Error(std::string("scene: place ") + key + "[" + std::to_string(k) + "] of " +
+                      E_CharacterName(static_cast<E_Character>(i)) + " is not a position");
+    }
+    out.ml_place.push_back(place);
+  }
+  return out;
 }
 
 eng::Transform* MouthRoot(const S_MemberContext& context) {

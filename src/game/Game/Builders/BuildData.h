@@ -13,6 +13,7 @@
 #include "game/Game/C_MemberBuild.h"
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/Problem/C_Problem.h"
+#include "game/Game/Problem/S_CharacterPlaces.h"
 
 namespace eng {
 class GameObject;
@@ -44,6 +45,12 @@ T* Tool(const S_MemberContext& context, const std::string& name);
 // The tray needs a touch area for tools that carry things onto it; one
 // covering its picture is added when the scene gave it none.
 void EnsureTrayArea(const S_MemberContext& context);
+// The places of the k-th problem of a kind in every patient's mouth, from
+// each patient's Game/Characters/<Name>/Places.json list `key` (a place is
+// {"pos": [x, y, z], "rotate": deg} or a bare position).
+S_CharacterPlaces PatientPlaces(const char* key, int k);
+// The object of patient `index`'s places file (an empty object, logged, when missing).
+nlohmann::json PatientPlacesFile(int index);
 // The teeth root of the mouth (parent of things placed in the mouth), or nullptr.
 eng::Transform* MouthRoot(const S_MemberContext& context);
 

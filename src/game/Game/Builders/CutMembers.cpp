@@ -1,5 +1,6 @@
 // Scalpel and cotton with the cut and its stain. The k-th stain of a
-// scenario belongs to its k-th cut and lies at the cut's middle.
+// scenario belongs to its k-th cut and lies at the cut's middle; the cut lies
+// at the k-th cut place of the patient's mouth.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,7 @@ C_Problem* Cut(const S_MemberContext& c) {
   const nlohmann::json& place = build_data::Nth(c.data, "places", k);
   root.transform().setLocalPosition(build_data::Vector3(place, "pos", {0.0f, -0.2f, -0.15f}));
   root.transform().setLocalEulerAngles({0, 0, member_build::Number(place, "rotate", 90.0f)});
+  problem->s_places = build_data::PatientPlaces("cuts", k);
   return problem;
 }
 
@@ -55,10 +57,8 @@ C_Problem* Stain(const S_MemberContext& c) {
     return problem;
   }
   cut->c_wadding = problem;
-  eng::Transform& cutT = cut->transform();
-  root.transform().SetParent(cutT.parent(), false);
-  float length = member_build::Number(c.data, "cutLength", 0.2f);
-  root.transform().setPosition(cutT.TransformPoint({0, length / 2, -0.01f}));
+  problem->m_onCut = {0, member_build::Number(c.data, "cutLength", 0.2f) / 2, -0.01f};
+  problem->f_LayOn(cut->transform());
   return problem;
 }
 }  // namespace

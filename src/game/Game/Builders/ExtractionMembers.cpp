@@ -88,6 +88,7 @@ C_Problem* MouthObject(const S_MemberContext& c) {
   const nlohmann::json& place = build_data::Nth(c.data, "places", k);
   problem->m_startPos = build_data::Vector3(place, "pos", {0, 0, -0.2f});
   problem->m_rotate = member_build::Number(place, "rotate", 0.0f);
+  problem->s_places = build_data::PatientPlaces("objects", k);
   return problem;
 }
 }  // namespace

@@ -102,6 +102,7 @@ C_Problem* SpraySpot(const S_MemberContext& c) {
   go.transform().SetParent(&Frame(c)->transform(), false);
   const nlohmann::json& place = build_data::Nth(c.data, "places", k);
   go.transform().setLocalPosition(build_data::Vector3(place, "pos", {0.0f, 0.0f, -0.1f}));
+  problem->s_places = build_data::PatientPlaces("spray", k);
   return problem;
 }
 }  // namespace

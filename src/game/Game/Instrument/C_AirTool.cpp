@@ -78,5 +78,4 @@ void C_AirTool::Placed(C_Problem* _problem) {
   }
   f_ActivCollider(false);
   problem_fx::Spark(mt_ray ? *mt_ray : Trans());
-  problem_fx::AddProgress();
 }

@@ -39,7 +39,6 @@ void C_Breket::f_RayDone(C_Problem* _problem) {
   _problem->f_Work();
   _problem->f_Work(c_problem);
   problem_fx::Spark(t);
-  problem_fx::AddProgress();
 }
 
 void C_Breket::f_SetVoice() { C_Sound::Voice(eng::Random::Range(kVoiceA, kVoiceB)); }

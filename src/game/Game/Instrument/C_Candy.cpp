@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/Character/C_CharacterControllerGame.h"
-#include "game/Game/Problem/C_ProblemController.h"
+#include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Mananger/C_Sound.h"
 
 namespace {
@@ -46,8 +46,9 @@ void C_Candy::LayOnTongue() {
 }
 
 void C_Candy::f_Down() {
-  // The base press asked already; the magnifier opens only in turn.
-  if (C_ProblemController::_get && C_ProblemController::_get->f_ActivProblemWork(true, m_idProblem))
+  // The base press has asked the problems already (and reacted to a wrong
+  // tool); asking again would react twice to one press.
+  if (C_InstrumentController::_get && C_InstrumentController::_get->m_stepProblem == m_idProblem)
     f_ActivLupa(true);
 }
 

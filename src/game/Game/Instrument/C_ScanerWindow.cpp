@@ -57,7 +57,6 @@ void C_ScanerWindow::f_RayDone(C_Problem* _problem) {
 }
 
 eng::Routine C_ScanerWindow::IEDone() {
-  problem_fx::AddProgress();
   C_Sound::Other(kFoundEffect);
   eng::Curve scale = C_Curve::f_GetCurve(1.0f, 1.2f, 1.0f, 0.5f);
   eng::Curve shake = C_Curve::f_GetCurve(std::vector<float>{0, -10, 10, -10, 10, 0});

@@ -6,7 +6,7 @@
 
 void A_FadingProblem::f_Work() {
   if (m_done) return;
-  float a = problem_fx::FadeStep(ms_sr);
+  float a = problem_fx::FadeStep(*this, ms_sr);
   f_SetAlpha(a);
   if (!f_Faded(a)) return;
   f_SetDone();

@@ -10,4 +10,7 @@ void C_AirToolProblem::f_Init(eng::Transform*) {
   gameObject().SetActive(false);
 }
 
-void C_AirToolProblem::f_SetUsedProblem() { gameObject().SetActive(true); }
+void C_AirToolProblem::f_SetUsedProblem() {
+  s_places.f_Lay(Trans());
+  gameObject().SetActive(true);
+}

@@ -42,7 +42,7 @@ void C_ForcepcProblem::f_Work() {
   f_SetDone();
   f_ActivCollider(false);
   // The settling runs on the tray: the end of the step hides what lies on it,
-  // and the progress step at the settling's end must not be lost with it.
+  // and the spark at the settling's end must not be lost with it.
   C_Tarelka* tray = tool_fx::Tray();
   eng::Component& host = tray ? static_cast<eng::Component&>(*tray) : *this;
   host.StartRoutine("IEMuve", IEMuve());
@@ -53,7 +53,6 @@ eng::Routine C_ForcepcProblem::IEMuve() {
   if (!tooth) co_return;
   eng::Vec2 to{eng::Random::Range(-kSpread, kSpread), eng::Random::Range(-kSpread, kSpread)};
   co_await tool_fx::GlideXY(*tooth, to, kSettleSpeed);
-  problem_fx::AddProgress();
   problem_fx::Spark(Trans());
   tool_fx::SlideTray(false);
   eng::Vec3 p = tooth->localPosition();

@@ -60,5 +60,4 @@ void C_NewZubProblem::f_Work() {
   if (c_zub) c_zub->f_SetNewZub();
   problem_fx::Spark(Trans());
   gameObject().SetActive(false);
-  problem_fx::AddProgress();
 }

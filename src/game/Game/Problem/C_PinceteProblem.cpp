@@ -15,6 +15,10 @@ constexpr float kSpread = 0.1f;
 }  // namespace
 
 void C_PinceteProblem::f_SetUsedProblem() {
+  if (const S_Place* place = s_places.f_Current()) {
+    m_startPos = place->m_pos;
+    m_rotate = place->m_rotate;
+  }
   eng::Transform& t = Trans();
   if (mt_startParent) t.SetParent(mt_startParent, false);
   t.setLocalPosition(m_startPos);
@@ -47,6 +51,5 @@ eng::Routine C_PinceteProblem::IEWork() {
   });
   t.setLocalScale({s, s, 1.0f});
   problem_fx::Spark(t);
-  problem_fx::AddProgress();
   t.setLocalPosition({x.Evaluate(1), y.Evaluate(1), eng::Random::Range(-0.09f, -0.01f)});
 }

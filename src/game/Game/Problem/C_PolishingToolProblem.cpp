@@ -41,7 +41,7 @@ void C_PolishingToolProblem::f_Work() {
     gameObject().SetActive(false);
     problem_fx::Spark(Trans());
   }
-  problem_fx::Advance(kBarSpeed * dt);
+  problem_fx::Advance(*this, kBarSpeed * dt);
   ShowStep();
 }
 

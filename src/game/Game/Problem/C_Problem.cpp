@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/Game/Problem/ProblemFx.h"
 #include "game/Game/Zub/C_Zub.h"
 #include "game/Other/C_Curve.h"
 
@@ -43,4 +44,5 @@ void C_Problem::f_SetDone() {
   if (m_done) return;
   m_done = true;
   eng::EventTrace::Emit("solved", {{"problem", m_traceId}, {"class", f_ClassName()}});
+  problem_fx::Solved(*this);
 }

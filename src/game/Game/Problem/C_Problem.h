@@ -30,7 +30,8 @@ class C_Problem : public eng::Component {
 
   // Its kind's name in the trace ("solved" events) and in target names.
   virtual std::string f_ClassName() const = 0;
-  // Sets m_done once and reports it to the trace.
+  // Sets m_done once and reports it to the trace and the progress bar, which
+  // counts the rest of the problem's share then, whichever way it was solved.
   void f_SetDone();
 
   eng::Transform* mt_trans = nullptr;

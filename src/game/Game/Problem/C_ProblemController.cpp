@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/automation/EventTrace.h"
 #include "engine/core/Log.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Game/Problem/C_Problem.h"
@@ -47,7 +48,10 @@ void C_ProblemController::f_ActivGroupProblem(int _idGroup) {
 bool C_ProblemController::f_ActivProblemWork(bool _activ, int _idProblem) {
   int current = C_InstrumentController::_get ? C_InstrumentController::_get->m_stepProblem : -1;
   if (_idProblem != current) {
-    if (_activ && C_ProgressBar::_get) C_ProgressBar::_get->f_ReactChoiseInstrument();
+    if (_activ) {
+      eng::EventTrace::Emit("wrongTool", {{"problem", _idProblem}, {"turn", current}});
+      if (C_ProgressBar::_get) C_ProgressBar::_get->f_ReactChoiseInstrument();
+    }
     return false;
   }
   ForEachInScenario([](C_Problem* p) { p->f_ActivCollider(false); });
@@ -72,10 +76,13 @@ bool C_ProblemController::f_ChekProblem(int _idProblem) const {
   return true;
 }
 
-int C_ProblemController::f_GetStepProgress() const {
+int C_ProblemController::f_GetStepProgress() const { return static_cast<int>(f_GetStepProblems().size()); }
+
+const std::vector<C_Problem*>& C_ProblemController::f_GetStepProblems() const {
+  static const std::vector<C_Problem*> none;
   const auto& steps = Steps();
   for (const S_Problem& step : steps)
     for (C_Problem* p : step.c_problem)
-      if (p && !p->m_done) return static_cast<int>(step.c_problem.size());
-  return steps.empty() ? 0 : static_cast<int>(steps[0].c_problem.size());
+      if (p && !p->m_done) return step.c_problem;
+  return steps.empty() ? none : steps[0].c_problem;
 }

@@ -17,6 +17,9 @@ class C_ProblemController : public eng::Component, public Singleton<C_ProblemCon
   void f_SetUsedProblemInstrument(bool _activ, int _idProblem);
   bool f_ChekProblem(int _idProblem) const;
   int f_GetStepProgress() const;
+  // The problems of the current problem id: the first step-problem with an
+  // unsolved problem (step-problem 0 when all are solved).
+  const std::vector<C_Problem*>& f_GetStepProblems() const;
 
   std::vector<S_ProblemGroup> s_problem;  // by scenario
   int m_idGroup = 0;

@@ -26,7 +26,11 @@ void C_ScalpelProblem::f_Init(eng::Transform*) {
   gameObject().SetActive(false);
 }
 
-void C_ScalpelProblem::f_SetUsedProblem() { gameObject().SetActive(true); }
+void C_ScalpelProblem::f_SetUsedProblem() {
+  s_places.f_Lay(Trans());
+  if (c_wadding) c_wadding->f_LayOn(Trans());
+  gameObject().SetActive(true);
+}
 
 void C_ScalpelProblem::f_SetUsedInstrument(bool _used) {
   StopRoutine("IEHelp");
@@ -59,8 +63,7 @@ void C_ScalpelProblem::f_Work() {
     f_ActivCollider(false);
     if (c_wadding) c_wadding->f_Activ();
     problem_fx::Spark(Trans());
-    problem_fx::AddProgress();
   }
-  problem_fx::Advance(dt * a / static_cast<float>(problem_fx::StepCount()));
+  problem_fx::Advance(*this, dt * a / static_cast<float>(problem_fx::StepCount()));
   if (mt_cut) mt_cut->setLocalScale({1, a, 1});
 }

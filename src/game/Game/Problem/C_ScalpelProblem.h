@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Game/Problem/C_Problem.h"
+#include "game/Game/Problem/S_CharacterPlaces.h"
 
 namespace eng {
 class GameObject;
@@ -25,6 +26,7 @@ class C_ScalpelProblem : public C_Problem {
   C_WaddingProblem* c_wadding = nullptr;
   eng::Transform* mt_cut = nullptr;  // local y scale = the cut's progress
   std::vector<eng::GameObject*> mg_line;
+  S_CharacterPlaces s_places;  // the place in each patient's mouth, over the scene place
 
  private:
   void ShowDashes(bool show);

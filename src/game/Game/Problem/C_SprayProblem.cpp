@@ -14,10 +14,13 @@ void C_SprayProblem::f_Init(eng::Transform*) {
   m_done = false;
 }
 
-void C_SprayProblem::f_SetUsedProblem() { gameObject().SetActive(true); }
+void C_SprayProblem::f_SetUsedProblem() {
+  s_places.f_Lay(Trans());
+  gameObject().SetActive(true);
+}
 
 void C_SprayProblem::f_Work() {
-  float a = problem_fx::FadeStep(ms_sr);
+  float a = problem_fx::FadeStep(*this, ms_sr);
   if (a < kGone) {
     f_SetDone();
     gameObject().SetActive(false);

@@ -2,6 +2,7 @@
 // A germ spot in the scan frame that the spray makes fade away.
 
 #include "game/Game/Problem/C_Problem.h"
+#include "game/Game/Problem/S_CharacterPlaces.h"
 
 namespace eng {
 class SpriteRenderer;
@@ -16,4 +17,5 @@ class C_SprayProblem : public C_Problem {
   void f_Work() override;
 
   eng::SpriteRenderer* ms_sr = nullptr;
+  S_CharacterPlaces s_places;  // its place in the frame for each patient
 };

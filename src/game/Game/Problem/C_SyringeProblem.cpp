@@ -48,5 +48,4 @@ void C_SyringeProblem::f_Work() {
   f_SetDone();
   problem_fx::Spark(Trans());
   gameObject().SetActive(false);
-  problem_fx::AddProgress();
 }

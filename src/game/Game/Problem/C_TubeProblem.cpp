@@ -29,6 +29,6 @@ void C_TubeProblem::f_Work() {
     problem_fx::Spark(Trans());
     s = 1.0f;
   }
-  problem_fx::Advance(kBarSpeed * dt);
+  problem_fx::Advance(*this, kBarSpeed * dt);
   if (mt_spot) mt_spot->setLocalScale({s, s, 1});
 }

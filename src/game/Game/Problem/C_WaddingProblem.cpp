@@ -28,6 +28,11 @@ void C_WaddingProblem::f_Init(eng::Transform*) {
 
 void C_WaddingProblem::f_SetUsedProblem() { gameObject().SetActive(true); }
 
+void C_WaddingProblem::f_LayOn(const eng::Transform& _cut) {
+  Trans().SetParent(_cut.parent(), false);
+  Trans().setPosition(_cut.TransformPoint(m_onCut));
+}
+
 void C_WaddingProblem::f_Activ() {
   C_Sound::Other(kGrowEffect);
   StartRoutine("IEActiv", IEActiv());
@@ -47,7 +52,7 @@ eng::Routine C_WaddingProblem::IEActiv() {
 }
 
 bool C_WaddingProblem::f_WorkBool() {
-  float a = problem_fx::FadeStep(ms_sr);
+  float a = problem_fx::FadeStep(*this, ms_sr);
   if (a < kGone) {
     f_SetDone();
     gameObject().SetActive(false);

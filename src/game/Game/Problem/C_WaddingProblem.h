@@ -18,9 +18,13 @@ class C_WaddingProblem : public C_Problem {
   bool f_WorkBool() override;
   // The cut is done: the stain grows in.
   void f_Activ();
+  // Puts the stain on its cut, wherever the cut lies now.
+  void f_LayOn(const eng::Transform& _cut);
+
 
   eng::SpriteRenderer* ms_sr = nullptr;
   eng::Transform* mt_flux = nullptr;
+  eng::Vec3 m_onCut{0, 0.1f, -0.01f};  // its place in the cut's own space
 
  private:
   eng::Routine IEActiv();

@@ -41,7 +41,6 @@ void C_ZondProblem::f_SetUsedProblem() {
 
 void C_ZondProblem::f_Work() {
   if (m_idStep != kLastStage || m_done) return A_FadingProblem::f_Work();
-  problem_fx::AddProgress();
   f_SetDone();
   f_Complete();
   problem_fx::Spark(Trans());

@@ -23,12 +23,12 @@ void Spark(eng::Vec3 world) {
   if (C_Particle::_get) C_Particle::_get->f_SetClik(world.x, world.y);
 }
 
-void AddProgress() {
-  if (C_ProgressBar::_get) C_ProgressBar::_get->f_AddProgress();
+void Solved(const C_Problem& problem) {
+  if (C_ProgressBar::_get) C_ProgressBar::_get->f_AddProgress(problem);
 }
 
-void Advance(float value) {
-  if (C_ProgressBar::_get) C_ProgressBar::_get->f_SetNewCurve(value);
+void Advance(const C_Problem& problem, float value) {
+  if (C_ProgressBar::_get) C_ProgressBar::_get->f_SetNewCurve(problem, value);
 }
 
 int StepCount() {
@@ -54,10 +54,10 @@ void SetAlpha(eng::SpriteRenderer* sr, float a) {
   if (sr) sr->color.a = a;
 }
 
-float FadeStep(const eng::SpriteRenderer* sr) {
+float FadeStep(const C_Problem& problem, const eng::SpriteRenderer* sr) {
   float dt = eng::Time::deltaTime();
   float a = Alpha(sr) - kFadeSpeed * dt;
-  Advance(dt * (1.0f - a) / static_cast<float>(StepCount()));
+  Advance(problem, dt * (1.0f - a) / static_cast<float>(StepCount()));
   return a;
 }
 

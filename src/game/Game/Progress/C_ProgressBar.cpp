@@ -30,6 +30,10 @@ constexpr int kWrongToolVoices[] = {-1, -1, 6};
 void C_ProgressBar::f_Init() {
   Register(this);
   StopAllRoutines();
+  m_shares.Start({});
+  m_waiting.clear();
+  m_turnShown = false;
+  m_stepProblem = 0.0f;
   m_waitWork = false;
   m_wait = 0.0f;
   SetScale(1.0f);
@@ -64,33 +68,59 @@ eng::Routine C_ProgressBar::IEActiv(bool _activ) {
 }
 
 void C_ProgressBar::f_ChangeIcon() {
+  f_SetNewCurve();  // the new turn counts from its start, even while the bar is out of view
   if (!gameObject().activeSelf()) return;
-  StopAllRoutines();
+  StopRoutine("IEWait");
+  StopRoutine("IEActiv");
+  StopRoutine("IEWorkProgressActiv");
+  // Shares that waited for a drain cut short belong to the turn before: they go first.
+  StartWaiting();
+  m_turnShown = false;
   StartRoutine("IEWorkProgressActiv", IEWorkProgressActiv());
   if (c_icons) c_icons->f_Activ();
 }
 
 eng::Routine C_ProgressBar::IEWorkProgressActiv() {
+  // The last turn's running shares end first, with their praise.
+  while (IsRoutineRunning("IEAddProgress")) co_await eng::NextFrame{};
   float v = 1.0f;
-  while (true) {
-    if (v <= 0.0f) break;
+  while (v > 0.0f) {
     v -= kDrainSpeed * eng::Time::deltaTime();
     SetRadioValue(v);
     co_await eng::NextFrame{};
   }
-  m_stepWork = 0.0f;
-  f_SetNewCurve();
+  ShowTurn();
 }
 
-void C_ProgressBar::f_AddProgress() { StartRoutine("IEAddProgress", IEAddProgress()); }
+void C_ProgressBar::ShowTurn() {
+  m_turnShown = true;
+  SetRadioValue(m_waiting.empty() ? m_stepWork : m_waiting.front().from);
+  StartWaiting();
+}
 
-eng::Routine C_ProgressBar::IEAddProgress() {
-  ac_work = C_Curve::f_GetCurve(m_stepWork, m_stepWork + m_stepProblem);
-  m_stepWork += m_stepProblem;
+void C_ProgressBar::StartWaiting() {
+  std::vector<Share> waiting;
+  waiting.swap(m_waiting);
+  for (const Share& share : waiting) StartRoutine("IEAddProgress", IEAddProgress(share));
+}
+
+void C_ProgressBar::f_AddProgress(const C_Problem& _solved) {
+  float from = m_stepWork;
+  if (!m_shares.Solve(&_solved)) return;
+  m_stepWork = m_shares.Fill();
   eng::EventTrace::Emit("progress", {{"fill", m_stepWork}});
+  Share share{from, m_stepWork, m_shares.Complete()};
+  if (m_turnShown && gameObject().activeInHierarchy())
+    StartRoutine("IEAddProgress", IEAddProgress(share));
+  else
+    m_waiting.push_back(share);
+}
+
+eng::Routine C_ProgressBar::IEAddProgress(Share _share) {
+  ac_work = C_Curve::f_GetCurve(_share.from, _share.to);
   eng::Curve work = ac_work;  // a later share replaces ac_work; this one keeps its own curve
-  co_await eng::TweenCurve(kSpeed, work, [this](float v) { SetRadioValue(v); }, [this] {
-    if (m_stepWork < 1.0f) return;
+  co_await eng::TweenCurve(kSpeed, work, [this](float v) { SetRadioValue(v); }, [this, _share] {
+    if (!_share.completes) return;
     if (C_Particle::_get && c_icons) {
       eng::Vec3 at = c_icons->transform().position();
       C_Particle::_get->f_SetClik(at.x, at.y);
@@ -99,19 +129,22 @@ eng::Routine C_ProgressBar::IEAddProgress() {
   });
 }
 
-void C_ProgressBar::f_SetNewCurve(float _value) {
+void C_ProgressBar::f_SetNewCurve(const C_Problem& _worked, float _value) {
   float before = m_stepWork;
-  m_stepWork += _value;
+  m_shares.Count(&_worked, _value);
+  m_stepWork = m_shares.Fill();
   // Fractions come every frame while a problem is worked: the trace gets a
   // line each tenth of the bar.
   if (std::floor(m_stepWork * 10.0f) != std::floor(before * 10.0f))
     eng::EventTrace::Emit("progress", {{"fill", m_stepWork}});
-  SetRadioValue(m_stepWork);
+  if (m_turnShown) SetRadioValue(m_stepWork);
 }
 
 void C_ProgressBar::f_SetNewCurve() {
-  int n = C_ProblemController::_get ? C_ProblemController::_get->f_GetStepProgress() : 0;
-  m_stepProblem = n > 0 ? 1.0f / static_cast<float>(n) : 0.0f;
+  static const std::vector<C_Problem*> none;
+  m_shares.Start(C_ProblemController::_get ? C_ProblemController::_get->f_GetStepProblems() : none);
+  m_stepProblem = m_shares.Share();
+  m_stepWork = m_shares.Fill();
 }
 
 void C_ProgressBar::f_ReactChoiseInstrument() {

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/Game/C_Particle.h"
 #include "game/Game/Instrument/C_PolishingTool.h"
 #include "game/Game/Instrument/C_Tube.h"
 #include "game/Game/Problem/C_PolishingToolProblem.h"
 #include "game/Game/Problem/C_TubeProblem.h"
 #include "game/Game/Progress/C_ProgressBar.h"
+#include "game/Game/Progress/C_ProgressIcon.h"
 #include "game/Game/TreatmentFixture.h"
 #include "game/Game/Zub/C_Zub.h"
 
@@ -44,6 +48,35 @@ class GrowingProblemTest : public test::TreatmentFixture {
     return frames;
   }
 
+  // Gives the bar its icon and the room three sparks, and slides the bar in.
+  void ShowBar() {
+    eng::GameObject* icon = Make("Icon", &bar->gameObject());
+    bar->c_icons = icon->AddComponent<C_ProgressIcon>();
+    bar->c_icons->ms_icon = icon->AddComponent<eng::SpriteRenderer>();
+    for (int i = 0; i < 3; ++i) {
+      sparks.push_back(Make("Spark"));
+      sparks.back()->SetActive(false);
+    }
+    C_Particle::_get->mg_clik = sparks;
+    bar->f_Activ(true);
+    Run(1.0f);
+  }
+  int Praise() const {
+    int n = 0;
+    for (const auto& e : Events("sound"))
+      if (e["ch"] == "voice" && e["op"] == "play" && e["id"] >= 7 && e["id"] <= 10) ++n;
+    return n;
+  }
+  bool SparkAtIcon() const {
+    eng::Vec3 at = bar->c_icons->transform().position();
+    for (eng::GameObject* s : sparks)
+      if (s->activeSelf() && std::abs(s->transform().position().x - at.x) < 1e-4f &&
+          std::abs(s->transform().position().y - at.y) < 1e-4f)
+        return true;
+    return false;
+  }
+
+  std::vector<eng::GameObject*> sparks;
   C_Tube* tube = nullptr;
   C_PolishingTool* polish = nullptr;
   C_TubeProblem* hole = nullptr;
@@ -57,15 +90,41 @@ TEST_F(GrowingProblemTest, ToolsServeTheirFixedProblemIds) {
 
 TEST_F(GrowingProblemTest, TubeFillsInAbout333SecondsAndMovesTheBarAt015PerSecond) {
   float barBefore = bar->m_stepWork;
-  int frames = Rub(*tube, hole->transform().position(), [&] { return hole->m_done; });
+  float barWorked = barBefore;  // the fill on the last frame before the spot completes
+  int frames = Rub(*tube, hole->transform().position(), [&] {
+    if (!hole->m_done) barWorked = bar->m_stepWork;
+    return hole->m_done;
+  });
   EXPECT_GE(frames, 199);  // 1 / 0.3 s = 200 frames
   EXPECT_LE(frames, 202);
   EXPECT_FLOAT_EQ(hole->mt_spot->localScale().x, 1.0f);
-  EXPECT_NEAR(bar->m_stepWork - barBefore, 0.15f * frames * kDt, 0.01f);
+  EXPECT_NEAR(barWorked - barBefore, 0.15f * (frames - 1) * kDt, 0.01f);
+  EXPECT_FLOAT_EQ(bar->m_stepWork, 1.0f) << "the completed spot fills the rest of the turn";
   EXPECT_FALSE(hole->c_zub == nullptr);
   Release();
   Run(0.5f);
   EXPECT_TRUE(tube->m_done);
+}
+
+TEST_F(GrowingProblemTest, TubeAndPolishingEachFillTheBarWithTheSparkAndPraise) {
+  ShowBar();
+  struct Turn {
+    C_Instrument* tool;
+    C_Problem* problem;
+  };
+  for (Turn turn : {Turn{tube, hole}, Turn{polish, rough}}) {
+    SCOPED_TRACE(turn.tool->f_ClassName());
+    for (eng::GameObject* s : sparks) s->SetActive(false);
+    ClearEvents();
+    Rub(*turn.tool, turn.problem->transform().position(), [&] { return turn.problem->m_done; });
+    Release();
+    Run(0.6f);
+    auto fills = Events("progress");
+    ASSERT_FALSE(fills.empty());
+    EXPECT_FLOAT_EQ(fills.back()["fill"].get<float>(), 1.0f);
+    EXPECT_EQ(Praise(), 1);
+    EXPECT_TRUE(SparkAtIcon()) << "the full bar's spark at the icon";
+  }
 }
 
 TEST_F(GrowingProblemTest, SpotCompletesAtExactlyFullSizeButPolishingOnlyAboveOne) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -29,10 +31,8 @@ class ProgressTest : public test::GameFixture {
       if (l.value("id", -1) >= 7 && l.value("id", -1) <= 10) out.push_back(l["f"].get<int>());
     return out;
   }
-  void Solve(test::TestProblem* p) {
-    p->f_SetDone();
-    bar->f_AddProgress();
-  }
+  // A solved problem reports itself to the bar.
+  void Solve(test::TestProblem* p) { p->f_SetDone(); }
   static constexpr float kLeft = -16.0f / 9.0f;
 };
 
@@ -72,22 +72,98 @@ TEST_F(ProgressTest, NSharesFillTheBarAndPraiseComesWithTheShareThatReachesOne) 
   EXPECT_EQ(Praise().size(), 1u);
   EXPECT_TRUE(particle->mg_clik[0]->activeSelf()) << "a spark at the icon";
   EXPECT_NEAR(particle->mg_clik[0]->transform().position().x, bar->c_icons->transform().position().x, 1e-4f);
-  bar->f_AddProgress();  // any share past full praises again
+  // The turn is full: a repeated report, or more work, counts nothing and praises no more.
+  bar->f_AddProgress(*four[3]);
+  bar->f_SetNewCurve(*four[3], 0.5f);
   Seconds(0.4f);
-  EXPECT_EQ(Praise().size(), 2u);
-  EXPECT_EQ(Fills(), (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.25f}));
+  EXPECT_EQ(Praise().size(), 1u);
+  EXPECT_FLOAT_EQ(bar->m_stepWork, 1.0f);
+  EXPECT_EQ(Fills(), (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
 }
 
 TEST_F(ProgressTest, FractionsAndSharesAddUpInOneFill) {
   OpenTreatment();
   ASSERT_TRUE(RunUntil([&] { return BarSettled(); }, 3));
-  bar->f_SetNewCurve(0.1f);
+  const auto& four = Problems(0, 0);
+  bar->f_SetNewCurve(*four[0], 0.1f);
   EXPECT_NEAR(Fill(), 0.1f, 1e-5f);
-  bar->f_AddProgress();
+  Solve(four[1]);
   Seconds(0.4f);
   EXPECT_NEAR(Fill(), 0.35f, 1e-5f);
-  bar->f_SetNewCurve(0.05f);
+  bar->f_SetNewCurve(*four[0], 0.05f);
   EXPECT_NEAR(bar->m_stepWork, 0.4f, 1e-5f);
+}
+
+TEST_F(ProgressTest, WorkCountsUpToTheProblemsShareAndItsSolveAddsTheRest) {
+  OpenTreatment();
+  ASSERT_TRUE(RunUntil([&] { return BarSettled(); }, 3));
+  ClearTrace();
+  const auto& four = Problems(0, 0);
+  bar->f_SetNewCurve(*four[0], 0.4f);  // more than its share of 0.25
+  EXPECT_NEAR(bar->m_stepWork, 0.25f, 1e-6f);
+  bar->f_SetNewCurve(*Problems(0, 1)[0], 0.3f);  // a problem of a later turn
+  EXPECT_NEAR(bar->m_stepWork, 0.25f, 1e-6f);
+  Solve(four[0]);
+  EXPECT_NEAR(bar->m_stepWork, 0.25f, 1e-6f) << "its share was counted already";
+  bar->f_SetNewCurve(*four[1], 0.1f);
+  Solve(four[1]);
+  EXPECT_NEAR(bar->m_stepWork, 0.5f, 1e-6f) << "the solve adds the 0.15 its work had not counted";
+  Solve(four[2]);
+  Solve(four[3]);
+  Seconds(0.4f);
+  EXPECT_FLOAT_EQ(bar->m_stepWork, 1.0f);
+  EXPECT_EQ(Praise().size(), 1u) << "praise once, with the share that fills the turn";
+}
+
+TEST_F(ProgressTest, ATurnChangeInsideAStepLetsTheRunningShareEndWithItsPraise) {
+  scenarios = {{{{1}, {1}}}};  // one step, two tools of one problem each
+  OpenTreatment();
+  ASSERT_TRUE(RunUntil([&] { return BarSettled(); }, 3));
+  ClearTrace();
+  SolveCurrentTurn();
+  ASSERT_EQ(instruments->m_stepProblem, 1) << "the turn changed when the tool was back on its slot";
+  ASSERT_TRUE(bar->IsRoutineRunning("IEAddProgress")) << "while the first turn's share still runs";
+  EXPECT_EQ(bar->c_icons->ms_icon->sprite, icons[1]);
+  EXPECT_TRUE(Praise().empty());
+  float peak = 0.0f;
+  ASSERT_TRUE(RunUntil([&] {
+    peak = std::max(peak, Fill());
+    return !bar->IsRoutineRunning("IEAddProgress");
+  }, 1));
+  EXPECT_EQ(Praise().size(), 1u);
+  EXPECT_TRUE(particle->mg_clik[0]->activeSelf()) << "the full bar's spark";
+  EXPECT_FLOAT_EQ(peak, 1.0f) << "the bar fills before it drains";
+  float drained = Elapsed([&] { return BarSettled(); }, 2);
+  EXPECT_NEAR(drained, 1.0f / 3.0f, 2.5f / 60.0f);
+  EXPECT_LE(Fill(), 0.0f);
+  EXPECT_FLOAT_EQ(bar->m_stepProblem, 1.0f);
+  SolveCurrentTurn();
+  Seconds(0.5f);
+  EXPECT_EQ(Praise().size(), 2u) << "the second turn fills and praises on its own";
+  EXPECT_EQ(Fills(), (std::vector<float>{1.0f, 1.0f}));
+}
+
+TEST_F(ProgressTest, WorkAndSolvesDuringTheDrainBelongToTheNewTurn) {
+  scenarios = {{{{1}, {2}}}};
+  OpenTreatment();
+  SolveCurrentTurn();
+  ASSERT_EQ(instruments->m_stepProblem, 1);
+  ASSERT_TRUE(bar->IsRoutineRunning("IEWorkProgressActiv"));
+  const auto& two = Problems(0, 1);
+  bar->f_SetNewCurve(*two[0], 0.2f);
+  Solve(two[1]);
+  EXPECT_NEAR(bar->m_stepWork, 0.7f, 1e-6f) << "counted at once";
+  // The last turn's share ends, then the bar drains steadily: the new share waits.
+  ASSERT_TRUE(RunUntil([&] { return !bar->IsRoutineRunning("IEAddProgress"); }, 1));
+  ASSERT_TRUE(bar->IsRoutineRunning("IEWorkProgressActiv"));
+  for (float last = Fill(); bar->IsRoutineRunning("IEWorkProgressActiv"); last = Fill()) {
+    Seconds(kFrame);
+    if (bar->IsRoutineRunning("IEWorkProgressActiv")) {
+      EXPECT_LE(Fill(), last);
+    }
+  }
+  Seconds(0.4f);
+  EXPECT_NEAR(Fill(), 0.7f, 1e-5f) << "shown once the bar has drained";
 }
 
 TEST_F(ProgressTest, TurnChangeDrainsTheBarAndShowsTheNextIcon) {
