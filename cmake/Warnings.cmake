@@ -2,7 +2,8 @@
 # They are errors, so that a warning never lands (-DTZ_WERROR=OFF to look at many at once).
 option(TZ_WERROR "Treat warnings in the project's own code as errors" ON)
 function(tz_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  # -Wshadow=local is GCC's; clang (the fuzz build) has no such narrow form.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
     -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
   if(TZ_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

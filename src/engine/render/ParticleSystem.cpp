@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonInt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -37,9 +38,9 @@ ParticleParams ParticleParams::FromJson(const nlohmann::json& j) {
   for (auto& [key, v] : j.items()) {
     try {
       if (key == "sprite") p.sprite = v.get<std::string>();
-      else if (key == "max") p.max = std::clamp(v.get<int>(), 0, 10000);
+      else if (key == "max") p.max = JsonInt(v, 0, 10000);
       else if (key == "rate") p.rate = std::max(0.0f, v.get<float>());
-      else if (key == "burst") p.burst = std::clamp(v.get<int>(), 0, 10000);
+      else if (key == "burst") p.burst = JsonInt(v, 0, 10000);
       else if (key == "lifetime") p.lifetime = ReadRange(v);
       else if (key == "speed") p.speed = ReadRange(v);
       else if (key == "direction") p.direction = v.get<float>();
@@ -63,9 +64,12 @@ ParticleParams ParticleParams::FromJson(const nlohmann::json& j) {
 
 ParticleParams ParticleParams::Load(const std::string& path) {
   auto text = Resources::LoadText(path + ".particles", ".json");
-  if (!text) return {};
+  return text ? FromText(*text, path) : ParticleParams{};
+}
+
+ParticleParams ParticleParams::FromText(const std::string& json, const std::string& path) {
   try {
-    return FromJson(nlohmann::json::parse(*text));
+    return FromJson(nlohmann::json::parse(json));
   } catch (const std::exception& e) {
     Log::Error("particles " + path + ": " + e.what());
     return {};

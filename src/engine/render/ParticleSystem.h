@@ -50,6 +50,8 @@ struct ParticleParams {
   static ParticleParams FromJson(const nlohmann::json& j);
   // "<path>.particles.json"; defaults (and a log line) when missing or broken.
   static ParticleParams Load(const std::string& path);
+  // The same from the text of such a file; `path` names it in the log.
+  static ParticleParams FromText(const std::string& json, const std::string& path);
 };
 
 class ParticleSystem : public Renderer {

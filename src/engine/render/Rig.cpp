@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonInt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -18,30 +20,42 @@ struct Part {
   std::string parent;
 };
 
+// Every field is read before the object is made, so a broken part leaves nothing behind.
 Part MakePart(const nlohmann::json& j, GameObject* root) {
-  GameObject* o = GameObject::Create(j.at("name").get<std::string>(), root);
+  auto name = j.at("name").get<std::string>();
   auto pos = j.value("pos", std::vector<float>{0, 0});
   auto scale = j.value("scale", std::vector<float>{1, 1});
   if (pos.size() < 2 || scale.size() < 2) throw std::runtime_error("pos and scale need two numbers");
-  o->transform().setLocalPosition({pos[0], pos[1], j.value("z", 0.0f)});
-  o->transform().setLocalEulerAngles({0, 0, j.value("rot", 0.0f)});
+  float z = j.value("z", 0.0f), rot = j.value("rot", 0.0f);
+  bool drawn = j.contains("sprite") && j["sprite"].is_string();
+  std::string sprite = drawn ? j["sprite"].get<std::string>() : "";
+  int order = drawn && j.contains("order")
+                  ? JsonInt(j["order"], std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+                  : 0;
+  std::string parent = j.value("parent", "");
+  GameObject* o = GameObject::Create(name, root);
+  o->transform().setLocalPosition({pos[0], pos[1], z});
+  o->transform().setLocalEulerAngles({0, 0, rot});
   o->transform().setLocalScale({scale[0], scale[1], 1});
-  if (j.contains("sprite") && j["sprite"].is_string()) {
+  if (drawn) {
     auto* r = o->AddComponent<SpriteRenderer>();
-    r->sprite = Sprite::Load(j["sprite"].get<std::string>());
-    r->sortingOrder = j.value("order", 0);
+    r->sprite = Sprite::Load(sprite);
+    r->sortingOrder = order;
   }
-  return {o, j.value("parent", "")};
+  return {o, parent};
 }
 
 }  // namespace
 
 GameObject* Rig::Build(const std::string& path, GameObject* parent) {
   auto text = Resources::LoadText(path + ".rig", ".json");
-  if (!text) return nullptr;
+  return text ? FromJson(*text, path, parent) : nullptr;
+}
+
+GameObject* Rig::FromJson(const std::string& json, const std::string& path, GameObject* parent) {
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(*text);
+    doc = nlohmann::json::parse(json);
     if (!doc.at("parts").is_array()) throw std::runtime_error("parts must be a list");
   } catch (const std::exception& e) {
     Log::Error("rig " + path + ": " + e.what());

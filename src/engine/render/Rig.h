@@ -17,6 +17,8 @@ class Rig {
   // The root object (named after the file), under `parent`; nullptr when the
   // file is missing or not a rig. A broken part is reported and skipped.
   static GameObject* Build(const std::string& path, GameObject* parent = nullptr);
+  // The same from the text of a rig file; `path` names the root and the log lines.
+  static GameObject* FromJson(const std::string& json, const std::string& path, GameObject* parent = nullptr);
 };
 
 }  // namespace eng

@@ -16,21 +16,24 @@ std::unordered_map<std::string, SpritePtr>& Cache() {
   return cache;
 }
 
-struct Sidecar {
-  Vec2 pivot{0.5f, 0.5f};
-  float ppu = 100;
-  SpriteBorder border;
-};
-
-Sidecar ReadSidecar(const std::string& path) {
-  Sidecar out;
+SpriteSidecar ReadSidecar(const std::string& path) {
   auto file = Resources::Root() / (path + ".sprite.json");
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return out;
+  if (!std::filesystem::is_regular_file(file, ec)) return {};
   auto text = Resources::LoadText(path + ".sprite", ".json");
-  if (!text) return out;
+  if (!text) return {};
+  std::string error;
+  auto side = SpriteSidecar::Parse(*text, error);
+  if (!side) Log::Error("bad sprite sidecar " + path + ".sprite.json: " + error);
+  return side.value_or(SpriteSidecar{});
+}
+
+}  // namespace
+
+std::optional<SpriteSidecar> SpriteSidecar::Parse(const std::string& json, std::string& error) {
+  SpriteSidecar out;
   try {
-    auto j = nlohmann::json::parse(*text);
+    auto j = nlohmann::json::parse(json);
     if (j.contains("pivot")) out.pivot = {j["pivot"].at(0).get<float>(), j["pivot"].at(1).get<float>()};
     if (j.contains("ppu")) out.ppu = j["ppu"].get<float>();
     if (j.contains("border")) {
@@ -39,20 +42,18 @@ Sidecar ReadSidecar(const std::string& path) {
     }
     if (!(out.ppu > 0)) throw std::runtime_error("ppu must be positive");
   } catch (const std::exception& e) {
-    Log::Error("bad sprite sidecar " + path + ".sprite.json: " + e.what());
-    return Sidecar{};
+    error = e.what();
+    return std::nullopt;
   }
   return out;
 }
-
-}  // namespace
 
 SpritePtr Sprite::Load(const std::string& path) {
   auto it = Cache().find(path);
   if (it != Cache().end()) return it->second;
   SpritePtr s;
   if (auto texture = Texture::Load(path)) {
-    Sidecar side = ReadSidecar(path);
+    SpriteSidecar side = ReadSidecar(path);
     s = Create(texture, {0, 0, texture->width(), texture->height()}, side.pivot, side.border, side.ppu);
   }
   Cache()[path] = s;

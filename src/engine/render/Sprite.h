@@ -5,6 +5,7 @@
 // shared and immutable once made; make a new one to change any of it.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -19,6 +20,17 @@ struct SpriteRect {
 struct SpriteBorder {
   float left = 0, bottom = 0, right = 0, top = 0;
   bool empty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+};
+
+// What a picture's <path>.sprite.json says: {"pivot":[x,y],"ppu":100,"border":[l,b,r,t]},
+// every field optional.
+struct SpriteSidecar {
+  Vec2 pivot{0.5f, 0.5f};
+  float ppu = 100;
+  SpriteBorder border;
+
+  // nullopt and `error` set when the text is not a sidecar.
+  static std::optional<SpriteSidecar> Parse(const std::string& json, std::string& error);
 };
 
 class Sprite {

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Resources.h"
 
@@ -156,6 +157,22 @@ TEST_F(RigData, AChildListedBeforeItsParentStillHangsOnIt) {
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(RigData, ABrokenPartLeavesNothingBehindAndAHugeOrderIsClamped) {
+  eng::GameObject* root = eng::Rig::FromJson(R"({"parts":[
+    {"name":"Good","sprite":"Demo/Star","order":1.44e63},
+    {"name":"BadParent","parent":5,"sprite":"Demo/Star"},
+    {"name":"BadOrder","sprite":"Demo/Star","order":"front"},
+    {"name":"BadPos","pos":[1]}]})",
+                                             "Test/Broken");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->name(), "Broken");
+  ASSERT_EQ(root->children().size(), 1u);
+  eng::GameObject* good = root->FindChild("Good");
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->GetComponent<eng::SpriteRenderer>()->sortingOrder, std::numeric_limits<int>::max());
+  EXPECT_EQ(eng::Rig::FromJson(R"({"parts":{}})", "Test/NotARig"), nullptr);
+}
+
 class Particles : public test::RenderFixture {};
 
 TEST_F(Particles, ABurstHidesItsObjectWhenItsLastParticleDies) {
@@ -199,6 +216,21 @@ TEST_F(Particles, ParametersComeFromDataAndBadFieldsKeepDefaults) {
   EXPECT_FLOAT_EQ(params.gravity.y, -9);
   auto demo = eng::ParticleParams::Load("Demo/Sparks");
   EXPECT_EQ(demo.sprite, "Demo/Sparkle");
+}
+
+TEST_F(Particles, CountsOutOfRangeAreClampedAndATextThatIsNotJsonGivesDefaults) {
+  struct Case {
+    const char* json;
+    int max, burst;
+  };
+  for (const Case& c : {Case{R"({"max":1e10,"burst":-1e300})", 10000, 0},
+                        Case{R"({"max":4294967297,"burst":12.5})", 10000, 12},
+                        Case{R"({"max":-4294967297,"burst":1e300})", 0, 10000},
+                        Case{R"({"max":"lots","burst":[3]})", 200, 0}, Case{"{ not json", 200, 0}}) {
+    auto p = eng::ParticleParams::FromText(c.json, "Test/Counts");
+    EXPECT_EQ(p.max, c.max) << c.json;
+    EXPECT_EQ(p.burst, c.burst) << c.json;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora (fuzz/corpus/<program>/) from a built resource tree:
+small copies of real files. Sound files are cut to what their headers need.
+Usage: fuzz/make_corpus.py [RESOURCE_DIR] (default build/resources)."""
+import shutil
+import struct
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent
+RES = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "resources"
+
+COPIES = {
+    "InputScriptFuzz": [ROOT / "tests/app/scripted_input/script.jsonl", ROOT / "tests/app/game_flow/tap.jsonl"],
+    "SpriteSidecarFuzz": ["Game/Plate/Plate.sprite.json", "Demo/Panel.sprite.json", "Demo/Head.sprite.json"],
+    "RigFuzz": ["Demo/Figure.rig.json", "Game/Tray/Tray.rig.json", "Game/Characters/Penguin/Walk.rig.json",
+                "Game/Problems/C_ScalpelProblem/Problem.rig.json", "Game/Game/Particle/Burst.rig.json"],
+    "AnimatorControllerFuzz": ["Demo/Figure.anim.json", "Game/Zub/Help.anim.json",
+                               "Game/Tools/C_Sander/Tool.anim.json", "Game/Characters/Penguin/Game.anim.json"],
+    "ParticlesFuzz": ["Demo/Burst.particles.json", "Demo/Sparks.particles.json"],
+}
+WAVS = ["Game/Sound/Music/1.wav", "Game/Sound/Loop/0.wav"]
+OGGS = ["Game/Sound/Effect/0.ogg", "Game/Sound/Voice/en/2.ogg"]
+
+
+def wav_head(data, keep=64):
+    """The chunks up to the data chunk, and the first bytes of the data."""
+    at = 12
+    while at + 8 <= len(data):
+        size = struct.unpack_from("<I", data, at + 4)[0]
+        if data[at:at + 4] == b"data":
+            return data[:at + 8 + keep]
+        at += 8 + size + (size & 1)
+    return data
+
+
+def ogg_pages(data):
+    at = 0
+    while at + 27 <= len(data) and data[at:at + 4] == b"OggS":
+        count = data[at + 26]
+        size = 27 + count + sum(data[at + 27:at + 27 + count])
+        yield data[at:at + size]
+        at += size
+
+
+def ogg_ends(data):
+    """The first page (the identification header) and the last (the sample count)."""
+    pages = list(ogg_pages(data))
+    return pages[0] + pages[-1] if len(pages) > 1 else data
+
+
+def write(program, name, data):
+    folder = HERE / "corpus" / program
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_bytes(data)
+
+
+def main():
+    for program, files in COPIES.items():
+        for f in files:
+            src, name = (f, f.name) if isinstance(f, Path) else (RES / f, f.replace("/", "_"))
+            write(program, name, src.read_bytes())
+    for f in WAVS:
+        write("WavLengthFuzz", f.replace("/", "_"), wav_head((RES / f).read_bytes()))
+    for f in OGGS:
+        write("OggLengthFuzz", f.replace("/", "_"), ogg_ends((RES / f).read_bytes()))
+
+
+if __name__ == "__main__":
+    main()
