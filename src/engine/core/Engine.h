@@ -4,10 +4,12 @@
 // frame (destroys, scene loads, screenshots). Platform layers plug into the
 // phases through hooks.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Instances.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
@@ -23,13 +25,16 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   static Engine& Current();
-  static bool HasCurrent() { return s_current != nullptr; }
+  static bool HasCurrent() { return Instances<Engine>::Newest() != nullptr; }
 
   World& world() { return world_; }
   SceneManager& scenes() { return scenes_; }
 
   // Runs one frame of `delta` seconds.
   void Step(float delta);
+  // This engine's clock: the frame in progress (1 during the first) and the summed frame times.
+  int64_t frame() const { return frame_; }
+  double time() const { return time_; }
   // Pause or resume reaches every component's OnApplicationPause.
   void SetPaused(bool paused);
   bool paused() const { return paused_; }
@@ -52,10 +57,11 @@ class Engine {
   SceneManager scenes_{world_};
   std::vector<HookEntry> hooks_;
   int nextHook_ = 1;
+  int64_t frame_ = 0;
+  double time_ = 0;
   bool paused_ = false;
   bool quit_ = false;
-  Engine* previous_ = nullptr;
-  static inline Engine* s_current = nullptr;
+  Instances<Engine>::Entry live_{this};
 };
 
 }  // namespace eng

@@ -45,7 +45,8 @@ class GameObject {
   // Deactivating stops the routines hosted on this object and its children and
   // tells their components (OnDeactivate).
   void SetActive(bool active);
-  bool destroyed() const { return destroyed_; }
+  // Destroyed this frame, itself or with a parent: gone at the end of the frame.
+  bool destroyed() const;
   bool keptOnLoad() const { return keep_; }
 
   template <class T, class... Args>

@@ -1,5 +1,7 @@
 #pragma once
-// Frame time. The frame loop sets it once per frame; game code reads it and never a clock.
+// The running engine's frame time, published by its frame loop once per frame for the
+// per-frame code of components; never a clock. Engine machinery (routines, tweens, the
+// frame loop itself) takes the frame and its time from the engine that steps it instead.
 // In headless runs every frame has the same fixed step, so runs repeat exactly.
 
 #include <cstdint>
@@ -16,12 +18,11 @@ class Time {
 
   // Frame loop only.
   static void SetFixedStep(float seconds) { s_fixed = seconds; }
-  static void BeginFrame(float delta) {
+  static void Publish(int64_t frame, double time, float delta) {
+    s_frame = frame;
+    s_time = time;
     s_delta = delta;
-    s_time += delta;
-    ++s_frame;
   }
-  static void Reset() { s_delta = 0; s_time = 0; s_frame = 0; }
 
  private:
   static inline float s_delta = 0;

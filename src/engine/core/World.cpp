@@ -7,23 +7,19 @@
 
 namespace eng {
 
-World::World() : previous_(s_current) {
-  s_current = this;
-  RoutineRunner::SetCurrent(&routines_);
-}
+World::World() = default;
 
 World::~World() {
   routines_.Clear();
   order_.clear();
   // Children first, so no object outlives what it points to.
   while (!objects_.empty()) objects_.pop_back();
-  s_current = previous_;
-  RoutineRunner::SetCurrent(previous_ ? &previous_->routines_ : nullptr);
 }
 
 World& World::Current() {
-  assert(s_current && "no World exists");
-  return *s_current;
+  World* w = Instances<World>::Newest();
+  assert(w && "no World exists");
+  return *w;
 }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
@@ -73,7 +69,7 @@ void World::UpdateComponents() {
   size_t n = order_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = order_[i];
-    if (c && c->awoken_ && c->enabled && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
+    if (c && c->awoken_ && c->enabled && !c->owner_->destroyed() && c->owner_->activeInHierarchy())
       c->Update();
   }
 }
@@ -88,7 +84,7 @@ void World::SendApplicationPause(bool paused) {
 
 GameObject* World::Find(const std::string& name) const {
   for (auto& o : objects_)
-    if (!o->destroyed_ && o->name() == name) return o.get();
+    if (!o->destroyed() && o->name() == name) return o.get();
   return nullptr;
 }
 
@@ -96,11 +92,6 @@ void World::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
   object->destroyed_ = true;
   pendingDestroy_.push_back(object);
-}
-
-void World::DestroyImmediate(GameObject* object) {
-  if (!object) return;
-  Delete(object);
 }
 
 void World::Delete(GameObject* object) {
