@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-#include "engine/core/Time.h"
-
 namespace eng {
 
 Engine::Engine() = default;
@@ -18,7 +16,7 @@ Engine& Engine::Current() {
 void Engine::Step(float delta) {
   ++frame_;
   time_ += delta;
-  Time::Publish(frame_, time_, delta);
+  delta_ = delta;
   world_.routines().BeginFrame(frame_, delta);
   RunHooks(FramePhase::Input);
   world_.UpdateComponents();

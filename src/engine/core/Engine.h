@@ -32,9 +32,11 @@ class Engine {
 
   // Runs one frame of `delta` seconds.
   void Step(float delta);
-  // This engine's clock: the frame in progress (1 during the first) and the summed frame times.
+  // This engine's clock: the frame in progress (1 during the first), the summed
+  // frame times and the time of the frame in progress.
   int64_t frame() const { return frame_; }
   double time() const { return time_; }
+  float delta() const { return delta_; }
   // Pause or resume reaches every component's OnApplicationPause.
   void SetPaused(bool paused);
   bool paused() const { return paused_; }
@@ -48,6 +50,8 @@ class Engine {
 
  private:
   void RunHooks(FramePhase phase);
+  // First, so the engine stays current while its world is taken apart.
+  Instances<Engine>::Entry live_{this};
   struct HookEntry {
     int id;
     FramePhase phase;
@@ -59,9 +63,9 @@ class Engine {
   int nextHook_ = 1;
   int64_t frame_ = 0;
   double time_ = 0;
+  float delta_ = 0;
   bool paused_ = false;
   bool quit_ = false;
-  Instances<Engine>::Entry live_{this};
 };
 
 }  // namespace eng
