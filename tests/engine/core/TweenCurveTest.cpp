@@ -132,7 +132,8 @@ TEST_F(TweenTest, StepsByTheFrameTimeOfTheRunnerThatResumesIt) {
   bool ended = false;
   eng::RoutineRunner runner;
   runner.BeginFrame(1, 0.25f);
-  runner.Start(host, "t", eng::Tween(1, [&](float p) { ps.push_back(p); }, [&] { ended = true; }));
+  auto record = [&](float p) { ps.push_back(p); };
+  runner.Start(host, "t", eng::Tween(1, record, [&] { ended = true; }));
   for (int64_t f = 2; f <= 4; ++f) {
     runner.BeginFrame(f, 0.25f);
     runner.Tick();
