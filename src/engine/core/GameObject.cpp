@@ -65,12 +65,6 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-bool GameObject::destroyed() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (t->gameObject().destroyed_) return true;
-  return false;
-}
-
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   bool was = activeInHierarchy();

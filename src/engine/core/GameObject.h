@@ -46,7 +46,7 @@ class GameObject {
   // tells their components (OnDeactivate).
   void SetActive(bool active);
   // Destroyed this frame, itself or with a parent: gone at the end of the frame.
-  bool destroyed() const;
+  bool destroyed() const { return destroyed_; }
   bool keptOnLoad() const { return keep_; }
 
   template <class T, class... Args>

@@ -69,7 +69,7 @@ void World::UpdateComponents() {
   size_t n = order_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = order_[i];
-    if (c && c->awoken_ && c->enabled && !c->owner_->destroyed() && c->owner_->activeInHierarchy())
+    if (c && c->awoken_ && c->enabled && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
       c->Update();
   }
 }
@@ -84,14 +84,22 @@ void World::SendApplicationPause(bool paused) {
 
 GameObject* World::Find(const std::string& name) const {
   for (auto& o : objects_)
-    if (!o->destroyed() && o->name() == name) return o.get();
+    if (!o->destroyed_ && o->name() == name) return o.get();
   return nullptr;
 }
 
 void World::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
+  MarkDestroyed(object);
+}
+
+// Marks the children too, so the frame's queries stay a flag read; each is also
+// queued, so one moved out from under the object before the end of the frame still goes.
+void World::MarkDestroyed(GameObject* object) {
   object->destroyed_ = true;
   pendingDestroy_.push_back(object);
+  for (GameObject* child : object->children())
+    if (!child->destroyed_) MarkDestroyed(child);
 }
 
 void World::Delete(GameObject* object) {

@@ -52,6 +52,7 @@ class World {
   void Register(Component* c);
   void Unregister(Component* c);
   void AwakePending();
+  void MarkDestroyed(GameObject* object);
   void Delete(GameObject* object);
 
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -68,4 +68,17 @@ INSTANTIATE_TEST_SUITE_P(Targets, WorldDestroyTest,
                                            DestroyCase{"leaf", {"root", "mid"}}),
                          [](const ::testing::TestParamInfo<DestroyCase>& p) { return p.param.target; });
 
+class WorldTest : public test::EngineFixture {};
+
+TEST_F(WorldTest, AChildMovedOutFromUnderADestroyedObjectStillGoesAtTheEndOfTheFrame) {
+  auto* parent = Make("parent");
+  auto* child = Make("child", parent);
+  eng::GameObject::Destroy(parent);
+  child->SetParent(nullptr);
+  EXPECT_TRUE(child->destroyed());
+  Step();
+  EXPECT_EQ(eng::GameObject::Find("child"), nullptr);
+  EXPECT_TRUE(engine->world().objects().empty());
+}
+
 }  // namespace
