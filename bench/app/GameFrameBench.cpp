@@ -6,55 +6,32 @@
 // the frames sampled cover every tool's work.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "app/Autoplay/AutoPlayer.h"
-#include "app/CommandLine.h"
-#include "app/Scenes.h"
-#include "engine/automation/Autoplay.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Offscreen.h"
+#include "PlayedGame.h"
 #include "engine/render/RenderPass.h"
 #include "game/Game/C_MG_Game.h"
 #include "game/Mananger/C_GameMananger.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
-
-struct Game {
-  Game() : screen(1280, 720) {
-    eng::Log::SetLevel(eng::LogLevel::Off);
-    eng::Screen::SetSize(1280, 720);
-    eng::Time::SetFixedStep(kDt);
-    eng::Random::Seed(1);
-    eng::Input::Attach(engine);
-    app::RegisterScenes(engine, app::Options{});
-    engine.scenes().LoadSceneNow(app::kPreloaderScene);
-    autoplay::AutoPlayer::Install(1);
-    eng::Autoplay::Start(1000000);
-    // Into the first treatment.
-    while (!(C_GameMananger::_get && C_GameMananger::_get->a_usedLevel == C_MG_Game::_get && C_MG_Game::_get))
-      engine.Step(kDt);
-  }
-  eng::Engine engine;
-  eng::Offscreen screen;
+// In the first treatment.
+struct Game : bench::PlayedGame {
+  Game()
+      : PlayedGame(1280, 720, 1000000, [] {
+          return C_GameMananger::_get && C_GameMananger::_get->a_usedLevel == C_MG_Game::_get && C_MG_Game::_get;
+        }) {}
 };
 
 void BM_TreatmentLogic(benchmark::State& state) {
   Game game;
-  for (auto _ : state) game.engine.Step(kDt);
+  if (!game.reached) return state.SkipWithError("no treatment began");
+  for (auto _ : state) game.engine.Step(bench::kDt);
 }
 
 void BM_TreatmentDrawn(benchmark::State& state) {
   Game game;
+  if (!game.reached) return state.SkipWithError("no treatment began");
   game.engine.AddHook(eng::FramePhase::Draw, [] { eng::RenderPass::DrawFrame(); });
-  for (auto _ : state) game.engine.Step(kDt);
+  for (auto _ : state) game.engine.Step(bench::kDt);
 }
 
 BENCHMARK(BM_TreatmentLogic)->Unit(benchmark::kMicrosecond)->Iterations(20000);

@@ -77,6 +77,7 @@ std::string Usage() {
          "  --gallery FILE           save a contact sheet of all art and exit\n"
          "  --places FILE            save a contact sheet of every patient's placements and exit\n"
          "  --data-dir DIR           where settings live\n"
+         "  --cache-dir DIR          where rasters of the art are kept between runs\n"
          "  --config FILE            configuration file\n"
          "  --demo                   the drawing demo scene\n"
          "  --verbose                debug log lines too\n";
@@ -111,6 +112,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       {"--script", [&] { return value(o.scriptFile); }},
       {"--events", [&] { return value(o.eventsFile); }},
       {"--data-dir", [&] { return value(o.dataDir); }},
+      {"--cache-dir", [&] { return value(o.cacheDir); }},
       {"--config", [&] { return value(o.configFile); }},
       {"--gallery", [&] { return value(o.galleryFile); }},
       {"--places", [&] { return value(o.placesFile); }},
@@ -133,7 +135,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       error = "unknown option " + args[i];
       return std::nullopt;
     }
-    std::string flag = args[i];
+    const std::string& flag = args[i];
     if (!it->second()) {
       error = "bad or missing value for " + flag;
       if (auto limit = kLimits.find(flag); limit != kLimits.end()) error += std::string(" (") + limit->second + ")";

@@ -21,6 +21,7 @@ struct Options {
   std::string eventsFile;
   std::string scriptFile;
   std::string dataDir;
+  std::string cacheDir;
   std::string configFile;
   std::string galleryFile;
   std::string placesFile;

@@ -10,15 +10,17 @@
 #include "app/Gallery.h"
 #include "app/PlacesSheet.h"
 #include "app/Scenes.h"
-#include "engine/automation/Autoplay.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/automation/InputScript.h"
+#include "engine/automation/PlayerHook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RasterCache.h"
+#include "engine/storage/CacheFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 
@@ -39,7 +41,7 @@ bool StartAutomation(eng::Engine& engine, const app::Options& options) {
     if (!script) return false;
     eng::InputScript::Play(std::move(*script), engine);
   }
-  if (options.autoplay > 0) eng::Autoplay::Start(options.autoplay);
+  if (options.autoplay > 0) eng::PlayerHook::Start(options.autoplay);
   return true;
 }
 
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
   }
   if (options->verbose) eng::Log::SetLevel(eng::LogLevel::Debug);
   if (!options->galleryFile.empty()) return app::SaveGallery(options->galleryFile);
+  eng::RasterCache::SetFolder(eng::CacheFolder::Resolve(options->cacheDir));
   if (!options->eventsFile.empty() && !eng::EventTrace::Open(options->eventsFile)) return 1;
 
   // Headless runs repeat exactly; a window without --seed plays differently each time.
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
     autoplay::AutoPlayer::Install(seed);
     if (!StartAutomation(engine, *options)) return 1;
     code = application.Run(engine);
-    if (code == 0 && eng::Autoplay::failed()) code = 1;
+    if (code == 0 && eng::PlayerHook::failed()) code = 1;
     eng::Prefs::Close();  // a normal quit saves the settings
   }
   // A trace that could not be written fails the run; play went on without it.

@@ -9,7 +9,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -86,13 +85,9 @@ void GameFixture::SetUp() {
   tracePath_ = (std::filesystem::path(::testing::TempDir()) / "game_trace.jsonl").string();
   eng::EventTrace::Open(tracePath_);
   eng::EventTrace::SetMirror([this](const std::string& line) { trace.push_back(nlohmann::json::parse(line)); });
-  logSink_ = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) {
-    if (level == eng::LogLevel::Error) errors.emplace_back(text);
-  });
 }
 
 void GameFixture::TearDown() {
-  eng::Log::RemoveSink(logSink_);
   eng::EventTrace::SetMirror(nullptr);
   eng::EventTrace::Close();
   std::filesystem::remove(tracePath_);

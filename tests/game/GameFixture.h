@@ -21,6 +21,7 @@
 
 #include "TambroDouble.h"
 #include "engine/EngineFixture.h"
+#include "engine/LogCapture.h"
 #include "engine/core/Math.h"
 #include "engine/input/TouchTracker.h"
 #include "game/Character/E_Character.h"
@@ -163,7 +164,7 @@ class GameFixture : public EngineFixture {
 
   TambroDouble sdk;
   std::vector<nlohmann::json> trace;
-  std::vector<std::string> errors;  // error lines of the debug log
+  LogCapture errors;  // error lines of the debug log
 
   eng::Camera* camera = nullptr;
   C_GameMananger* manager = nullptr;
@@ -200,7 +201,6 @@ class GameFixture : public EngineFixture {
   void BuildTeeth(eng::GameObject* parent);
   void BuildScenarios(eng::GameObject* level);
   std::string tracePath_;
-  int logSink_ = 0;
 };
 
 }  // namespace test

@@ -6,8 +6,8 @@
 
 #include "app/Autoplay/GameView.h"
 #include "app/Autoplay/Gestures.h"
-#include "engine/automation/Autoplay.h"
 #include "engine/automation/EventTrace.h"
+#include "engine/automation/PlayerHook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -24,7 +24,7 @@ constexpr float kStuckSeconds = 600;   // a treatment that has not ended by then
 }  // namespace
 
 void AutoPlayer::Install(uint64_t seed) {
-  eng::Autoplay::Register([seed](int treatments) {
+  eng::PlayerHook::Register([seed](int treatments) {
     eng::GameObject* go = eng::GameObject::Create("AutoPlayer");
     eng::GameObject::DontDestroyOnLoad(go);
     // Its own generator, so that it draws nothing from the game's.
@@ -75,11 +75,11 @@ eng::Routine AutoPlayer::IESwipeRoom(float dx) {
 
 eng::Routine AutoPlayer::IEWatch(int number) {
   co_await eng::Seconds{kStuckSeconds};
-  eng::Autoplay::Fail("treatment " + std::to_string(number) + " (patient " +
-                      E_CharacterName(static_cast<E_Character>(patient_)) + ", scenario " +
-                      std::to_string(CurrentScenario()) + ") has not ended after " +
-                      std::to_string(int(kStuckSeconds)) + " s of game time; stuck at problem " +
-                      std::to_string(CurrentProblemId()));
+  eng::PlayerHook::Fail("treatment " + std::to_string(number) + " (patient " +
+                        E_CharacterName(static_cast<E_Character>(patient_)) + ", scenario " +
+                        std::to_string(CurrentScenario()) + ") has not ended after " +
+                        std::to_string(int(kStuckSeconds)) + " s of game time; stuck at problem " +
+                        std::to_string(CurrentProblemId()));
   eng::Engine::Current().RequestQuit();
 }
 

@@ -14,7 +14,8 @@ constexpr long long kMouse = LLONG_MIN;
 
 // One key per finger of each touch device (unsigned: ids may be large).
 long long FingerKey(const SDL_TouchFingerEvent& f) {
-  return (long long)(uint64_t(f.touchId) * 1000003u + uint64_t(f.fingerId));
+  uint64_t key = uint64_t(f.touchId) * 1000003u + uint64_t(f.fingerId);  // wraps on purpose
+  return static_cast<long long>(key);
 }
 
 Vec2 FingerPosition(const SDL_TouchFingerEvent& f) {

@@ -87,6 +87,7 @@ std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Vec2 p) {
   }
   std::stable_sort(under.begin(), under.end(), [](auto& a, auto& b) { return a.first < b.first; });
   std::vector<BoxCollider2D*> out;
+  out.reserve(under.size());
   for (auto& u : under) out.push_back(u.second);
   return out;
 }

@@ -6,7 +6,7 @@
 
 namespace eng {
 namespace {
-std::string Trim(std::string s) {
+std::string Trim(const std::string& s) {
   const char* space = " \t\r\n";
   size_t b = s.find_first_not_of(space);
   if (b == std::string::npos) return {};

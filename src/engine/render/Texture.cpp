@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -13,7 +11,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RasterCache.h"
+#include "engine/render/SvgSize.h"
 
 namespace eng {
 namespace {
@@ -32,20 +33,23 @@ std::vector<std::weak_ptr<Texture>>& Everything() {
   return all;
 }
 
+// Whether every pixel is fully opaque, read in place for 32-bit pixels.
 bool Opaque(SDL_Surface* surface) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return false;
-  bool opaque = true;
-  for (int y = 0; y < argb->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x)
-      if ((row[x] >> 24) != 255) {
-        opaque = false;
-        break;
-      }
+  if (surface->format->BytesPerPixel != 4) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    bool opaque = argb && Opaque(argb);
+    SDL_FreeSurface(argb);
+    return opaque;
   }
-  SDL_FreeSurface(argb);
-  return opaque;
+  uint32_t alpha = surface->format->Amask;
+  if (!alpha) return true;
+  const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(pixels + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & alpha) != alpha) return false;
+  }
+  return true;
 }
 
 SDL_Texture* Upload(SDL_Surface* surface) {
@@ -61,40 +65,6 @@ SDL_Surface* ReadSvg(const std::string& svg, int w, int h) {
   SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   if (rw) SDL_RWclose(rw);
   return s;
-}
-
-// The decoder leaks on a document without a size, so those are refused first.
-bool SvgHasSize(const std::string& svg) {
-  size_t open = svg.find("<svg");
-  size_t close = open == std::string::npos ? open : svg.find('>', open);
-  if (close == std::string::npos) return false;
-  std::string tag = svg.substr(open, close - open);
-  return tag.find("viewBox") != std::string::npos ||
-         (tag.find("width") != std::string::npos && tag.find("height") != std::string::npos);
-}
-
-// The value of attribute `name` in `tag`, when it is a plain number (or in px).
-bool PlainNumber(const std::string& tag, const std::string& name, float& out) {
-  size_t at = tag.find(" " + name + "=\"");
-  if (at == std::string::npos) return false;
-  const char* begin = tag.c_str() + at + name.size() + 3;
-  char* end = nullptr;
-  out = std::strtof(begin, &end);
-  if (end == begin) return false;
-  return *end == '"' || std::strncmp(end, "px\"", 3) == 0;
-}
-
-// The natural size as the decoder reads it, from the root element's width and
-// height, so that no picture is rasterised just to learn its size. False when
-// they are missing or in other units (the caller then asks the decoder).
-bool SvgNaturalSize(const std::string& svg, float& w, float& h) {
-  size_t open = svg.find("<svg");
-  size_t close = open == std::string::npos ? open : svg.find('>', open);
-  if (close == std::string::npos) return false;
-  std::string tag = svg.substr(open, close - open);
-  for (char& c : tag)
-    if (c == '\n' || c == '\t' || c == '\r') c = ' ';
-  return PlainNumber(tag, "width", w) && PlainNumber(tag, "height", h);
 }
 
 }  // namespace
@@ -117,23 +87,21 @@ std::shared_ptr<Texture> Texture::Decode(const std::string& path, const std::str
     std::ostringstream s;
     s << in.rdbuf();
     t->svg_ = s.str();
-    float w = 0, h = 0;
-    if (SvgNaturalSize(t->svg_, w, h) && w >= 1 && h >= 1 && w <= kMaxSide && h <= kMaxSide) {
-      // The decoder rounds the natural size up to whole pixels.
-      t->width_ = std::ceil(w);
-      t->height_ = std::ceil(h);
-      return t;
-    }
-    // Otherwise nanosvg's own reading of width, height and viewBox.
-    SDL_Surface* probe = SvgHasSize(t->svg_) ? ReadSvg(t->svg_, 0, 0) : nullptr;
-    if (!probe || probe->w <= 1 || probe->h <= 1 || probe->w > kMaxSide || probe->h > kMaxSide) {
-      Log::Error("cannot read picture " + file + (probe ? ": bad size" : ""));
-      SDL_FreeSurface(probe);
+    std::string why;
+    std::optional<SvgSize> size = SvgSize::Read(t->svg_, why);
+    if (!size) {
+      Log::Error("cannot read picture " + file + ": " + why);
       return nullptr;
     }
-    t->width_ = float(probe->w);
-    t->height_ = float(probe->h);
-    SDL_FreeSurface(probe);
+    // Refused from what it declares: rasterising a huge picture to find out would take all memory.
+    if (size->width > kMaxSide || size->height > kMaxSide || size->width < 1 || size->height < 1) {
+      Log::Error(Log::Cat("cannot read picture ", file, ": declared size ", size->width, "x", size->height,
+                          " is outside 1..", kMaxSide, " pixels"));
+      return nullptr;
+    }
+    // The decoder rounds the natural size up to whole pixels.
+    t->width_ = std::ceil(size->width);
+    t->height_ = std::ceil(size->height);
     return t;
   }
   SDL_Surface* s = IMG_Load(file.c_str());
@@ -208,13 +176,21 @@ Texture::Raster Texture::Rasterise(float density) {
   if (!vector()) return {Upload(bitmap_), 1, 1, Opaque(bitmap_)};
   int w = std::clamp(int(std::ceil(width_ * density - 0.01f)), 1, kMaxSide);
   int h = std::clamp(int(std::ceil(height_ * density - 0.01f)), 1, kMaxSide);
-  SDL_Surface* s = ReadSvg(svg_, w, h);
+  if (!sourceHash_ && RasterCache::enabled()) sourceHash_ = RasterCache::Hash(svg_);
+  RasterCache::Key key{sourceHash_, svg_.size(), Screen::height(), w, h};
+  bool opaque = false;
+  SDL_Surface* s = RasterCache::Read(key, opaque);
   if (!s) {
-    Log::Error("cannot rasterise " + name_ + ": " + IMG_GetError());
-    return {};
+    s = ReadSvg(svg_, w, h);
+    if (!s) {
+      Log::Error("cannot rasterise " + name_ + ": " + IMG_GetError());
+      return {};
+    }
+    Log::Debug(Log::Cat("rasterised ", name_, " at ", s->w, "x", s->h));
+    opaque = Opaque(s);
+    RasterCache::Write(key, s, opaque);
   }
-  Log::Debug(Log::Cat("rasterised ", name_, " at ", s->w, "x", s->h));
-  Raster r{Upload(s), float(s->w) / width_, float(s->h) / height_, Opaque(s)};
+  Raster r{Upload(s), float(s->w) / width_, float(s->h) / height_, opaque};
   SDL_FreeSurface(s);
   return r;
 }

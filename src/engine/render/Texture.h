@@ -3,7 +3,8 @@
 // that shows it. Sizes are in the picture's own units: pixels for PNG, SVG
 // user units for SVG. An SVG is rasterised at the pixel density it is drawn
 // with, so it stays sharp at any screen size; the few densities in use are
-// kept. Rasters belong to the attached renderer and are rebuilt after a change.
+// kept. Rasters belong to the attached renderer and are rebuilt after a change;
+// an SVG's rasters are also kept on disk (RasterCache) for the next start.
 
 #include <SDL.h>
 
@@ -48,6 +49,7 @@ class Texture {
 
   std::string name_;
   std::string svg_;                // SVG source, empty for a bitmap
+  uint64_t sourceHash_ = 0;        // of svg_, once it is first rasterised
   SDL_Surface* bitmap_ = nullptr;  // bitmap source
   float width_ = 0, height_ = 0;
   std::map<int, Raster> rasters_;  // by density in 1/1024 steps

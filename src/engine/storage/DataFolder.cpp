@@ -9,11 +9,16 @@ std::filesystem::path DataFolder::Resolve(const std::string& flag) {
 }
 
 std::filesystem::path DataFolder::Resolve(const std::string& flag, const char* xdg, const char* home) {
+  return UserFolder(flag, xdg, home, ".local/share", ".toothyzoo");
+}
+
+std::filesystem::path DataFolder::UserFolder(const std::string& flag, const char* xdg, const char* home,
+                                             const char* homeRelative, const char* fallback) {
   if (!flag.empty()) return flag;
-  // A relative XDG_DATA_HOME is invalid and ignored.
+  // A relative XDG variable is invalid and ignored.
   if (xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "toothyzoo";
-  if (home && home[0]) return std::filesystem::path(home) / ".local/share/toothyzoo";
-  return std::filesystem::path(".toothyzoo");
+  if (home && home[0]) return std::filesystem::path(home) / homeRelative / "toothyzoo";
+  return std::filesystem::path(fallback);
 }
 
 }  // namespace eng

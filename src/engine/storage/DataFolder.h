@@ -12,6 +12,11 @@ class DataFolder {
   static std::filesystem::path Resolve(const std::string& flag);
   // The same rule over given variables (tests).
   static std::filesystem::path Resolve(const std::string& flag, const char* xdgDataHome, const char* home);
+
+  // The rule of every per-user folder: `flag`, else `xdg`/toothyzoo, else
+  // `home`/`homeRelative`/toothyzoo, else `fallback` in the working folder.
+  static std::filesystem::path UserFolder(const std::string& flag, const char* xdg, const char* home,
+                                          const char* homeRelative, const char* fallback);
 };
 
 }  // namespace eng

@@ -2,7 +2,6 @@
 
 #include "game/Game/Builders/MemberFamilies.h"
 #include "game/Game/C_MemberRegistry.h"
-#include "game/Game/RubbingMembers.h"
 
 void RegisterGameMembers() {
   RegisterRubbingMembers();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/automation/Autoplay.h"
+#include "engine/automation/PlayerHook.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 TEST(AutoPlayer, ARoomWithoutPatientsEndsTheRunAsStuck) {
   eng::Engine engine;
   autoplay::AutoPlayer::Install(7);
-  ASSERT_TRUE(eng::Autoplay::Start(2));
+  ASSERT_TRUE(eng::PlayerHook::Start(2));
   const float step = 0.5f;  // large fixed frames: the watch counts game time, not frames
   int frames = 0;
   while (!engine.quitRequested() && frames < 2 * 3600) {
@@ -19,10 +19,10 @@ TEST(AutoPlayer, ARoomWithoutPatientsEndsTheRunAsStuck) {
     ++frames;
   }
   EXPECT_TRUE(engine.quitRequested()) << "the player waited for ever";
-  EXPECT_TRUE(eng::Autoplay::failed());
+  EXPECT_TRUE(eng::PlayerHook::failed());
   // The watch is 10 minutes of game time, counted from the start of the run.
   EXPECT_NEAR(frames * step, 600, 2 * step);
-  eng::Autoplay::Register(nullptr);
+  eng::PlayerHook::Register(nullptr);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 
 #include "app/GameScene/Build.h"
 #include "app/GameScene/SceneData.h"
+#include "engine/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "game/Character/C_CharacterControllerGame.h"
 #include "game/Character/C_CharacterGame.h"
@@ -223,9 +223,6 @@ class PlacedScene {
  public:
   PlacedScene() {
     eng::Screen::SetSize(1280, 720);
-    sink_ = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) {
-      if (level >= eng::LogLevel::Error) errors.emplace_back(text);
-    });
     scene::BuildGameScene();
     figures = eng::GameObject::Find("Characters")->GetComponent<C_CharacterControllerGame>();
     teeth = eng::GameObject::Find("Teeth")->GetComponent<C_ZubController>();
@@ -234,7 +231,6 @@ class PlacedScene {
     if (figures) figures->f_Init();
     if (teeth) teeth->f_Init();
   }
-  ~PlacedScene() { eng::Log::RemoveSink(sink_); }
   bool ok() const { return figures && teeth && problems && tools; }
   int Scenarios() const { return static_cast<int>(problems->s_problem.size()); }
 
@@ -261,14 +257,11 @@ class PlacedScene {
   }
 
   eng::Engine engine;
-  std::vector<std::string> errors;
+  test::LogCapture errors;
   C_CharacterControllerGame* figures = nullptr;
   C_ZubController* teeth = nullptr;
   C_ProblemController* problems = nullptr;
   C_InstrumentController* tools = nullptr;
-
- private:
-  int sink_ = 0;
 };
 
 std::string Where(int k, int e) {
@@ -279,13 +272,13 @@ std::string Where(int k, int e) {
 // everything shown lies on the screen.
 TEST_F(ScenarioDataTest, EveryScenarioFitsEveryPatient) {
   PlacedScene scene;
-  ASSERT_TRUE(scene.errors.empty()) << "building the scene: " << scene.errors.front();
+  ASSERT_TRUE(scene.errors.empty()) << "building the scene: " << scene.errors.lines().front();
   ASSERT_TRUE(scene.ok());
   for (int k = 0; k < scene.Scenarios(); ++k)
     for (int e = 0; e < kCharacterCount; ++e) {
       SCOPED_TRACE(Where(k, e));
       scene.Place(k, static_cast<E_Character>(e));
-      EXPECT_TRUE(scene.errors.empty()) << scene.errors.front();
+      EXPECT_TRUE(scene.errors.empty()) << scene.errors.lines().front();
       scene.errors.clear();
       for (C_Problem* p : scene.Shown(k)) {
         eng::Vec3 at = p->transform().position();

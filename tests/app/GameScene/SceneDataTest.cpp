@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/GameScene/Build.h"
+#include "engine/LogCapture.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/Mananger/C_Sound.h"
 
@@ -23,14 +23,7 @@ using scene::Json;
 
 class CountTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    sink = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) {
-      if (level == eng::LogLevel::Error) errors += std::string(text) + "\n";
-    });
-  }
-  void TearDown() override { eng::Log::RemoveSink(sink); }
-  int sink = 0;
-  std::string errors;
+  test::LogCapture errors;
 };
 
 TEST_F(CountTest, ACountIsHeldWithinItsRangeAndAnythingElseGivesTheFallback) {
@@ -56,9 +49,9 @@ TEST_F(CountTest, ACountIsHeldWithinItsRangeAndAnythingElseGivesTheFallback) {
   for (const Case& c : cases) {
     errors.clear();
     EXPECT_EQ(scene::Count(Json::parse(c.json), "n", 6, 64), c.expected) << c.json;
-    EXPECT_EQ(!errors.empty(), c.logged) << c.json << ": " << errors;
+    EXPECT_EQ(!errors.empty(), c.logged) << c.json << ": " << errors.text();
     if (c.logged) {
-      EXPECT_NE(errors.find("\"n\""), std::string::npos) << errors;
+      EXPECT_NE(errors.text().find("\"n\""), std::string::npos) << errors.text();
     }
   }
 }
@@ -91,8 +84,8 @@ TEST_F(SoundDataTest, HugeChannelCountsAndClipIndicesDoNotBuildHugeScenes) {
   EXPECT_EQ(sound->ma_other.size(), 64u);
   EXPECT_TRUE(sound->ma_otherClip.empty()) << "the far index is left out";
   EXPECT_EQ(sound->ma_loopClip.size(), 4u) << "the others are kept";
-  EXPECT_NE(errors.find("effectChannels"), std::string::npos) << errors;
-  EXPECT_NE(errors.find("Sound/far"), std::string::npos) << errors;
+  EXPECT_NE(errors.text().find("effectChannels"), std::string::npos) << errors.text();
+  EXPECT_NE(errors.text().find("Sound/far"), std::string::npos) << errors.text();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "app/Autoplay/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
-#include "engine/automation/Autoplay.h"
+#include "engine/automation/PlayerHook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -54,7 +54,7 @@ class PlayedTreatmentTest : public ::testing::TestWithParam<uint64_t> {
     app::RegisterScenes(engine, app::Options{});
     engine.scenes().LoadSceneNow(app::kPreloaderScene);
     autoplay::AutoPlayer::Install(GetParam());
-    eng::Autoplay::Start(1);
+    eng::PlayerHook::Start(1);
   }
   void TearDown() override {
     eng::Input::Reset();
@@ -116,14 +116,14 @@ TEST_P(PlayedTreatmentTest, WhatIsPutOnTheTraySettlesOnItsVisiblePart) {
   std::map<eng::Transform*, int> onTray;  // frames spent on the tray
   std::vector<Rest> rests;
   constexpr int kSettled = 31;  // frames: the slowest settling takes 0.5 s
-  for (int f = 0; f < static_cast<int>(70.0f / kDt) && !eng::Autoplay::failed(); ++f) {
+  for (int f = 0; f < static_cast<int>(70.0f / kDt) && !eng::PlayerHook::failed(); ++f) {
     engine.Step(kDt);
     if (pull->c_zub) watched.emplace(pull->c_zub->mt_trans, "pulled tooth");
     for (auto& [t, what] : watched)
       if (onTheTray(*t) && ++onTray[t] == kSettled)
         rests.push_back({what, t->position() - tray->transform().position(), HalfSize(*t)});
   }
-  ASSERT_FALSE(eng::Autoplay::failed());
+  ASSERT_FALSE(eng::PlayerHook::failed());
   std::map<std::string, int> kinds;
   for (const Rest& r : rests) ++kinds[r.what];
   EXPECT_EQ(kinds["pulled tooth"], 1);
@@ -156,7 +156,7 @@ TEST_P(PlayedTreatmentTest, WhatIsInTheMouthShowsOnlyWhileTheMouthIsOpen) {
   // From the room's opening to its closing, frame by frame.
   enum Phase { kWaiting, kInRoom, kLeft } phase = kWaiting;
   int closed = 0, open = 0, markerShown = 0, markerStill = 0;
-  for (int f = 0; f < static_cast<int>(70.0f / kDt) && phase != kLeft && !eng::Autoplay::failed(); ++f) {
+  for (int f = 0; f < static_cast<int>(70.0f / kDt) && phase != kLeft && !eng::PlayerHook::failed(); ++f) {
     engine.Step(kDt);
     bool inRoom = room->gameObject().activeInHierarchy();
     if (phase == kWaiting && inRoom) phase = kInRoom;

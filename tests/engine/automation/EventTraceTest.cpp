@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/LogCapture.h"
 
 namespace {
 
@@ -21,24 +21,15 @@ int ErrorLines(const std::string& log, const std::string& what) {
 
 class EventTraceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    sink = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) {
-      if (level == eng::LogLevel::Error) errors += std::string(text) + "\n";
-    });
-  }
-  void TearDown() override {
-    eng::EventTrace::Close();
-    eng::Log::RemoveSink(sink);
-  }
-  int sink = 0;
-  std::string errors;
+  void TearDown() override { eng::EventTrace::Close(); }
+  test::LogCapture errors;
 };
 
 TEST_F(EventTraceTest, ATraceThatCannotBeWrittenIsReportedOnceAndFailsTheClose) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   ASSERT_TRUE(eng::EventTrace::Open("/dev/full"));  // opens fine; writing fails
   for (int i = 0; i < 5; ++i) eng::EventTrace::Emit("tick", {{"i", i}});
-  EXPECT_EQ(ErrorLines(errors, "cannot write the event trace to /dev/full"), 1) << errors;
+  EXPECT_EQ(ErrorLines(errors.text(), "cannot write the event trace to /dev/full"), 1) << errors.text();
   EXPECT_FALSE(eng::EventTrace::enabled());
   EXPECT_FALSE(eng::EventTrace::Close());
 }
@@ -61,7 +52,7 @@ TEST_F(EventTraceTest, AWrittenTraceClosesCleanlyAndAFreshOpenForgetsAnEarlierFa
 
 TEST_F(EventTraceTest, AFileThatCannotBeOpenedSaysWhy) {
   EXPECT_FALSE(eng::EventTrace::Open("/nonexistent-folder/trace.jsonl"));
-  EXPECT_NE(errors.find("No such file or directory"), std::string::npos) << errors;
+  EXPECT_NE(errors.text().find("No such file or directory"), std::string::npos) << errors.text();
 }
 
 }  // namespace

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/InputFixture.h"
-#include "engine/automation/Autoplay.h"
+#include "engine/LogCapture.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/automation/InputScript.h"
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 
@@ -27,10 +26,7 @@ class InputScriptTest : public test::InputFixture {
 };
 
 TEST_F(InputScriptTest, BadLinesAreSkippedWithTheirNumberAndTheRestIsSortedByTime) {
-  std::vector<std::string> errors;
-  int sink = eng::Log::AddSink([&](eng::LogLevel level, std::string_view text) {
-    if (level == eng::LogLevel::Error) errors.emplace_back(text);
-  });
+  test::LogCapture errors;
   auto script = eng::InputScript::Parse(
       "{\"t\":2,\"type\":\"up\",\"finger\":1,\"x\":0.5,\"y\":0.5}\n"
       "not json\n"
@@ -41,15 +37,14 @@ TEST_F(InputScriptTest, BadLinesAreSkippedWithTheirNumberAndTheRestIsSortedByTim
       "{\"t\":1,\"type\":\"move\",\"finger\":1,\"x\":\"left\",\"y\":0.5}\n"
       "{\"t\":1,\"type\":\"pause\"}\n",
       "s.jsonl");
-  eng::Log::RemoveSink(sink);
   ASSERT_EQ(script.entries().size(), 3u);
   EXPECT_EQ(script.entries()[0].op, eng::InputScript::Op::Down);
   EXPECT_EQ(script.entries()[1].op, eng::InputScript::Op::Pause);  // same time: file order
   EXPECT_EQ(script.entries()[2].op, eng::InputScript::Op::Up);
-  ASSERT_EQ(errors.size(), 4u);
-  EXPECT_EQ(errors[0].rfind("s.jsonl:2: skipped", 0), 0u) << errors[0];
-  EXPECT_EQ(errors[1].rfind("s.jsonl:5: skipped", 0), 0u) << errors[1];
-  EXPECT_EQ(errors[3].rfind("s.jsonl:7: skipped", 0), 0u) << errors[3];
+  ASSERT_EQ(errors.lines().size(), 4u);
+  EXPECT_EQ(errors.lines()[0].rfind("s.jsonl:2: skipped", 0), 0u) << errors.lines()[0];
+  EXPECT_EQ(errors.lines()[1].rfind("s.jsonl:5: skipped", 0), 0u) << errors.lines()[1];
+  EXPECT_EQ(errors.lines()[3].rfind("s.jsonl:7: skipped", 0), 0u) << errors.lines()[3];
   EXPECT_FALSE(eng::InputScript::Load("/nonexistent/script.jsonl"));
 }
 
@@ -119,16 +114,6 @@ TEST_F(InputScriptTest, ACancelNeedsNoPositionAndEndsTheTouchWhereTheFingerIs) {
   EXPECT_EQ(phases, (std::vector<std::string>{"began@100", "moved@500", "cancelled@500"}));
   ASSERT_FALSE(trace.empty());
   EXPECT_NE(trace.back().find("\"phase\":\"cancelled\",\"x\":0.0,\"y\":0.0"), std::string::npos) << trace.back();
-}
-
-TEST(Autoplay, StartsTheRegisteredPlayerOnly) {
-  eng::Autoplay::Register(nullptr);
-  EXPECT_FALSE(eng::Autoplay::Start(1));
-  int asked = 0;
-  eng::Autoplay::Register([&](int n) { asked = n; });
-  EXPECT_TRUE(eng::Autoplay::Start(3));
-  EXPECT_EQ(asked, 3);
-  eng::Autoplay::Register(nullptr);
 }
 
 }  // namespace

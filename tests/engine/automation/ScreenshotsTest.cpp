@@ -5,24 +5,13 @@
 #include <string>
 
 #include "engine/EngineFixture.h"
-#include "engine/core/Log.h"
+#include "engine/LogCapture.h"
 
 namespace {
 
 class ScreenshotsTest : public test::EngineFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    sink = eng::Log::AddSink([this](eng::LogLevel level, std::string_view text) {
-      if (level == eng::LogLevel::Error) errors += std::string(text) + "\n";
-    });
-  }
-  void TearDown() override {
-    eng::Log::RemoveSink(sink);
-    EngineFixture::TearDown();
-  }
-  int sink = 0;
-  std::string errors;
+  test::LogCapture errors;
 };
 
 TEST_F(ScreenshotsTest, AFrameTheRunNeverReachedFailsTheReportByName) {
@@ -31,7 +20,7 @@ TEST_F(ScreenshotsTest, AFrameTheRunNeverReachedFailsTheReportByName) {
   shots.Install(*engine);
   Steps(9);
   EXPECT_FALSE(shots.Report());
-  EXPECT_NE(errors.find("late.png: the run ended before frame 10"), std::string::npos) << errors;
+  EXPECT_NE(errors.text().find("late.png: the run ended before frame 10"), std::string::npos) << errors.text();
 }
 
 TEST_F(ScreenshotsTest, AShotThatCouldNotBeSavedFailsTheReport) {
@@ -41,7 +30,7 @@ TEST_F(ScreenshotsTest, AShotThatCouldNotBeSavedFailsTheReport) {
   Steps(3);
   EXPECT_FALSE(shots.Due(2));
   EXPECT_FALSE(shots.Report());
-  EXPECT_NE(errors.find("/nonexistent-folder/shot.png"), std::string::npos) << errors;
+  EXPECT_NE(errors.text().find("/nonexistent-folder/shot.png"), std::string::npos) << errors.text();
 }
 
 TEST_F(ScreenshotsTest, NothingAskedIsNothingMissing) {
@@ -49,7 +38,7 @@ TEST_F(ScreenshotsTest, NothingAskedIsNothingMissing) {
   shots.Install(*engine);
   Steps(2);
   EXPECT_TRUE(shots.Report());
-  EXPECT_TRUE(errors.empty()) << errors;
+  EXPECT_TRUE(errors.empty()) << errors.text();
 }
 
 }  // namespace

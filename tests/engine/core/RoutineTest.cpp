@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/EngineFixture.h"
+#include "engine/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 
@@ -130,31 +131,23 @@ TEST_F(RoutineTest, DeactivatingTheHostOrAParentStopsAndDestroysTheFrame) {
 }
 
 TEST_F(RoutineTest, StartOnInactiveObjectDoesNothingAndWarns) {
-  std::vector<std::string> warnings;
-  int sink = eng::Log::AddSink([&](eng::LogLevel l, std::string_view t) {
-    if (l == eng::LogLevel::Warning) warnings.emplace_back(t);
-  });
+  test::LogCapture warnings(eng::LogLevel::Warning);
   host->SetActive(false);
   host->StartRoutine("count", Counter(rec, "c", 3));
-  eng::Log::RemoveSink(sink);
   EXPECT_TRUE(rec.events.empty());
   EXPECT_EQ(engine->world().routines().Count(), 0u);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("count"), std::string::npos);
+  ASSERT_EQ(warnings.lines().size(), 1u);
+  EXPECT_NE(warnings.lines()[0].find("count"), std::string::npos);
 }
 
 TEST_F(RoutineTest, ExceptionIsLoggedAndStopsOnlyThatRoutine) {
-  std::vector<std::string> errors;
-  int sink = eng::Log::AddSink([&](eng::LogLevel l, std::string_view t) {
-    if (l == eng::LogLevel::Error) errors.emplace_back(t);
-  });
+  test::LogCapture errors;
   host->StartRoutine("bad", Throws(rec));
   host->StartRoutine("good", Counter(rec, "g", 3));
   Steps(3);
-  eng::Log::RemoveSink(sink);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("bad"), std::string::npos);
-  EXPECT_NE(errors[0].find("boom"), std::string::npos);
+  ASSERT_EQ(errors.lines().size(), 1u);
+  EXPECT_NE(errors.lines()[0].find("bad"), std::string::npos);
+  EXPECT_NE(errors.lines()[0].find("boom"), std::string::npos);
   EXPECT_FALSE(host->IsRoutineRunning("bad"));
   EXPECT_EQ(rec.events, (std::vector<std::string>{"throws.start@0", "g@0", "g@1", "g@2", "g.end@3"}));
 }

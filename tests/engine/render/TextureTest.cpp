@@ -2,37 +2,12 @@
 // sidecars, caching, and broken files.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "engine/core/Resources.h"
-#include "engine/render/RenderFixture.h"
+#include "engine/LogCapture.h"
+#include "engine/render/TextureFilesFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A resource tree of its own for the test.
-class TextureFiles : public test::RenderFixture {
- protected:
-  void SetUp() override {
-    RenderFixture::SetUp();
-    saved = eng::Resources::Root();
-    root = fs::temp_directory_path() / ("tz_texture_" + std::to_string(::getpid()));
-    fs::create_directories(root / "Pics");
-    eng::Resources::SetRoot(root);
-    eng::Texture::ClearCache();
-    eng::Sprite::ClearCache();
-  }
-  void TearDown() override {
-    eng::Texture::ClearCache();
-    eng::Sprite::ClearCache();
-    eng::Resources::SetRoot(saved);
-    fs::remove_all(root);
-    RenderFixture::TearDown();
-  }
-  void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
-  fs::path root, saved;
-};
+using test::TextureFiles;
 
 // 360 x 180 units, top half opaque red, bottom half half-transparent blue.
 const char* kSvg =
@@ -88,6 +63,40 @@ TEST_F(TextureFiles, MissingAndBrokenFilesGiveNothingAndDoNotCrash) {
   EXPECT_FLOAT_EQ(ok->pixelsPerUnit(), 100);
   SpriteAt(nullptr, {0, 0, 0});
   Draw();
+}
+
+// A picture is refused from the size it declares, before anything is rasterised
+// (20000 x 20000 would be 1.6 GB of pixels); one inside the limit still loads.
+TEST_F(TextureFiles, AnOversizedSvgIsRefusedFromItsDeclaredSize) {
+  struct Case {
+    const char* name;
+    const char* root;
+    const char* logged;  // nullptr: loads
+  };
+  const Case cases[] = {
+      {"Huge", "width='20000' height='20000'", "declared size 20000x20000"},
+      {"HugeBox", "viewBox='0 0 20000 20000'", "declared size 20000x20000"},
+      {"Wide", "width='600cm' height='10'", "declared size 22677"},
+      {"Flat", "width='0.5' height='90'", "declared size 0.5x90"},
+      {"Unsized", "width='100%'", "no size"},
+      {"Largest", "width='8192' height='2'", nullptr},
+  };
+  for (const Case& c : cases) {
+    Write(std::string("Pics/") + c.name + ".svg", std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + c.root +
+                                                      "><rect width='10' height='10' fill='red'/></svg>");
+    test::LogCapture log(eng::LogLevel::Warning, test::LogCapture::AndAbove);
+    auto t = eng::Texture::Load(std::string("Pics/") + c.name);
+    if (!c.logged) {
+      ASSERT_TRUE(t) << c.name;
+      EXPECT_FLOAT_EQ(t->width(), 8192);
+      EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+      continue;
+    }
+    EXPECT_FALSE(t) << c.name;
+    ASSERT_EQ(log.lines().size(), 1u) << c.name;
+    EXPECT_EQ(log.Count(c.logged), 1) << log.lines().front();
+    EXPECT_EQ(log.Count(c.name), 1) << "the line names the file: " << log.lines().front();
+  }
 }
 
 TEST_F(TextureFiles, RastersAreRebuiltForANewRenderer) {

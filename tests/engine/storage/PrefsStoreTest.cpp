@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "engine/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppLifecycle.h"
@@ -102,13 +103,9 @@ TEST_F(PrefsTest, ACorruptFileIsMovedAsideWithALogLineAndTheStoreStartsEmpty) {
     std::string junk(3000, '\x5a');
     f.write(junk.data(), std::streamsize(junk.size()));
   }
-  std::string logged;
-  int sink = eng::Log::AddSink([&](eng::LogLevel level, std::string_view text) {
-    if (level == eng::LogLevel::Error) logged += std::string(text) + "\n";
-  });
+  test::LogCapture errors;
   eng::PrefsStore b(file);
-  eng::Log::RemoveSink(sink);
-  EXPECT_NE(logged.find("moved to"), std::string::npos) << logged;
+  EXPECT_NE(errors.text().find("moved to"), std::string::npos) << errors.text();
   EXPECT_EQ(FilesAside(), 1);
   ASSERT_TRUE(b.persistent());
   EXPECT_FALSE(b.HasKey("kept"));
@@ -143,13 +140,9 @@ TEST_F(PrefsTest, TheProcessStoreOpensInTheDataFolderAndSavesAtClose) {
 // Error lines written while `f` runs.
 template <class F>
 std::string ErrorsOf(F f) {
-  std::string logged;
-  int sink = eng::Log::AddSink([&](eng::LogLevel level, std::string_view text) {
-    if (level == eng::LogLevel::Error) logged += std::string(text) + "\n";
-  });
+  test::LogCapture errors;
   f();
-  eng::Log::RemoveSink(sink);
-  return logged;
+  return errors.text();
 }
 
 // A second connection to the store's file, as another process would hold it.

@@ -201,7 +201,7 @@ TEST_F(BadSceneDataTest, APatientWithoutATreatmentFigureIsLoggedAndTheTreatmentS
   OpenWaitingRoom();
   SwitchToTreatment(E_Character::Walrus);  // the scene has figures for the first eight only
   ASSERT_FALSE(errors.empty());
-  EXPECT_NE(errors[0].find("Walrus"), std::string::npos) << errors[0];
+  EXPECT_NE(errors.lines()[0].find("Walrus"), std::string::npos) << errors.lines()[0];
   ASSERT_TRUE(RunUntil([&] { return TreatmentReady(); }));
   for (int turn = 0; turn < 3; ++turn) {
     ASSERT_TRUE(RunUntil([&] { return int(Events("turn").size()) == turn + 1; }, 6));
@@ -221,7 +221,7 @@ TEST_F(BadSceneDataTest, MissingClipsAndBanksAreLoggedAndSkipped) {
   sdk.language = 30;
   sound->UpdateChange();
   sound->f_SetVoice(3);
-  EXPECT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors.lines().size(), 3u);
   EXPECT_FALSE(sound->ma_loop->isPlaying());
   EXPECT_FALSE(sound->ma_voice->isPlaying());
 }
@@ -232,7 +232,7 @@ TEST_F(BadSceneDataTest, AShortTeethLayoutIsLoggedAndLeavesTheTeethAlone) {
   teeth->s_zubInfo[4].m_posZub.resize(2);
   eng::Vec3 before = teeth->c_zub[3]->mt_trans->localPosition();
   teeth->f_SetCharacter(E_Character::Rhino);
-  ASSERT_EQ(errors.size(), 1u);
+  ASSERT_EQ(errors.lines().size(), 1u);
   EXPECT_EQ(teeth->c_zub[3]->mt_trans->localPosition(), before);
 }
 

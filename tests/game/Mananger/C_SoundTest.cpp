@@ -147,8 +147,8 @@ TEST_F(SoundTest, AMissingClipOrBankIsLoggedOnceHoweverOftenItIsAskedFor) {
   Settings(true, true, 38);
   sound->s_voice.resize(2);  // no bank for Ukrainian
   for (int i = 0; i < 50; ++i) sound->f_SetVoice(1);
-  EXPECT_EQ(errors, (std::vector<std::string>{"sound: no clip 3 in other", "sound: no clip 999 in other",
-                                              "sound: no clip 99 in voice", "sound: no voice bank 2"}));
+  EXPECT_EQ(errors.lines(), (std::vector<std::string>{"sound: no clip 3 in other", "sound: no clip 999 in other",
+                                                      "sound: no clip 99 in voice", "sound: no voice bank 2"}));
   sound->f_Other(4);  // the clips that exist still play
   EXPECT_TRUE(sound->ma_other[0]->isPlaying());
 }

@@ -53,9 +53,8 @@ void C_Candy::f_Down() {
 }
 
 void C_Candy::f_Up() {
-  f_WorkBrush(false);
   f_ActivLupa(false);
-  C_Instrument::f_Up();
+  A_BrushInstrument::f_Up();
 }
 
 void C_Candy::f_SetVoice() { C_Sound::Voice(eng::Random::Range(kVoiceFirst, kVoiceEnd)); }

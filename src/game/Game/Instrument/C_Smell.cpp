@@ -2,8 +2,10 @@
 
 #include "game/Mananger/C_Sound.h"
 
+// The glide back starts before the effect stops, so this skips the rubbing
+// release on purpose: the switch below is all that release adds.
 void C_Smell::f_Up() {
-  C_Instrument::f_Up();
+  C_Instrument::f_Up();  // NOLINT(bugprone-parent-virtual-call)
   f_ActivParticle(false);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/Game/Instrument/A_RubbingInstrument.h"
 #include "game/Game/Instrument/C_Drel.h"
 #include "game/Game/Instrument/C_Lazer.h"
 #include "game/Game/Instrument/C_PolishingTool.h"
@@ -162,6 +163,36 @@ TEST_F(RubbingToolTest, AToolOutOfTurnWorksNothing) {
   EXPECT_TRUE(Events("solved").empty());
   for (const std::string& op : LoopOps()) EXPECT_EQ(op, "stop:2") << "the effect never switched on";
 }
+
+struct EmitterCase {
+  const char* tool;
+  const char* problem;
+};
+
+void PrintTo(const EmitterCase& c, std::ostream* os) { *os << c.tool; }
+
+class ToolEmitterTest : public RubbingToolTest, public ::testing::WithParamInterface<EmitterCase> {};
+
+// Whatever sits between a tool and the base tool, its release reaches the
+// emitter: tools without particles in the game's data get one here, as the
+// data could give them.
+TEST_P(ToolEmitterTest, TheEmitterRunsOverTheProblemAndStopsOnRelease) {
+  StartWith(GetParam().tool, GetParam().problem);
+  auto* tool = dynamic_cast<A_RubbingInstrument*>(ToolAt<C_Instrument>(0));
+  ASSERT_NE(tool, nullptr);
+  if (!tool->mp_particle) tool->mp_particle = tool->gameObject().AddComponent<eng::ParticleSystem>();
+  RubFor(*tool, 0.3f);
+  EXPECT_TRUE(tool->mp_particle->emitting);
+  Release();
+  EXPECT_FALSE(tool->mp_particle->emitting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, ToolEmitterTest,
+    ::testing::Values(EmitterCase{"C_Toothbrush", "C_ToothbrushProblem"}, EmitterCase{"C_Sander", "C_SanderProblem"},
+                      EmitterCase{"C_Drel", "C_SanderProblem"}, EmitterCase{"C_Zond", "C_ZondProblem"},
+                      EmitterCase{"C_Smell", "C_SmellProblem"}, EmitterCase{"C_Lazer", "C_WhiteningMachineProblem"},
+                      EmitterCase{"C_Candy", "C_CandyProblem"}));
 
 struct VoiceCase {
   const char* tool;

@@ -14,7 +14,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-SOURCE = Path(os.environ.get("TZ_SOURCE_DIR", Path(__file__).resolve().parents[3]))
+SOURCE = Path(os.environ.get("TZ_SOURCE_DIR", Path(__file__).resolve().parents[2]))
 RESOURCES = Path(os.environ.get("TZ_RESOURCE_DIR", SOURCE / "build" / "resources"))
 sys.path.insert(0, str(SOURCE / "tools" / "assets"))
 

@@ -1,4 +1,4 @@
-#include "game/Game/RubbingMembers.h"
+#include "game/Game/Builders/MemberFamilies.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
