@@ -413,13 +413,8 @@ float GameFixture::Elapsed(const std::function<bool()>& done, float maxSeconds) 
 
 // --- touch
 
-eng::Vec2 GameFixture::ScreenOf(eng::Vec2 w) {
-  float ppu = float(eng::Screen::height()) / 2.0f;
-  return {float(eng::Screen::width()) * 0.5f + w.x * ppu, float(eng::Screen::height()) * 0.5f - w.y * ppu};
-}
-
 void GameFixture::Push(eng::PointerEvent type, eng::Vec2 world, long long finger) {
-  eng::Input::pointers().Push(type, finger, ScreenOf(world));
+  eng::Input::pointers().Push(type, finger, eng::SyntheticFinger::ScreenOf(world));
 }
 
 void GameFixture::Tap(eng::Vec2 world, long long finger) {

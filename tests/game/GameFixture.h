@@ -22,6 +22,7 @@
 #include "TambroDouble.h"
 #include "engine/EngineFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/automation/SyntheticFinger.h"
 #include "engine/core/Math.h"
 #include "engine/input/TouchTracker.h"
 #include "game/Character/E_Character.h"
@@ -119,8 +120,7 @@ class GameFixture : public EngineFixture {
   bool RunUntil(const std::function<bool()>& done, float maxSeconds = 20.0f);
   float Elapsed(const std::function<bool()>& done, float maxSeconds = 20.0f);
 
-  // --- touch, in world points (the default camera mapping: 2 units high, centred on 0)
-  static eng::Vec2 ScreenOf(eng::Vec2 world);
+  // --- touch, in world points (mapped to the screen as the built-in player's finger maps them)
   void Push(eng::PointerEvent type, eng::Vec2 world, long long finger = 1);
   void Down(eng::Vec2 world, long long finger = 1) { Push(eng::PointerEvent::Down, world, finger); }
   void Move(eng::Vec2 world, long long finger = 1) { Push(eng::PointerEvent::Move, world, finger); }

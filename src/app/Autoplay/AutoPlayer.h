@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay/SyntheticFinger.h"
+#include "engine/automation/SyntheticFinger.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
 class C_Character;
 
 namespace autoplay {
+
+using eng::SyntheticFinger;
 
 class AutoPlayer : public eng::Component {
  public:

@@ -6,12 +6,14 @@
 
 #include <string>
 
-#include "app/Autoplay/SyntheticFinger.h"
+#include "engine/automation/SyntheticFinger.h"
 #include "engine/core/Routine.h"
 
 class C_Instrument;
 
 namespace autoplay {
+
+using eng::SyntheticFinger;
 
 // Uses the current tool until its turn ends or the attempts run out.
 eng::Routine UseTool(SyntheticFinger& finger, C_Instrument* tool);

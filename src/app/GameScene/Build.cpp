@@ -1,17 +1,9 @@
 #include "app/GameScene/Build.h"
 
-#include <vector>
-
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace scene {
-
-int Order(const Json& game, const char* layer) {
-  auto it = game.find("order");
-  return it != game.end() ? Int(*it, layer, 0) : 0;
-}
 
 eng::GameObject* SpriteObject(const std::string& name, eng::GameObject* parent, const std::string& sprite,
                               eng::Vec3 localPos, int order) {
@@ -21,13 +13,6 @@ eng::GameObject* SpriteObject(const std::string& name, eng::GameObject* parent, 
   if (!sprite.empty()) sr->sprite = eng::Sprite::Load(sprite);
   sr->sortingOrder = order;
   return go;
-}
-
-void RaiseOrder(eng::GameObject* root, int order) {
-  if (!root) return;
-  std::vector<eng::Renderer*> renderers;
-  root->GetComponentsInChildren(renderers, true);
-  for (eng::Renderer* r : renderers) r->sortingOrder += order;
 }
 
 }  // namespace scene

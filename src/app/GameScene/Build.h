@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "app/GameScene/SceneData.h"
+#include "game/Game/ScenarioBuild.h"
+#include "game/Other/SceneData.h"
 #include "engine/core/GameObject.h"
 
 class C_Sound;
@@ -19,15 +20,9 @@ class C_CharacterControllerGame;
 
 namespace scene {
 
-// Sorting orders of the scene's layers (data "order").
-int Order(const Json& game, const char* layer);
-
 // An object showing `sprite` (a missing sprite is logged, the object stays).
 eng::GameObject* SpriteObject(const std::string& name, eng::GameObject* parent, const std::string& sprite,
                               eng::Vec3 localPos, int order);
-// Adds `order` to the sorting order of every renderer under `root`.
-void RaiseOrder(eng::GameObject* root, int order);
-
 void BuildGameScene();
 void BuildCamera(const Json& game);
 C_Sound* BuildSound(eng::GameObject* parent, const Json& game);

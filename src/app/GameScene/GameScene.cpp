@@ -22,6 +22,7 @@ void BuildGameScene() {
   static const bool registered = (RegisterGameMembers(), true);
   (void)registered;
   eng::World::BuildScope scope(eng::World::Current());
+  Reading reading("Game/Scene/game.json");
   Json game = Load("Game/Scene/game");
   Json characters = Load("Game/Characters/characters");
   BuildCamera(game);

@@ -2,7 +2,7 @@
 // the teeth with every patient's layout, the plate, the tray and the bar.
 
 #include "app/GameScene/Build.h"
-#include "app/GameScene/ScenarioBuild.h"
+#include "game/Game/ScenarioBuild.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -72,6 +72,7 @@ C_CharacterControllerGame* BuildFigures(eng::GameObject* level, const Json& char
   auto* controller = go->AddComponent<C_CharacterControllerGame>();
   float z = Num(data.value("figures", Json::object()), "z", 0.0f);
   controller->c_character.assign(kCharacterCount, nullptr);
+  Reading reading("Game/Characters/characters.json");
   for (const Json& c : Array(characters, "characters")) {
     int index = Int(c, "index", -1);
     if (index < 0 || index >= kCharacterCount) continue;
@@ -92,8 +93,7 @@ S_ZubInfo Layout(const Json& teeth, C_CharacterGame* figure) {
     info.m_rotateZub.push_back(Num(t, "rot"));
     info.ms_zub.push_back(eng::Sprite::Load(Str(t, "sprite")));
     info.ms_helpZub.push_back(eng::Sprite::Load(Str(t, "help")));
-    info.s_flip.push_back({t.value("flipX", false), t.value("flipY", false), t.value("flipXHelp", false),
-                           t.value("flipYHelp", false)});
+    info.s_flip.push_back({Flag(t, "flipX"), Flag(t, "flipY"), Flag(t, "flipXHelp"), Flag(t, "flipYHelp")});
   }
   return info;
 }
@@ -105,6 +105,7 @@ C_ZubController* BuildTeeth(eng::GameObject* level, const Json& characters, C_Ch
   eng::GameObject* mouth = eng::GameObject::Create("Mouth", go);
   teeth->mt_trans = &mouth->transform();
   Json catalogue = Load("Game/Zub/teeth");
+  Reading reading("Game/Zub/teeth.json");
   int count = Count(catalogue, "count", 12, kMaxTeeth);
   for (int i = 0; i < count; ++i) {
     eng::GameObject* zgo = SpriteObject("Zub" + std::to_string(i), mouth, "", {0, 0, 0}, order);
@@ -122,10 +123,13 @@ C_ZubController* BuildTeeth(eng::GameObject* level, const Json& characters, C_Ch
     teeth->c_zub.push_back(zub);
   }
   teeth->s_zubInfo.resize(kCharacterCount);
+  Reading characterReading("Game/Characters/characters.json");
   for (const Json& c : Array(characters, "characters")) {
     int index = Int(c, "index", -1);
     if (index < 0 || index >= kCharacterCount) continue;
-    teeth->s_zubInfo[index] = Layout(Load(Str(c, "teeth")), figures->c_character[index]);
+    std::string layout = Str(c, "teeth");
+    Reading layoutReading(layout + ".json");
+    teeth->s_zubInfo[index] = Layout(Load(layout), figures->c_character[index]);
   }
   return teeth;
 }
@@ -200,12 +204,17 @@ C_MG_Game* BuildTreatmentRoom(eng::GameObject* parent, const Json& game, const J
   instruments->c_tarelka = BuildTray(level, data.value("tray", Json::object()), Order(game, "plate"));
   room->c_progress = BuildBar(level, data.value("bar", Json::object()), Order(game, "bar"));
 
-  S_MemberContext context;
-  context.figures = figures->c_character;
-  context.teeth = room->c_zubController;
-  context.tray = instruments->c_tarelka;
-  BuildScenarios(game, data, context, plate, room->c_problemController, instruments, Order(game, "tools"),
-                 Order(game, "problems"));
+  S_TreatmentParts parts;
+  parts.shared.figures = figures->c_character;
+  parts.shared.teeth = room->c_zubController;
+  parts.shared.tray = instruments->c_tarelka;
+  parts.plate = plate;
+  parts.problems = room->c_problemController;
+  parts.tools = instruments;
+  parts.toolOrder = Order(game, "tools");
+  parts.problemOrder = Order(game, "problems");
+  parts.slots = data.value("plateSlots", Json::object());
+  BuildScenarios(LoadScenarioTables(game), parts);
   return room;
 }
 

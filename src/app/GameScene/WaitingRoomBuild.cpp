@@ -60,6 +60,10 @@ C_Character* BuildPatient(eng::GameObject* group, const Json& character, const J
   float z = Num(room, "patientZ", -1.0f);
   for (const Json& p : places) {
     if (!p.is_array() || p.size() < 2) continue;
+    if (!p[0].is_number() || !p[1].is_number()) {
+      eng::Log::Error("scene: " + Reading::File() + ": a place of " + name + " is not [x, y]: " + p.dump());
+      continue;
+    }
     patient->m_startPosWork.push_back({p[0].get<float>(), p[1].get<float>(), z});
   }
   patient->e_character = static_cast<E_Character>(Int(character, "index", 0));
@@ -72,7 +76,9 @@ C_Character* BuildPatient(eng::GameObject* group, const Json& character, const J
 C_MG_ChoiseCharacter* BuildWaitingRoom(eng::GameObject* parent, const Json& game, const Json& characters,
                                        C_CharacterController*& controller) {
   const Json& data = game.value("waitingRoom", Json::object());
-  Json room = Load(Str(data, "room", "Game/ChoiseCharacter/room"));
+  std::string roomPath = Str(data, "room", "Game/ChoiseCharacter/room");
+  Json room = Load(roomPath);
+  Reading reading(roomPath + ".json");
   int order = Order(game, "room"), patientOrder = Order(game, "patients");
 
   eng::GameObject* level = eng::GameObject::Create("ChoiseCharacter", parent);

@@ -40,9 +40,4 @@ T* Problem(const S_MemberContext& context, const std::string& rig, const std::st
   return problem;
 }
 
-// A number, a string or a 2-vector parameter with a fallback.
-float Number(const nlohmann::json& data, const char* key, float fallback);
-std::string Text(const nlohmann::json& data, const char* key, const std::string& fallback);
-eng::Vec2 Vector2(const nlohmann::json& data, const char* key, eng::Vec2 fallback);
-
 }  // namespace member_build

@@ -8,22 +8,6 @@
 
 namespace member_parts {
 
-eng::GameObject* Part(eng::GameObject& root, const std::string& path, const std::string& owner) {
-  eng::GameObject* part = root.FindChild(path);
-  if (!part) eng::Log::Error("scene: " + owner + " has no part " + path);
-  return part;
-}
-
-eng::Transform* PartTransform(eng::GameObject& root, const std::string& path, const std::string& owner) {
-  eng::GameObject* part = Part(root, path, owner);
-  return part ? &part->transform() : nullptr;
-}
-
-eng::SpriteRenderer* PartSprite(eng::GameObject& root, const std::string& path, const std::string& owner) {
-  eng::GameObject* part = Part(root, path, owner);
-  return part ? part->GetComponent<eng::SpriteRenderer>() : nullptr;
-}
-
 eng::ParticleSystem* AddParticles(eng::GameObject& at, const nlohmann::json& data) {
   auto it = data.find("particle");
   if (it == data.end()) return nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 // Small steps that member builders share after member_build::Tool/Problem
-// (beside build_data's readers): rig parts that must exist, particle
-// emitters and animators from the member's parameters.
+// (beside the scene's data readers): particle emitters and animators from the member's parameters.
 //
 // Parameters read here (all optional):
 //   "particle": particle parameters (eng::ParticleParams JSON) of an emitter at the tip
@@ -21,11 +20,6 @@ class Transform;
 
 namespace member_parts {
 
-// The rig part at `path` under `root`; nullptr and an error line naming `owner` when absent.
-eng::GameObject* Part(eng::GameObject& root, const std::string& path, const std::string& owner);
-eng::Transform* PartTransform(eng::GameObject& root, const std::string& path, const std::string& owner);
-// The part's sprite renderer (nullptr when the part or its renderer is missing).
-eng::SpriteRenderer* PartSprite(eng::GameObject& root, const std::string& path, const std::string& owner);
 // An emitter (off) on `at`, from data["particle"]; nullptr when the member has none.
 eng::ParticleSystem* AddParticles(eng::GameObject& at, const nlohmann::json& data);
 // An animator on `root` playing "<path>.anim.json", stopped.

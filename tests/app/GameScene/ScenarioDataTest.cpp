@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "app/GameScene/Build.h"
-#include "app/GameScene/SceneData.h"
+#include "game/Game/ScenarioBuild.h"
+#include "game/Other/SceneData.h"
 #include "engine/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -40,9 +41,10 @@ struct Member {
   Json data;
 };
 
+// An entry as the scenario writes it (without its class's defaults).
 Member Read(const Json& entry) {
-  if (entry.is_string()) return {entry.get<std::string>(), Json::object()};
-  return {scene::Str(entry, "class"), entry};
+  scene::S_ScenarioEntry e = scene::ResolveEntry(entry, Json::object());
+  return {e.className, e.data};
 }
 
 struct Scenario {

@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/Instrument/C_AirTool.h"
 #include "game/Game/Instrument/C_Gel.h"
@@ -16,6 +15,7 @@
 #include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/TreatmentFixture.h"
+#include "game/Other/SceneData.h"
 #include "game/UI/C_TouchController.h"
 
 namespace {
@@ -26,9 +26,8 @@ const std::set<std::string> kFamily = {"C_Toothbrush", "C_Sander", "C_Drel", "C_
 
 std::vector<nlohmann::json> FamilyScenarios() {
   std::vector<nlohmann::json> out;
-  auto text = eng::Resources::LoadText("Game/Scene/scenarios");
-  auto all = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  for (const auto& s : all.value("scenarios", nlohmann::json::array())) {
+  scene::Json all = scene::Load("Game/Scene/scenarios");
+  for (const auto& s : scene::Array(all, "scenarios")) {
     bool ours = true;
     for (const auto& step : s["steps"])
       for (const auto& tool : step) ours = ours && tool.is_string() && kFamily.count(tool.get<std::string>());
@@ -47,21 +46,21 @@ class RubbingScenarioTest : public test::TreatmentFixture, public ::testing::Wit
   }
   // One gesture of `tool` on `problem`, as a child would make it.
   void Work(C_Instrument& tool, C_Problem& problem) {
-    Grab(tool);
+    Pick(tool);
     if (dynamic_cast<C_AirTool*>(&tool)) {
-      Aim(tool, problem.transform().position());
+      AimTip(tool, problem.transform().position());
     } else {
-      for (int f = 0; f < 600 && !problem.m_done && touch->m_clik; ++f) TipTo(tool, problem.transform().position());
+      for (int f = 0; f < 600 && !problem.m_done && touch->m_clik; ++f) AimTip(tool, problem.transform().position());
     }
-    Release();
+    Up();
     Run(1.2f);  // the tool glides back (or a dab and its return end)
   }
 };
 
 TEST_P(RubbingScenarioTest, PlaysToTheEnd) {
   const nlohmann::json& s = GetParam();
-  std::vector<std::vector<std::string>> steps;
-  for (const auto& step : s["steps"]) steps.push_back(step.get<std::vector<std::string>>());
+  std::vector<std::vector<nlohmann::json>> steps;
+  for (const auto& step : s["steps"]) steps.push_back(step.get<std::vector<nlohmann::json>>());
   std::vector<std::vector<nlohmann::json>> ids;
   size_t count = 0;
   for (const auto& id : s["problems"]) {

@@ -21,7 +21,7 @@ class TargetsTest : public test::GameFixture {
     return out;
   }
   static std::pair<float, float> Normalised(eng::Vec3 world) {
-    eng::Vec2 px = ScreenOf({world.x, world.y});
+    eng::Vec2 px = eng::SyntheticFinger::ScreenOf({world.x, world.y});
     return {px.x / 1280.0f, px.y / 720.0f};
   }
 };

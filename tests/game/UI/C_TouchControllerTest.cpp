@@ -186,7 +186,7 @@ TEST_F(CancelledDragTest, AScriptedCancelPutsTheToolBackAndThePupilsLetGo) {
   ASSERT_NE(tool, nullptr);
   eng::Vec3 slot = tool->transform().localPosition();
   auto norm = [](eng::Vec2 world) {
-    eng::Vec2 s = ScreenOf(world);
+    eng::Vec2 s = eng::SyntheticFinger::ScreenOf(world);
     return std::to_string(s.x / float(eng::Screen::width())) + ",\"y\":" +
            std::to_string(s.y / float(eng::Screen::height()));
   };

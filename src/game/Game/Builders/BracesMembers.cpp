@@ -23,19 +23,19 @@ C_Problem* TurnedTooth(const S_MemberContext& c) {
   int k = build_data::CountBuilt<C_BreketProblem>(c);
   auto* problem = member_build::Problem<C_BreketProblem>(c, "", "C_BreketProblem");
   eng::GameObject& go = problem->gameObject();
-  int order = static_cast<int>(member_build::Number(c.data, "order", 0));
+  int order = static_cast<int>(scene::Num(c.data, "order", 0));
   build_data::AddSprite(go, "Game/Problems/C_BreketProblem/Target", order);
-  const nlohmann::json& tooth = build_data::Nth(c.data, "teeth", k);
+  const nlohmann::json& tooth = scene::Nth(c.data, "teeth", k);
   problem->m_id = tooth.is_number_integer() ? tooth.get<int>() : k;
 
   eng::GameObject* line = eng::GameObject::Create("Line", &go);
   problem->ml_line = line->AddComponent<eng::LineRenderer>();
   problem->ml_line->positions.resize(kLinePoints);
-  problem->ml_line->width = member_build::Number(c.data, "lineWidth", 0.012f);
+  problem->ml_line->width = scene::Num(c.data, "lineWidth", 0.012f);
   problem->ml_line->color = {0.62f, 0.66f, 0.72f, 1.0f};
   problem->ml_line->sortingOrder = order + 1;
 
-  if (!c.data.contains("star") || c.data["star"] != false) {
+  if (scene::Flag(c.data, "star", true)) {
     eng::GameObject* star = eng::GameObject::Create("Star", &go);
     build_data::AddSprite(*star, "Game/Problems/C_BreketProblem/Star", order + 2);
     problem->mt_star = &star->transform();

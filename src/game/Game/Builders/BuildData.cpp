@@ -13,63 +13,12 @@
 
 namespace build_data {
 
-eng::Curve Curve(const nlohmann::json& data, const char* key, eng::Curve fallback) {
-  auto it = data.find(key);
-  if (it == data.end()) return fallback;
-  eng::Curve curve;
-  if (it->is_array())
-    for (const auto& k : *it)
-      if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number())
-        curve.AddKey(k[0].get<float>(), k[1].get<float>());
-  if (curve.empty()) {
-    eng::Log::Error(std::string("scene: parameter ") + key + " is not a curve [[t, v], ...]");
-    return fallback;
-  }
-  return curve;
-}
-
-eng::Vec3 Vector3(const nlohmann::json& data, const char* key, eng::Vec3 fallback) {
-  auto it = data.find(key);
-  if (it == data.end() || !it->is_array() || it->size() < 2) return fallback;
-  for (const auto& v : *it)
-    if (!v.is_number()) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), it->size() > 2 ? (*it)[2].get<float>() : fallback.z};
-}
-
-const nlohmann::json& Nth(const nlohmann::json& data, const char* key, int k) {
-  static const nlohmann::json none;
-  auto it = data.find(key);
-  if (it == data.end() || !it->is_array() || it->empty()) return none;
-  size_t i = std::min(static_cast<size_t>(k < 0 ? 0 : k), it->size() - 1);
-  return (*it)[i];
-}
-
-eng::Transform* Part(eng::GameObject& root, const char* part) {
-  eng::GameObject* go = root.FindChild(part);
-  return go ? &go->transform() : nullptr;
-}
-
-eng::SpriteRenderer* PartSprite(eng::GameObject& root, const char* part) {
-  eng::GameObject* go = root.FindChild(part);
-  return go ? go->GetComponent<eng::SpriteRenderer>() : nullptr;
-}
-
 eng::SpriteRenderer* AddSprite(eng::GameObject& go, const std::string& sprite, int order) {
   auto* sr = go.AddComponent<eng::SpriteRenderer>();
   sr->sprite = eng::Sprite::Load(sprite);
   if (!sr->sprite) eng::Log::Error("scene: no picture " + sprite + " for " + go.name());
   sr->sortingOrder = order;
   return sr;
-}
-
-nlohmann::json LoadJson(const std::string& path) {
-  std::optional<std::string> text = eng::Resources::LoadText(path, ".json");
-  nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  if (!j.is_object()) {
-    eng::Log::Error("scene: " + path + ".json is missing or not a JSON object");
-    return nlohmann::json::object();
-  }
-  return j;
 }
 
 void TipBehind(C_Instrument& tool) {
@@ -87,21 +36,24 @@ void EnsureTrayArea(const S_MemberContext& context) {
   tray.AddComponent<eng::BoxCollider>(eng::Vec3{1.0f, 0.8f, 0.2f}, eng::Vec3{0, 0, 0});
 }
 
-nlohmann::json PatientPlacesFile(int index) {
-  return LoadJson(std::string("Game/Characters/") + E_CharacterName(static_cast<E_Character>(index)) + "/Places");
+std::string PatientPlacesPath(int index) {
+  return std::string("Game/Characters/") + E_CharacterName(static_cast<E_Character>(index)) + "/Places";
 }
+
+nlohmann::json PatientPlacesFile(int index) { return scene::Load(PatientPlacesPath(index)); }
 
 S_CharacterPlaces PatientPlaces(const char* key, int k) {
   S_CharacterPlaces out;
   for (int i = 0; i < kCharacterCount; ++i) {
     nlohmann::json file = PatientPlacesFile(i);
-    const nlohmann::json& entry = Nth(file, key, k);
+    scene::Reading reading(PatientPlacesPath(i) + ".json");
+    const nlohmann::json& entry = scene::Nth(file, key, k);
     const nlohmann::json& pos = entry.is_object() ? entry.value("pos", nlohmann::json()) : entry;
     std::optional<S_Place> place;
     if (pos.is_array() && pos.size() >= 2 && pos[0].is_number() && pos[1].is_number()) {
       float z = pos.size() > 2 && pos[2].is_number() ? pos[2].get<float>() : 0.0f;
       place = S_Place{{pos[0].get<float>(), pos[1].get<float>(), z},
-                      entry.is_object() ? member_build::Number(entry, "rotate", 0.0f) : 0.0f};
+                      entry.is_object() ? scene::Num(entry, "rotate", 0.0f) : 0.0f};
     } else if (!entry.is_null()) {
       eng::Log::Error(std::string("scene: place ") + key + "[" + std::to_string(k) + "] of " +
                       E_CharacterName(static_cast<E_Character>(i)) + " is not a position");

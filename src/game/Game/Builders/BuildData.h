@@ -1,41 +1,24 @@
 #pragma once
-// Reading helpers of the member builders of the extraction, cut, scan and
-// braces families: curves and 3-vectors from parameters, pictures on parts,
-// and the members built so far in the scenario.
+// Steps the member builders of the extraction, cut, scan and braces families
+// share beside the scene's data readers: pictures, tips, the tray's area, the
+// patients' places and the members built so far in the scenario.
 
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Curve.h"
-#include "engine/core/Math.h"
 #include "game/Game/C_MemberBuild.h"
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/Problem/S_CharacterPlaces.h"
+#include "game/Other/SceneData.h"
 
-namespace eng {
-class GameObject;
-class SpriteRenderer;
-class Transform;
-}  // namespace eng
 class C_Instrument;
 
 namespace build_data {
 
-// [[t, v], ...] as a curve; `fallback` when absent or broken (logged).
-eng::Curve Curve(const nlohmann::json& data, const char* key, eng::Curve fallback);
-eng::Vec3 Vector3(const nlohmann::json& data, const char* key, eng::Vec3 fallback);
-// Entry `k` of the array parameter `key` (the last one for a larger k); null when absent.
-const nlohmann::json& Nth(const nlohmann::json& data, const char* key, int k);
-// The sprite renderer of rig part `part` under `root`, or nullptr.
-eng::SpriteRenderer* PartSprite(eng::GameObject& root, const char* part);
-eng::Transform* Part(eng::GameObject& root, const char* part);
 // A sprite renderer showing `sprite` on `go` (a missing picture is logged).
 eng::SpriteRenderer* AddSprite(eng::GameObject& go, const std::string& sprite, int order = 0);
-// The JSON of resource `path` (.json); an empty object (logged) when missing or broken.
-nlohmann::json LoadJson(const std::string& path);
 // Sets the tool's tip a little behind the tool (along +z), so that the tool's
 // own touch area never stands first in its hit test.
 void TipBehind(C_Instrument& tool);
@@ -49,7 +32,9 @@ void EnsureTrayArea(const S_MemberContext& context);
 // each patient's Game/Characters/<Name>/Places.json list `key` (a place is
 // {"pos": [x, y, z], "rotate": deg} or a bare position).
 S_CharacterPlaces PatientPlaces(const char* key, int k);
-// The object of patient `index`'s places file (an empty object, logged, when missing).
+// Patient `index`'s places file (a resource path) and its object (an empty
+// object, logged, when missing).
+std::string PatientPlacesPath(int index);
 nlohmann::json PatientPlacesFile(int index);
 // The teeth root of the mouth (parent of things placed in the mouth), or nullptr.
 eng::Transform* MouthRoot(const S_MemberContext& context);

@@ -28,26 +28,26 @@ T* Jawed(const S_MemberContext& c, const char* name) {
   T* tool = build_data::Tool<T>(c, name);
   build_data::EnsureTrayArea(c);
   eng::GameObject& root = tool->gameObject();
-  tool->s_jaws.mt_pincetUp = build_data::Part(root, "PincetUp");
-  tool->s_jaws.mt_pincetBottom = build_data::Part(root, "PincetBottom");
+  tool->s_jaws.mt_pincetUp = scene::PartTransform(root, "PincetUp", name);
+  tool->s_jaws.mt_pincetBottom = scene::PartTransform(root, "PincetBottom", name);
   return tool;
 }
 
 C_Instrument* Syringe(const S_MemberContext& c) {
   auto* tool = build_data::Tool<C_Syringe>(c, "C_Syringe");
   eng::GameObject& root = tool->gameObject();
-  tool->ms_water = build_data::PartSprite(root, "Water");
-  tool->mt_porshen = build_data::Part(root, "Porshen");
-  tool->ac_water = build_data::Curve(c.data, "water", C_Curve::f_GetCurve(1.0f, 0.0f));
+  tool->ms_water = scene::PartSprite(root, "Water", "C_Syringe");
+  tool->mt_porshen = scene::PartTransform(root, "Porshen", "C_Syringe");
+  tool->ac_water = scene::CurveOf(c.data, "water", C_Curve::f_GetCurve(1.0f, 0.0f));
   float full = tool->mt_porshen ? tool->mt_porshen->localPosition().y : 0.0f;
-  tool->ac_porshen = build_data::Curve(c.data, "plunger", C_Curve::f_GetCurve(full, full + 0.2f));
+  tool->ac_porshen = scene::CurveOf(c.data, "plunger", C_Curve::f_GetCurve(full, full + 0.2f));
   return tool;
 }
 
 C_Problem* SyringeMarker(const S_MemberContext& c) {
   auto* problem = member_build::Problem<C_SyringeProblem>(c, "", "C_SyringeProblem");
-  build_data::AddSprite(problem->gameObject(), member_build::Text(c.data, "sprite", "Game/Problems/C_SyringeProblem/Marker"));
-  problem->m_frame = !c.data.contains("frame") || c.data["frame"] != false;
+  build_data::AddSprite(problem->gameObject(), scene::Str(c.data, "sprite", "Game/Problems/C_SyringeProblem/Marker"));
+  problem->m_frame = scene::Flag(c.data, "frame", true);
   return problem;
 }
 
@@ -73,7 +73,7 @@ C_Problem* Outline(const S_MemberContext& c) {
 
 C_Instrument* NewTooth(const S_MemberContext& c) {
   auto* tool = build_data::Tool<C_NewZub>(c, "C_NewZub");
-  tool->ms_sr = build_data::PartSprite(tool->gameObject(), "Body");
+  tool->ms_sr = scene::PartSprite(tool->gameObject(), "Body", "C_NewZub");
   return tool;
 }
 
@@ -85,9 +85,9 @@ C_Problem* MouthObject(const S_MemberContext& c) {
     problem->ms_sprite[i] = eng::Sprite::Load("Game/Problems/C_PinceteProblem/Object" + std::to_string(i));
   problem->mt_startParent = build_data::MouthRoot(c);
   // Each object of a scenario takes the next place of the list.
-  const nlohmann::json& place = build_data::Nth(c.data, "places", k);
-  problem->m_startPos = build_data::Vector3(place, "pos", {0, 0, -0.2f});
-  problem->m_rotate = member_build::Number(place, "rotate", 0.0f);
+  const nlohmann::json& place = scene::Nth(c.data, "places", k);
+  problem->m_startPos = scene::V3(place, "pos", {0, 0, -0.2f});
+  problem->m_rotate = scene::Num(place, "rotate", 0.0f);
   problem->s_places = build_data::PatientPlaces("objects", k);
   return problem;
 }

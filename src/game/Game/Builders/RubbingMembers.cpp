@@ -6,6 +6,7 @@
 #include "game/Game/Builders/BuildData.h"
 #include "game/Game/C_MemberBuild.h"
 #include "game/Game/MemberParts.h"
+#include "game/Other/SceneData.h"
 #include "game/Character/C_CharacterGame.h"
 #include "game/Game/Instrument/C_AirTool.h"
 #include "game/Game/Instrument/C_Candy.h"
@@ -32,11 +33,11 @@
 
 namespace {
 
-using member_build::Number;
-using member_build::Text;
-using member_parts::Part;
-using member_parts::PartSprite;
-using member_parts::PartTransform;
+using scene::Num;
+using scene::Str;
+using scene::Part;
+using scene::PartSprite;
+using scene::PartTransform;
 
 std::string ToolRig(const std::string& name) { return "Game/Tools/" + name + "/Tool"; }
 std::string ToolArt(const std::string& name, const std::string& part) { return "Game/Tools/" + name + "/" + part; }
@@ -96,11 +97,12 @@ C_Instrument* BuildWhiteningMachine(const S_MemberContext& c) {
 // patient's tongue shows (the tools' "tongue" when its places do not say).
 std::vector<eng::Transform*> TongueAnchors(const S_MemberContext& c) {
   std::vector<eng::Transform*> out;
-  std::string mouth = Text(c.data, "mouthAnchor", "Body/Head/MouthAnchor");
-  eng::Vec3 fallback = build_data::Vector3(c.data, "tongue", {0, -0.03f, 0});
+  std::string mouth = Str(c.data, "mouthAnchor", "Body/Head/MouthAnchor");
+  eng::Vec3 fallback = scene::V3(c.data, "tongue", {0, -0.03f, 0});
   for (size_t i = 0; i < c.figures.size(); ++i) {
     C_CharacterGame* figure = c.figures[i];
-    eng::Vec3 at = build_data::Vector3(build_data::PatientPlacesFile(static_cast<int>(i)), "tongue", fallback);
+    scene::Reading reading(build_data::PatientPlacesPath(static_cast<int>(i)) + ".json");
+    eng::Vec3 at = scene::V3(build_data::PatientPlacesFile(static_cast<int>(i)), "tongue", fallback);
     eng::GameObject* anchor = figure ? Part(figure->gameObject(), mouth, "C_Candy's patient") : nullptr;
     if (!anchor) {
       out.push_back(figure ? &figure->transform() : nullptr);
@@ -154,7 +156,7 @@ T* PictureProblem(const S_MemberContext& c, const std::string& name, const std::
   S_MemberContext at = c;
   if (parent) at.parent = parent;
   T* problem = member_build::Problem<T>(at, "", name);
-  auto* sr = build_data::AddSprite(problem->gameObject(), Text(c.data, "sprite", ProblemArt(name, picture)));
+  auto* sr = build_data::AddSprite(problem->gameObject(), Str(c.data, "sprite", ProblemArt(name, picture)));
   if constexpr (requires { problem->ms_sr; }) problem->ms_sr = sr;
   return problem;
 }
@@ -184,7 +186,7 @@ C_Problem* BuildToothTable(const S_MemberContext& c, const std::string& name, co
 
 C_Problem* BuildTubeProblem(const S_MemberContext& c) {
   const std::string name = "C_TubeProblem";
-  auto* problem = member_build::Problem<C_TubeProblem>(c, Text(c.data, "rig", ProblemArt(name, "Problem")), name);
+  auto* problem = member_build::Problem<C_TubeProblem>(c, Str(c.data, "rig", ProblemArt(name, "Problem")), name);
   eng::GameObject& root = problem->gameObject();
   problem->ms_sr = PartSprite(root, "Hole", name);
   problem->mt_spot = PartTransform(root, "Spot", name);
@@ -195,15 +197,15 @@ C_Problem* BuildPolishingToolProblem(const S_MemberContext& c) {
   auto* problem = PictureProblem<C_PolishingToolProblem>(c, "C_PolishingToolProblem", "Rough");
   problem->c_problem = LastBuilt<C_TubeProblem>(c, [](const C_TubeProblem&) { return true; });
   // Scene data: from the tint of C_Zub::f_SetPolishing back to white; the markers fade.
-  problem->ac_colorG = build_data::Curve(c.data, "toothGreen", C_Curve::f_GetCurve(0.8f, 1.0f));
-  problem->ac_colorB = build_data::Curve(c.data, "toothBlue", C_Curve::f_GetCurve(0.4f, 1.0f));
-  problem->ac_color = build_data::Curve(c.data, "markerAlpha", C_Curve::f_GetCurve(1.0f, 0.0f));
+  problem->ac_colorG = scene::CurveOf(c.data, "toothGreen", C_Curve::f_GetCurve(0.8f, 1.0f));
+  problem->ac_colorB = scene::CurveOf(c.data, "toothBlue", C_Curve::f_GetCurve(0.4f, 1.0f));
+  problem->ac_color = scene::CurveOf(c.data, "markerAlpha", C_Curve::f_GetCurve(1.0f, 0.0f));
   return problem;
 }
 
 C_Problem* BuildZondProblem(const S_MemberContext& c) {
   const std::string name = "C_ZondProblem";
-  int stage = static_cast<int>(Number(c.data, "stage", 0.0f));
+  int stage = static_cast<int>(Num(c.data, "stage", 0.0f));
   if (stage < 0 || stage > 2) {
     eng::Log::Error("scene: C_ZondProblem stage " + std::to_string(stage) + " is not 0, 1 or 2");
     stage = 0;
@@ -224,7 +226,7 @@ C_Problem* BuildZondProblem(const S_MemberContext& c) {
 C_Problem* BuildSmellProblem(const S_MemberContext& c) {
   // The cloud drifts about a place before the mouth.
   eng::GameObject* place = eng::GameObject::Create("SmellPlace", MouthRoot(c));
-  place->transform().setLocalPosition(build_data::Vector3(c.data, "pos", {0, 0, -0.3f}));
+  place->transform().setLocalPosition(scene::V3(c.data, "pos", {0, 0, -0.3f}));
   return PictureProblem<C_SmellProblem>(c, "C_SmellProblem", "Cloud", place);
 }
 
@@ -234,13 +236,13 @@ C_Problem* BuildCandyProblem(const S_MemberContext& c) {
   target->transform().setLocalPosition({0, 0, -0.001f});
   problem->ms_srTarget = build_data::AddSprite(*target, ProblemArt("C_CandyProblem", "Target"));
   problem->ms_srTarget->sortingOrder = problem->ms_sr->sortingOrder;
-  problem->transform().setLocalPosition(build_data::Vector3(c.data, "pos", {0, 0, 0}));
+  problem->transform().setLocalPosition(scene::V3(c.data, "pos", {0, 0, 0}));
   return problem;
 }
 
 C_Problem* BuildAirToolProblem(const S_MemberContext& c) {
   auto* problem = PictureProblem<C_AirToolProblem>(c, "C_AirToolProblem", "Place", MouthRoot(c));
-  problem->transform().setLocalPosition(build_data::Vector3(c.data, "pos", {0.3f, -0.05f, -0.2f}));
+  problem->transform().setLocalPosition(scene::V3(c.data, "pos", {0.3f, -0.05f, -0.2f}));
   problem->s_places = build_data::PatientPlaces("air", 0);
   return problem;
 }

@@ -30,9 +30,9 @@ eng::GameObject* TopOf(eng::GameObject* go) {
 C_FrameScanerProblem* Frame(const S_MemberContext& c) {
   if (C_FrameScanerProblem::_get) return C_FrameScanerProblem::_get;
   eng::GameObject* go = eng::GameObject::Create("ScanFrame", TopOf(c.parent));
-  go->transform().setPosition(build_data::Vector3(c.data, "framePos", {0.0f, 0.1f, -3.0f}));
+  go->transform().setPosition(scene::V3(c.data, "framePos", {0.0f, 0.1f, -3.0f}));
   build_data::AddSprite(*go, "Game/Problems/C_FrameScanerProblem/Frame",
-                        static_cast<int>(member_build::Number(c.data, "frameOrder", 35)));
+                        static_cast<int>(scene::Num(c.data, "frameOrder", 35)));
   auto* frame = go->AddComponent<C_FrameScanerProblem>();
   frame->f_Init();
   return frame;
@@ -40,7 +40,7 @@ C_FrameScanerProblem* Frame(const S_MemberContext& c) {
 
 C_Instrument* Window(const S_MemberContext& c) {
   auto* tool = build_data::Tool<C_ScanerWindow>(c, "C_ScanerWindow");
-  if (eng::SpriteRenderer* body = build_data::PartSprite(tool->gameObject(), "Body")) {
+  if (eng::SpriteRenderer* body = scene::PartSprite(tool->gameObject(), "Body", "C_ScanerWindow")) {
     tool->mc_mask = body->gameObject().AddComponent<eng::SpriteMask>();
     tool->mc_mask->sprite = body->sprite;
   }
@@ -62,7 +62,7 @@ C_Instrument* Spray(const S_MemberContext& c) {
 // The scan pictures over every patient's figure, from the patients' scan data.
 void ScanPictures(const S_MemberContext& c, C_ScanerProblem& problem) {
   S_SpriteScanerInfo& info = problem.s_info;
-  int order = static_cast<int>(member_build::Number(c.data, "scanOrder", 0));
+  int order = static_cast<int>(scene::Num(c.data, "scanOrder", 0));
   eng::GameObject* body = eng::GameObject::Create("ScanBody", c.parent);
   eng::GameObject* head = eng::GameObject::Create("ScanHead", body);
   info.ms_srBody = body->AddComponent<eng::SpriteRenderer>();
@@ -71,12 +71,12 @@ void ScanPictures(const S_MemberContext& c, C_ScanerProblem& problem) {
   info.ms_srHead->sortingOrder = order + 1;
   for (int i = 0; i < kCharacterCount; ++i) {
     std::string name = E_CharacterName(static_cast<E_Character>(i));
-    nlohmann::json scan = build_data::LoadJson("Game/Characters/" + name + "/Scan");
-    info.ms_spriteBody.push_back(eng::Sprite::Load(member_build::Text(scan, "body", "")));
-    info.ms_spriteHead.push_back(eng::Sprite::Load(member_build::Text(scan, "head", "")));
-    bool onHead = member_build::Text(scan, "spotParent", "Head") == "Head";
+    nlohmann::json scan = scene::Load("Game/Characters/" + name + "/Scan");
+    info.ms_spriteBody.push_back(eng::Sprite::Load(scene::Str(scan, "body", "")));
+    info.ms_spriteHead.push_back(eng::Sprite::Load(scene::Str(scan, "head", "")));
+    bool onHead = scene::Str(scan, "spotParent", "Head") == "Head";
     info.mt_parent.push_back(onHead ? &head->transform() : &body->transform());
-    problem.m_pos.push_back(member_build::Vector2(scan, "spot", {0, 0}));
+    problem.m_pos.push_back(scene::V2(scan, "spot", {0, 0}));
     C_CharacterGame* figure = i < static_cast<int>(c.figures.size()) ? c.figures[static_cast<size_t>(i)] : nullptr;
     eng::GameObject* fBody = figure ? figure->gameObject().FindChild("Body") : nullptr;
     eng::GameObject* fHead = figure ? figure->gameObject().FindChild("Body/Head") : nullptr;
@@ -87,7 +87,7 @@ void ScanPictures(const S_MemberContext& c, C_ScanerProblem& problem) {
 
 C_Problem* ScanSpot(const S_MemberContext& c) {
   auto* problem = member_build::Problem<C_ScanerProblem>(c, "", "C_ScanerProblem");
-  build_data::AddSprite(problem->gameObject(), member_build::Text(c.data, "sprite", "Game/Problem/Scan/Spot"), 2);
+  build_data::AddSprite(problem->gameObject(), scene::Str(c.data, "sprite", "Game/Problem/Scan/Spot"), 2);
   ScanPictures(c, *problem);
   return problem;
 }
@@ -98,10 +98,10 @@ C_Problem* SpraySpot(const S_MemberContext& c) {
   eng::GameObject& go = problem->gameObject();
   // Its order is within the problems' layer, over the frame.
   problem->ms_sr = build_data::AddSprite(go, "Game/Problems/C_SprayProblem/Spot" + std::to_string(k % kSpotPictures),
-                                         static_cast<int>(member_build::Number(c.data, "order", 6)));
+                                         static_cast<int>(scene::Num(c.data, "order", 6)));
   go.transform().SetParent(&Frame(c)->transform(), false);
-  const nlohmann::json& place = build_data::Nth(c.data, "places", k);
-  go.transform().setLocalPosition(build_data::Vector3(place, "pos", {0.0f, 0.0f, -0.1f}));
+  const nlohmann::json& place = scene::Nth(c.data, "places", k);
+  go.transform().setLocalPosition(scene::V3(place, "pos", {0.0f, 0.0f, -0.1f}));
   problem->s_places = build_data::PatientPlaces("spray", k);
   return problem;
 }

@@ -14,6 +14,7 @@
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/Problem/S_ToothbrushProblemPosition.h"
+#include "game/Game/ScenarioBuild.h"
 #include "game/Game/TreatmentFixture.h"
 
 namespace {
@@ -24,21 +25,16 @@ const char* kProblems[] = {"C_ToothbrushProblem", "C_SanderProblem", "C_Whitenin
                            "C_TubeProblem", "C_PolishingToolProblem", "C_ZondProblem",
                            "C_SmellProblem", "C_CandyProblem", "C_AirToolProblem"};
 
-nlohmann::json Table(const std::string& name) {
-  auto text = eng::Resources::LoadText("Game/Scene/" + name);
-  return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-}
-
 class RubbingMembersTest : public test::TreatmentFixture {};
 
 TEST_F(RubbingMembersTest, EveryToolBuildsFromItsDefaultsWithItsTipOutsideItsHandle) {
-  nlohmann::json defaults = Table("tools");
+  nlohmann::json defaults = scene::LoadClassDefaults().toolDefaults;
   for (const char* name : kTools) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(defaults.contains(name)) << "defaults in tools.json";
     S_MemberContext c;
     c.parent = plate;
-    c.data = defaults[name];
+    c.data = scene::ResolveEntry(name, defaults).data;
     c.figures = figures;
     c.teeth = teethController;
     C_Instrument* tool = C_MemberRegistry::BuildTool(name, c);
@@ -55,13 +51,13 @@ TEST_F(RubbingMembersTest, EveryToolBuildsFromItsDefaultsWithItsTipOutsideItsHan
 }
 
 TEST_F(RubbingMembersTest, EveryProblemBuildsWithItsPicture) {
-  nlohmann::json defaults = Table("problems");
+  nlohmann::json defaults = scene::LoadClassDefaults().problemDefaults;
   for (const char* name : kProblems) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(defaults.contains(name)) << "defaults in problems.json";
     S_MemberContext c;
     c.parent = &problemController->gameObject();
-    c.data = defaults[name];
+    c.data = scene::ResolveEntry(name, defaults).data;
     c.teeth = teethController;
     C_Problem* problem = C_MemberRegistry::BuildProblem(name, c);
     ASSERT_NE(problem, nullptr);
@@ -141,12 +137,12 @@ TEST_P(ToolInUseTest, IsDrawnOverTheMouthWhileWorking) {
   eng::Vec3 handleOffset = handle - Tip(*tool);  // where the handle will be once the tip is on target
   DrawFrame(std::string(GetParam().tool) + "-before");
   uint32_t empty = PixelAt(target + handleOffset);
-  Grab(*tool);
-  for (int f = 0; f < 30; ++f) TipTo(*tool, problem->transform().position());
+  Pick(*tool);
+  for (int f = 0; f < 30; ++f) AimTip(*tool, problem->transform().position());
   DrawFrame(GetParam().tool);
   handle = tool->mc_collider->transform().TransformPoint(tool->mc_collider->center());
   EXPECT_NE(PixelAt(handle), empty) << "the handle covers what lay there";
-  Release();
+  Up();
 }
 
 INSTANTIATE_TEST_SUITE_P(

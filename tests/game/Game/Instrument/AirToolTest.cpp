@@ -25,9 +25,9 @@ class AirToolTest : public test::TreatmentFixture {
     ASSERT_TRUE(air && drill && place);
   }
   void DropAt(eng::Vec3 where) {
-    Grab(*air);
-    Aim(*air, where);
-    Release();
+    Pick(*air);
+    AimTip(*air, where);
+    Up();
   }
   C_AirTool* air = nullptr;
   C_Drel* drill = nullptr;
@@ -47,17 +47,14 @@ TEST_F(AirToolTest, ReleasedElsewhereItGoesBackToItsSlot) {
 
 TEST_F(AirToolTest, LocalHeightIsClampedWhileDragged) {
   plate->transform().setLocalPosition({0, 0.2f, 0});
-  Grab(*air);
-  Move({0.0f, -0.99f});  // well below the plate
-  Step(kDt);
+  Pick(*air);
+  MoveFinger({0.0f, -0.99f});  // well below the plate
   EXPECT_FLOAT_EQ(air->transform().localPosition().y, 0.0f);
-  Move({0.0f, 0.99f});  // the finger's point plus the offset is above 1
-  Step(kDt);
+  MoveFinger({0.0f, 0.99f});  // the finger's point plus the offset is above 1
   EXPECT_FLOAT_EQ(air->transform().localPosition().y, 1.0f);
-  Move({0.0f, 0.2f});
-  Step(kDt);
+  MoveFinger({0.0f, 0.2f});
   EXPECT_NEAR(air->transform().localPosition().y, air->m_offsetMuve, 1e-5f) << "inside the range it follows the finger";
-  Release();
+  Up();
 }
 
 TEST_F(AirToolTest, ReleasedOverItsPlaceItSlidesOnInHalfASecondAndStays) {
@@ -103,16 +100,16 @@ class AirToolPlateTest : public test::TreatmentFixture {
     TreatmentFixture::SetUp();
     toolController->c_plateInstrument = plate->AddComponent<C_PlateInstrument>();
   }
-  void StartOnPlate(const std::vector<std::vector<std::string>>& steps, const std::vector<std::vector<nlohmann::json>>& ids) {
+  void StartOnPlate(const std::vector<std::vector<Json>>& steps, const std::vector<std::vector<Json>>& ids) {
     Start(steps, ids);
     toolController->f_ActivPlateInstrument(true);
     Run(1.2f);
     ASSERT_TRUE(plate->activeSelf());
   }
   void Place(C_AirTool& air, C_Problem& place) {
-    Grab(air);
-    Aim(air, place.transform().position());
-    Release();
+    Pick(air);
+    AimTip(air, place.transform().position());
+    Up();
     Run(0.6f);  // the slide
   }
 };

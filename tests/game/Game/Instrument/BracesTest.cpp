@@ -8,34 +8,34 @@
 #include "game/Game/Instrument/C_Breket.h"
 #include "game/Game/Problem/C_BreketProblem.h"
 #include "game/Game/Problem/ProblemFx.h"
-#include "game/Game/SequenceFixture.h"
+#include "game/Game/TreatmentFixture.h"
 #include "game/Game/Zub/C_Zub.h"
 
 namespace {
 
-class BracesTest : public test::SequenceFixture {
+class BracesTest : public test::TreatmentFixture {
  protected:
   void SetUp() override {
-    SequenceFixture::SetUp();
+    TreatmentFixture::SetUp();
     // Five tools before the brackets, so that the bracket step serves problem id 5.
     std::vector<std::vector<Json>> steps{{"C_Scalpel", "C_Scalpel", "C_Scalpel", "C_Scalpel", "C_Scalpel"},
                                           {"C_Breket", "C_Breket", "C_Breket"}};
     std::vector<std::vector<Json>> ids(5);
     ids.push_back({"C_BreketProblem", "C_BreketProblem", "C_BreketProblem"});
     Build(steps, ids);
-    for (C_Zub* zub : zubs) before.push_back(problem_fx::ToothTrans(*zub).localEulerAngles().z);
+    for (C_Zub* zub : teeth) before.push_back(problem_fx::ToothTrans(*zub).localEulerAngles().z);
     Start();
     for (int i = 0; i < 5; ++i) {  // five tools without problems: each is done on its first return
-      Pick(Tool<C_Instrument>(i));
+      Pick(*Tool<C_Instrument>(i));
       Up();
-      StepSeconds(0.3f);
+      Run(0.3f);
     }
-    StepSeconds(2.1f);  // the bracket step comes in
+    Run(2.1f);  // the bracket step comes in
   }
   void Place(int bracket, int problem) {
     auto* tool = Tool<C_Breket>(bracket);
-    Pick(tool);
-    AimTip(tool, Where(Problem<C_BreketProblem>(problem)));
+    Pick(*tool);
+    AimTip(*tool, Where(Problem<C_BreketProblem>(problem)));
     Up();
   }
   float Angle(int problem) const {
@@ -63,10 +63,10 @@ TEST_F(BracesTest, PlacedBracketsStayAndOnlyTheLastStartsTheFinaleOnce) {
   ASSERT_TRUE(bracket->gameObject().activeInHierarchy());
   EXPECT_EQ(bracket->m_idProblem, 5);
   // Released away from a tooth: back to its slot.
-  Pick(bracket);
-  AimTip(bracket, {1.5f, 0.8f});
+  Pick(*bracket);
+  AimTip(*bracket, eng::Vec2{1.5f, 0.8f});
   Up();
-  StepSeconds(0.3f);
+  Run(0.3f);
   EXPECT_EQ(bracket->transform().parent(), &plate->transform());
   Place(0, 0);
   Place(1, 2);
@@ -77,17 +77,17 @@ TEST_F(BracesTest, PlacedBracketsStayAndOnlyTheLastStartsTheFinaleOnce) {
   EXPECT_FALSE(Problem<C_BreketProblem>(0)->ml_line->enabled);
   Place(2, 1);
   EXPECT_TRUE(InputLocked()) << "the finale locks input";
-  StepSeconds(0.5f);
+  Run(0.5f);
   auto* first = Problem<C_BreketProblem>(0);
   EXPECT_TRUE(first->ml_line->enabled);
-  StepSeconds(0.6f);
+  Run(0.6f);
   eng::Vec3 end = first->ml_line->positions[2];
   eng::Vec3 next = Problem<C_BreketProblem>(1)->transform().position();
   EXPECT_NEAR(end.x, next.x, 1e-3f) << "the line runs to the next bracket";
   EXPECT_FALSE(Problem<C_BreketProblem>(2)->ml_line->enabled) << "the last bracket draws no line";
-  StepSeconds(2.1f);
+  Run(2.1f);
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(Angle(i), before[static_cast<size_t>(i + 1)], 1e-3f) << "straight again";
-  StepSeconds(0.6f);
+  Run(0.6f);
   EXPECT_FLOAT_EQ(first->mt_star->localScale().x, 1.0f);
   eng::Vec3 star = Problem<C_BreketProblem>(2)->mt_star->position();
   eng::Vec3 last = Problem<C_BreketProblem>(2)->transform().position();

@@ -39,28 +39,28 @@ TEST_F(CandyTest, TheCandyLiesOnThePatientsTongue) {
 }
 
 TEST_F(CandyTest, MagnifierOpensOnlyInTurnAtFourPerSecond) {
-  Grab(*candy);  // the toothbrush's turn
+  Pick(*candy);  // the toothbrush's turn
   Run(0.5f);
   EXPECT_FALSE(candy->mt_lupa->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(Lupa(), 0.0f);
-  Release();
+  Up();
   Run(0.5f);
 
   // Brush the plaque away; the candy's turn follows.
   auto* plaque = ProblemAt<C_Problem>(0);
-  Grab(*brush);
-  for (int f = 0; f < 400 && !plaque->m_done; ++f) TipTo(*brush, plaque->transform().position());
-  Release();
+  Pick(*brush);
+  for (int f = 0; f < 400 && !plaque->m_done; ++f) AimTip(*brush, plaque->transform().position());
+  Up();
   Run(0.5f);
   ASSERT_TRUE(brush->m_done);
 
-  Grab(*candy);
+  Pick(*candy);
   EXPECT_TRUE(candy->mt_lupa->gameObject().activeSelf());
   Run(0.125f);
   EXPECT_NEAR(Lupa(), 0.5f, 4 * kDt + 1e-3f);
   Run(0.25f);
   EXPECT_FLOAT_EQ(Lupa(), 1.0f);
-  Release();
+  Up();
   Run(0.3f);
   EXPECT_FLOAT_EQ(Lupa(), 0.0f);
   EXPECT_FALSE(candy->mt_lupa->gameObject().activeSelf());

@@ -11,14 +11,14 @@
 #include "game/Game/Problem/C_WaddingProblem.h"
 #include "game/Game/Problem/ProblemFx.h"
 #include "game/Game/Progress/C_ProgressBar.h"
-#include "game/Game/SequenceFixture.h"
+#include "game/Game/TreatmentFixture.h"
 
 namespace {
 
-class CutTest : public test::SequenceFixture {
+class CutTest : public test::TreatmentFixture {
  protected:
   void SetUp() override {
-    SequenceFixture::SetUp();
+    TreatmentFixture::SetUp();
     Build({{"C_Scalpel"}, {"C_Wadding"}}, {{"C_ScalpelProblem"}, {"C_WaddingProblem"}});
     Start();
   }
@@ -28,16 +28,16 @@ class CutTest : public test::SequenceFixture {
   }
   void Cut() {
     auto* scalpel = Tool<C_Scalpel>();
-    Pick(scalpel);
-    HoldTip(scalpel, CutMiddle(), 3.5f);
+    Pick(*scalpel);
+    HoldTip(*scalpel, CutMiddle(), 3.5f);
     Up();
-    StepSeconds(2.6f);  // next step; the stain has grown in
+    Run(2.6f);  // next step; the stain has grown in
   }
   // Dabs the piece in use on the stain for `seconds`, then lets go where it is.
   void Dab(float seconds) {
     auto* cotton = Tool<C_Wadding>();
-    Pick(cotton);
-    HoldTip(cotton, Where(Problem<C_WaddingProblem>()), seconds);
+    Pick(*cotton);
+    HoldTip(*cotton, Where(Problem<C_WaddingProblem>()), seconds);
   }
   eng::Vec2 Piece(int i) const {
     eng::Vec3 p = Tool<C_Wadding>()->mt_work[static_cast<size_t>(i)]->position();
@@ -46,11 +46,11 @@ class CutTest : public test::SequenceFixture {
   // Carries the piece in use to the tray and lets go there.
   void ToTray() {
     auto* cotton = Tool<C_Wadding>();
-    StepSeconds(0.5f);
+    Run(0.5f);
     eng::Vec2 piece = Piece(cotton->m_first), tray = TrayPoint();
-    MoveFinger({finger.x + tray.x - piece.x, finger.y + tray.y - piece.y});
+    MoveFinger({FingerAt().x + tray.x - piece.x, FingerAt().y + tray.y - piece.y});
     Up();
-    StepSeconds(0.4f);
+    Run(0.4f);
   }
 };
 
@@ -60,21 +60,21 @@ TEST_F(CutTest, CutGrowsAlongTheLineAndLetsTheStainGrowIn) {
   ASSERT_EQ(cut->c_wadding, stain);
   ASSERT_EQ(cut->mg_line.size(), 5u);
   auto* scalpel = Tool<C_Scalpel>();
-  Pick(scalpel);
-  HoldTip(scalpel, CutMiddle(), 1.0f);
-  HoldTip(scalpel, CutMiddle(), 1.0f);
-  HoldTip(scalpel, CutMiddle(), 1.0f);
+  Pick(*scalpel);
+  HoldTip(*scalpel, CutMiddle(), 1.0f);
+  HoldTip(*scalpel, CutMiddle(), 1.0f);
+  HoldTip(*scalpel, CutMiddle(), 1.0f);
   EXPECT_FALSE(cut->m_done);
   EXPECT_NEAR(cut->mt_cut->localScale().y, 0.9f, 0.02f);
   EXPECT_NEAR(bar->m_stepWork, cut->mt_cut->localScale().y / float(problem_fx::StepCount()), 0.02f)
       << "the bar grows as the cut does, not ahead of it";
-  HoldTip(scalpel, CutMiddle(), 0.4f);
+  HoldTip(*scalpel, CutMiddle(), 0.4f);
   EXPECT_TRUE(cut->m_done) << "full length after about 3.3 s";
   EXPECT_EQ(ProgressSteps(), 1);
   EXPECT_EQ(Effects(23), 1) << "the stain starts to grow in";
-  StepSeconds(1.0f);
+  Run(1.0f);
   EXPECT_NEAR(stain->transform().localScale().x, 0.5f, 0.05f);
-  StepSeconds(1.1f);
+  Run(1.1f);
   EXPECT_FLOAT_EQ(stain->transform().localScale().x, 1.0f);
   EXPECT_FALSE(stain->mt_flux->gameObject().activeSelf());
 }
@@ -112,12 +112,12 @@ TEST_F(CutTest, CottonSoaksThenGoesToTheTrayAndTheSecondPieceFinishes) {
   float alpha = stain->ms_sr->color.a;
   EXPECT_EQ(Effects(24), 1);
   Dab(0.0f);
-  HoldTip(cotton, Where(stain), 0.3f);
+  HoldTip(*cotton, Where(stain), 0.3f);
   EXPECT_TRUE(cotton->m_workSponge) << "soaked once green is below 0.6 (after about 2 s)";
   EXPECT_TRUE(tray->gameObject().activeSelf());
   float soakedAlpha = stain->ms_sr->color.a;
   EXPECT_LT(soakedAlpha, alpha);
-  HoldTip(cotton, Where(stain), 0.5f);
+  HoldTip(*cotton, Where(stain), 0.5f);
   EXPECT_FLOAT_EQ(stain->ms_sr->color.a, soakedAlpha) << "a soaked piece takes nothing more";
   ToTray();
   EXPECT_EQ(cotton->m_first, 1);
@@ -138,7 +138,7 @@ TEST_F(CutTest, ReleaseAwayFromTheTrayKeepsThePieceAsItIs) {
   Dab(1.0f);
   MoveFinger({1.2f, 0.8f});
   Up();
-  StepSeconds(0.4f);
+  Run(0.4f);
   EXPECT_EQ(cotton->m_first, 0);
   EXPECT_LT(cotton->ms_sr[0]->color.g, 0.85f) << "its colour is kept";
   eng::Vec3 rest = cotton->mt_work[0]->localPosition();

@@ -19,7 +19,7 @@
 #include "game/Character/C_Eyes.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Problem/C_Problem.h"
-#include "game/Game/SequenceFixture.h"
+#include "game/Game/TreatmentFixture.h"
 
 namespace {
 
@@ -34,20 +34,19 @@ struct PressCase {
 };
 void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
-class EndOfPressTest : public test::SequenceFixture, public ::testing::WithParamInterface<PressCase> {
+class EndOfPressTest : public test::TreatmentFixture, public ::testing::WithParamInterface<PressCase> {
  protected:
   void SetUp() override {
-    SequenceFixture::SetUp();
+    TreatmentFixture::SetUp();
     // A patient whose pupils watch the tool.
-    eng::GameObject* figure = eng::GameObject::Create("Patient", root);
+    eng::GameObject* figure = eng::GameObject::Create("Patient", room);
     auto* patient = figure->AddComponent<C_CharacterGame>();
     for (size_t i = 0; i < patient->c_eyes.size(); ++i)
       patient->c_eyes[i] = eng::GameObject::Create("Pupil" + std::to_string(i), figure)->AddComponent<C_Eyes>();
-    auto* figures = eng::GameObject::Create("Figures", root)->AddComponent<C_CharacterControllerGame>();
-    figures->c_character = {patient};
-    figures->f_Init();
-    figures->c_usedCharacter = patient;
-    figures->e_usedCharacter = static_cast<E_Character>(kBull);
+    characters->c_character = {patient};
+    characters->f_Init();
+    characters->c_usedCharacter = patient;
+    characters->e_usedCharacter = static_cast<E_Character>(kBull);
     eyes = patient->c_eyes;
 
     const PressCase& c = GetParam();
@@ -66,7 +65,7 @@ class EndOfPressTest : public test::SequenceFixture, public ::testing::WithParam
   }
   int LiveColliders() const {
     int n = 0;
-    for (C_Problem* p : problems) n += p->mc_collider && p->mc_collider->enabled;
+    for (C_Problem* p : AllProblems()) n += p->mc_collider && p->mc_collider->enabled;
     return n;
   }
   std::array<C_Eyes*, 2> eyes{};
@@ -74,21 +73,21 @@ class EndOfPressTest : public test::SequenceFixture, public ::testing::WithParam
 
 TEST_P(EndOfPressTest, TheToolsOwnEndOfThePressCleansUpAsAReleaseDoes) {
   C_Instrument* tool = tools.at(0);
-  Pick(tool);
-  HoldTip(tool, {1.0f, 0.6f}, 0.3f);  // over nothing: the pupils drift towards the tool
+  Pick(*tool);
+  HoldTip(*tool, eng::Vec2{1.0f, 0.6f}, 0.3f);  // over nothing: the pupils drift towards the tool
   ASSERT_GT(PupilOffset(), 1e-3f);
-  ASSERT_EQ(LiveColliders(), static_cast<int>(problems.size())) << "held: its problems are hittable";
+  ASSERT_EQ(LiveColliders(), static_cast<int>(AllProblems().size())) << "held: its problems are hittable";
 
   int frames = 0;
   while (Count("tool", "op", "up") == 0 && frames++ < static_cast<int>(GetParam().hold / kDt) + 10)
-    AimTip(tool, Where(problems[0]));
+    AimTip(*tool, Where(AllProblems()[0]));
   ASSERT_EQ(Count("tool", "op", "up"), 1) << "the tool ended the press";
   EXPECT_FLOAT_EQ(PupilOffset(), 0.0f) << "the pupils are back in the middle";
   EXPECT_EQ(LiveColliders(), 0) << "no problem stays hittable without the tool held";
   EXPECT_EQ(Effects(kPutDownEffect), 1) << "the put-down sound";
 
   Up();  // the finger lifts later; the tool has let go of it already
-  StepSeconds(1.5f);
+  Run(1.5f);
   EXPECT_EQ(Effects(kPutDownEffect), 1) << "once per press";
   EXPECT_EQ(Count("tool", "op", "up"), 1);
 }

@@ -26,8 +26,8 @@ class GelTest : public test::TreatmentFixture {
   }
   // Drags the spoon onto the target; the frame of the hit.
   void Hit() {
-    Grab(*gel);
-    for (int f = 0; f < 30 && touch->m_clik; ++f) TipTo(*gel, target->transform().position());
+    Pick(*gel);
+    for (int f = 0; f < 30 && touch->m_clik; ++f) AimTip(*gel, target->transform().position());
     ASSERT_FALSE(touch->m_clik) << "the hit locks input";
   }
   C_Gel* gel = nullptr;
@@ -40,7 +40,7 @@ TEST_F(GelTest, OneHitIsOneWorkCallAndInputStaysLockedUntilTheSpoonIsBack) {
   float locked = 0.0f;
   while (!touch->m_clik && locked < 3.0f) {
     // A finger on the other tool meanwhile does nothing.
-    if (locked < 0.1f) Grab(*brush);
+    if (locked < 0.1f) Pick(*brush);
     else Step(kDt);
     locked += kDt;
   }
@@ -60,11 +60,11 @@ TEST_F(GelTest, OneHitIsOneWorkCallAndInputStaysLockedUntilTheSpoonIsBack) {
 }
 
 TEST_F(GelTest, AReleaseWithoutAHitLeavesOtherTouchesAlone) {
-  Grab(*gel);
-  Aim(*gel, {0.8f, 0.8f, 0});
-  Release();
+  Pick(*gel);
+  AimTip(*gel, {0.8f, 0.8f, 0});
+  Up();
   Step(kDt);
-  Grab(*brush);  // picked up while the spoon is still gliding back
+  Pick(*brush);  // picked up while the spoon is still gliding back
   Run(0.5f);
   EXPECT_TRUE(touch->m_clik);
   EXPECT_EQ(touch->c_touch, static_cast<I_Touch*>(brush)) << "the spoon's return did not drop the brush";

@@ -22,7 +22,7 @@ namespace {
 
 struct Plate {
   std::string name;
-  std::vector<std::string> tools;                 // one step, in turn order
+  std::vector<nlohmann::json> tools;              // one step, in turn order
   std::vector<std::vector<nlohmann::json>> ids;   // problems by problem id
 };
 
@@ -71,16 +71,16 @@ TEST_P(PlateChoiceTest, AWrongToolReactsOncePerPressSolvesNothingAndGlidesBack) 
     SCOPED_TRACE(wrong->f_ClassName());
     eng::Vec3 slot = wrong->transform().localPosition();
     size_t before = Reactions();
-    Grab(*wrong);
+    Pick(*wrong);
     EXPECT_EQ(Reactions(), before + 1) << "one reaction for the press";
     EXPECT_TRUE(bar->c_icons->IsRoutineRunning("IESetWorkInstrument")) << "the current tool's icon pulses";
     EXPECT_FALSE(AnyColliderOn());
     // Over every problem of the plate, its own and the current tool's, for a while.
     for (C_Problem* p : AllProblems()) {
-      for (int f = 0; f < 30; ++f) TipTo(*wrong, p->transform().position());
+      for (int f = 0; f < 30; ++f) AimTip(*wrong, p->transform().position());
     }
     EXPECT_FALSE(AnyColliderOn());
-    Release();
+    Up();
     EXPECT_EQ(Reactions(), before + 1) << "nothing more from the drags or the release";
     Run(0.6f);
     EXPECT_TRUE(Events("solved").empty());
@@ -94,11 +94,11 @@ TEST_P(PlateChoiceTest, AWrongToolReactsOncePerPressSolvesNothingAndGlidesBack) 
 
   // The right tool of the same plate is answered, not reacted to.
   size_t before = Reactions();
-  Grab(*right);
+  Pick(*right);
   EXPECT_EQ(Reactions(), before);
   for (C_Problem* p : problems[static_cast<size_t>(right->m_idProblem)])
     EXPECT_TRUE(p->mc_collider->enabled) << p->f_ClassName();
-  Release();
+  Up();
 }
 
 INSTANTIATE_TEST_SUITE_P(Plates, PlateChoiceTest, ::testing::ValuesIn(kPlates),
@@ -114,11 +114,11 @@ TEST_F(CandyOutOfTurnTest, PressedOutOfTurnTheCandyReactsOnceAndKeepsItsMagnifie
   ASSERT_TRUE(candy && candy->mt_lupa);
   ClearEvents();
   for (int press = 1; press <= 3; ++press) {
-    Grab(*candy);
+    Pick(*candy);
     Run(0.3f);
     EXPECT_EQ(Events("wrongTool").size(), static_cast<size_t>(press));
     EXPECT_FALSE(candy->mt_lupa->gameObject().activeInHierarchy());
-    Release();
+    Up();
     Run(0.5f);
   }
 }

@@ -32,15 +32,15 @@ class RubbingToolTest : public TreatmentFixture {
   }
   // Rubs over the first problem of the lowest id that has one.
   void RubFor(C_Instrument& tool, float seconds) {
-    Grab(tool);
+    Pick(tool);
     C_Problem* p = nullptr;
     for (size_t id = 0; !p && id < problems.size(); ++id) p = ProblemAt<C_Problem>(id);
     ASSERT_NE(p, nullptr);
-    for (int f = 0; f < static_cast<int>(seconds / kDt); ++f) TipTo(tool, p->transform().position());
+    for (int f = 0; f < static_cast<int>(seconds / kDt); ++f) AimTip(tool, p->transform().position());
   }
   void PressAway(C_Instrument& tool, float seconds) {
-    Grab(tool);
-    Aim(tool, {0.9f, 0.9f, 0});
+    Pick(tool);
+    AimTip(tool, {0.9f, 0.9f, 0});
     Hold(seconds);
   }
 };
@@ -60,7 +60,7 @@ TEST_F(RubbingToolTest, ToothbrushBobsAndHumsOnlyOverTheProblem) {
   EXPECT_GT(brush->mp_particle->particleCount(), 0) << "bubbles fly";
   auto ops = LoopOps();
   EXPECT_NE(std::find(ops.begin(), ops.end(), "play:1"), ops.end());
-  Release();
+  Up();
   EXPECT_FLOAT_EQ(brush->mt_brush->localPosition().y, 0.0f);
   EXPECT_FALSE(brush->mp_particle->emitting);
   EXPECT_EQ(LoopOps().back(), "stop:1");
@@ -74,7 +74,7 @@ TEST_F(RubbingToolTest, LaserReleasedOverItsProblemStopsItsLoop) {
   EXPECT_TRUE(lamp->mg_lazer->activeSelf());
   auto ops = LoopOps();
   EXPECT_NE(std::find(ops.begin(), ops.end(), "play:3"), ops.end());
-  Release();
+  Up();
   EXPECT_FALSE(lamp->mg_lazer->activeSelf());
   EXPECT_EQ(LoopOps().back(), "stop:3");
 }
@@ -85,7 +85,7 @@ TEST_F(RubbingToolTest, WhiteningLampShinesForTheWholePress) {
   PressAway(*lamp, 0.3f);
   EXPECT_TRUE(lamp->mg_lazer->activeSelf());
   EXPECT_EQ(LoopOps(), std::vector<std::string>{"play:3"});
-  Release();
+  Up();
   EXPECT_FALSE(lamp->mg_lazer->activeSelf());
   EXPECT_EQ(LoopOps().back(), "stop:3");
 }
@@ -99,11 +99,11 @@ TEST_F(RubbingToolTest, PolishingToolPressedAndReleasedAwayStartsNoLoop) {
   ClearEvents();
   auto* polish = ToolAt<C_PolishingTool>(0);
   PressAway(*polish, 0.5f);
-  Release();
+  Up();
   Run(0.5f);
   EXPECT_TRUE(LoopOps().empty());
   RubFor(*polish, 0.3f);
-  Release();
+  Up();
   EXPECT_EQ(LoopOps(), (std::vector<std::string>{"play:5", "stop:5"})) << "switched on change only";
 }
 
@@ -121,7 +121,7 @@ TEST_F(RubbingToolTest, SanderAnimatesWhilePressedAndGrindsOverTheProblem) {
   RubFor(*sander, 0.2f);
   EXPECT_TRUE(sander->mp_particle->emitting);
   EXPECT_EQ(LoopOps().back(), "play:8");
-  Release();
+  Up();
   EXPECT_FALSE(sander->ma_anim->enabled);
   EXPECT_EQ(LoopOps().back(), "stop:8");
 }
@@ -133,7 +133,7 @@ TEST_F(RubbingToolTest, FreshenerCapDipsWhileSpraying) {
   RubFor(*smell, 0.2f);
   EXPECT_FLOAT_EQ(smell->mt_smellUp->localPosition().y, C_Smell::kUpOn);
   EXPECT_FLOAT_EQ(smell->mt_smellUp->localPosition().z, C_Smell::kUpZ);
-  Release();
+  Up();
   EXPECT_FLOAT_EQ(smell->mt_smellUp->localPosition().y, C_Smell::kUpOff);
   EXPECT_EQ(LoopOps().back(), "stop:6");
 }
@@ -143,12 +143,12 @@ TEST_F(RubbingToolTest, TheCloudDriftsAwayFromATipHeldStill) {
   auto* smell = ToolAt<C_Smell>(0);
   auto* cloud = ProblemAt<C_Problem>(0);
   eng::Vec3 start = cloud->transform().position();
-  Grab(*smell);
-  Aim(*smell, start);
+  Pick(*smell);
+  AimTip(*smell, start);
   Hold(12.0f);  // the cloud wanders off while the tip stays where it was
   eng::Vec3 now = cloud->transform().position();
   EXPECT_GT(std::abs(now.x - start.x) + std::abs(now.y - start.y), 1e-3f);
-  Release();
+  Up();
 }
 
 TEST_F(RubbingToolTest, AToolOutOfTurnWorksNothing) {
@@ -156,9 +156,9 @@ TEST_F(RubbingToolTest, AToolOutOfTurnWorksNothing) {
   auto* drill = ToolAt<C_Drel>(1);
   auto* tartar = ProblemAt<C_Problem>(1);
   ClearEvents();
-  Grab(*drill);
-  for (int f = 0; f < 60; ++f) TipTo(*drill, tartar->transform().position());
-  Release();
+  Pick(*drill);
+  for (int f = 0; f < 60; ++f) AimTip(*drill, tartar->transform().position());
+  Up();
   EXPECT_FALSE(drill->mp_particle->emitting);
   EXPECT_TRUE(Events("solved").empty());
   for (const std::string& op : LoopOps()) EXPECT_EQ(op, "stop:2") << "the effect never switched on";
@@ -183,7 +183,7 @@ TEST_P(ToolEmitterTest, TheEmitterRunsOverTheProblemAndStopsOnRelease) {
   if (!tool->mp_particle) tool->mp_particle = tool->gameObject().AddComponent<eng::ParticleSystem>();
   RubFor(*tool, 0.3f);
   EXPECT_TRUE(tool->mp_particle->emitting);
-  Release();
+  Up();
   EXPECT_FALSE(tool->mp_particle->emitting);
 }
 

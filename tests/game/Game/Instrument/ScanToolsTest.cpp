@@ -14,34 +14,32 @@
 #include "game/Game/Problem/C_FrameScanerProblem.h"
 #include "game/Game/Problem/C_ScanerProblem.h"
 #include "game/Game/Problem/C_SprayProblem.h"
-#include "game/Game/SequenceFixture.h"
+#include "game/Game/TreatmentFixture.h"
 
 namespace {
 constexpr int kBull = 7;
 
-class ScanTest : public test::SequenceFixture {
+class ScanTest : public test::TreatmentFixture {
  protected:
   void SetUp() override {
-    SequenceFixture::SetUp();
-    figures = eng::GameObject::Create("Figures", root)->AddComponent<C_CharacterControllerGame>();
-    figures->f_Init();
-    figures->e_usedCharacter = static_cast<E_Character>(kBull);
+    TreatmentFixture::SetUp();
+    characters->f_Init();
+    characters->e_usedCharacter = static_cast<E_Character>(kBull);
     Build({{"C_ScanerWindow"}, {"C_Spray"}, {"C_Scalpel"}},
           {{"C_ScanerProblem"}, {"C_SprayProblem", "C_SprayProblem"}, {"C_ScalpelProblem"}});
     Start();
   }
   void Find() {
     auto* window = Tool<C_ScanerWindow>();
-    Pick(window);
-    HoldTip(window, Where(Problem<C_ScanerProblem>()), 1.05f);
+    Pick(*window);
+    HoldTip(*window, Where(Problem<C_ScanerProblem>()), 1.05f);
     Up();  // the finger lifts; the window had already let go of it
   }
-  C_CharacterControllerGame* figures = nullptr;
 };
 
 TEST_F(ScanTest, ScanPictureAndSpotFollowThePatient) {
   auto* spot = Problem<C_ScanerProblem>();
-  nlohmann::json scan = build_data::LoadJson("Game/Characters/Bull/Scan");
+  nlohmann::json scan = scene::Load("Game/Characters/Bull/Scan");
   EXPECT_EQ(spot->s_info.ms_srBody->sprite->name(), scan["body"].get<std::string>());
   EXPECT_EQ(spot->s_info.ms_srHead->sprite->name(), scan["head"].get<std::string>());
   EXPECT_EQ(spot->transform().parent(), spot->s_info.mt_parent[kBull]);
@@ -57,12 +55,12 @@ TEST_F(ScanTest, ScanPictureAndSpotFollowThePatient) {
 TEST_F(ScanTest, OnlyAnUnbrokenSecondOnTheSpotFindsIt) {
   auto* window = Tool<C_ScanerWindow>();
   auto* spot = Problem<C_ScanerProblem>();
-  Pick(window);
-  HoldTip(window, Where(spot), 0.9f);
-  HoldTip(window, {1.5f, 0.8f}, 0.1f);
-  HoldTip(window, Where(spot), 0.9f);
+  Pick(*window);
+  HoldTip(*window, Where(spot), 0.9f);
+  HoldTip(*window, eng::Vec2{1.5f, 0.8f}, 0.1f);
+  HoldTip(*window, Where(spot), 0.9f);
   EXPECT_FALSE(spot->m_done) << "leaving the spot starts the second again";
-  HoldTip(window, Where(spot), 0.15f);
+  HoldTip(*window, Where(spot), 0.15f);
   EXPECT_TRUE(spot->m_done);
   EXPECT_TRUE(InputLocked()) << "locked from the find until the frame is open";
   EXPECT_EQ(ProgressSteps(), 1);
@@ -75,36 +73,36 @@ TEST_F(ScanTest, FindShakesReturnsAndOpensTheFrameThenTheSprayClosesIt) {
   ASSERT_NE(frame, nullptr);
   EXPECT_FALSE(frame->gameObject().activeSelf());
   Find();
-  StepSeconds(0.5f);
+  Run(0.5f);
   EXPECT_NE(Tool<C_ScanerWindow>()->transform().localEulerAngles().z, 0.0f) << "shaking";
-  StepSeconds(0.5f + 0.3f);  // shake ends, return
+  Run(0.5f + 0.3f);  // shake ends, return
   EXPECT_TRUE(frame->gameObject().activeSelf());
   EXPECT_TRUE(InputLocked());
-  StepSeconds(0.5f);
+  Run(0.5f);
   EXPECT_FLOAT_EQ(frame->transform().localScale().x, 1.0f);
   EXPECT_FALSE(InputLocked());
-  StepSeconds(2.1f);  // the spray's step comes in
+  Run(2.1f);  // the spray's step comes in
   auto* spray = Tool<C_Spray>();
   ASSERT_TRUE(spray->gameObject().activeInHierarchy());
-  Pick(spray);
+  Pick(*spray);
   EXPECT_TRUE(spray->mp_particle->emitting) << "spraying from the press, over a spot or not";
   for (int i = 0; i < 2; ++i) {
     auto* spot = Problem<C_SprayProblem>(i);
     ASSERT_TRUE(spot->gameObject().activeInHierarchy());
-    HoldTip(spray, Where(spot), 2.6f);
+    HoldTip(*spray, Where(spot), 2.6f);
     EXPECT_FALSE(spot->m_done) << "about 2.67 s of contact";
-    HoldTip(spray, Where(spot), 0.1f);
+    HoldTip(*spray, Where(spot), 0.1f);
     EXPECT_TRUE(spot->m_done) << i;
     EXPECT_FALSE(spot->gameObject().activeSelf());
   }
   Up();
   EXPECT_FALSE(spray->mp_particle->emitting);
   EXPECT_TRUE(frame->gameObject().activeSelf()) << "open until the spray is back";
-  StepSeconds(0.3f);
+  Run(0.3f);
   EXPECT_TRUE(spray->m_done);
-  StepSeconds(0.6f);
+  Run(0.6f);
   EXPECT_FALSE(frame->gameObject().activeSelf()) << "closed after 0.5 s";
-  StepSeconds(2.1f);
+  Run(2.1f);
   EXPECT_EQ(toolController->m_step, 2) << "the sequence moved on";
 }
 

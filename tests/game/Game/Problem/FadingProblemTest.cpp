@@ -46,8 +46,8 @@ class FadingProblemTest : public test::TreatmentFixture, public ::testing::WithP
   }
   // Presses the tool and keeps its tip on the problem (which may drift) for `seconds`.
   void Rub(float seconds) {
-    Grab(*tool);
-    for (int f = 0; f < static_cast<int>(seconds / kDt + 0.5f); ++f) TipTo(*tool, problem->transform().position());
+    Pick(*tool);
+    for (int f = 0; f < static_cast<int>(seconds / kDt + 0.5f); ++f) AimTip(*tool, problem->transform().position());
   }
   float Alpha() const { return problem->ms_sr->color.a; }
 
@@ -56,10 +56,10 @@ class FadingProblemTest : public test::TreatmentFixture, public ::testing::WithP
 };
 
 TEST_P(FadingProblemTest, CompletesAfterAbout267SecondsOfContact) {
-  Grab(*tool);
+  Pick(*tool);
   int contact = 0;
   while (!problem->m_done && contact < 400) {
-    TipTo(*tool, problem->transform().position());
+    AimTip(*tool, problem->transform().position());
     ++contact;
     if (contact == 80) {
       EXPECT_NEAR(bar->m_stepWork, (1.0f - Alpha()) / float(problem_fx::StepCount()), 0.01f)
@@ -71,7 +71,7 @@ TEST_P(FadingProblemTest, CompletesAfterAbout267SecondsOfContact) {
   EXPECT_LE(contact, 162);
   EXPECT_TRUE(problem->m_done);
   EXPECT_GT(bar->m_stepWork, 0.5f);  // the bar moved by the faded share
-  Release();
+  Up();
   Run(0.5f);
   EXPECT_TRUE(tool->m_done) << "the return ends the tool's turn";
   auto solved = Events("solved");
@@ -81,7 +81,7 @@ TEST_P(FadingProblemTest, CompletesAfterAbout267SecondsOfContact) {
 
 TEST_P(FadingProblemTest, ContactSplitOverPressesKeepsTheReachedAlpha) {
   Rub(1.0f);
-  Release();
+  Up();
   Run(0.5f);
   float after = Alpha();
   EXPECT_NEAR(after, 1.0f - 0.3f * 1.0f, 0.03f);
@@ -90,7 +90,7 @@ TEST_P(FadingProblemTest, ContactSplitOverPressesKeepsTheReachedAlpha) {
   Run(1.0f);  // nothing fades without contact
   EXPECT_FLOAT_EQ(Alpha(), after);
   Rub(1.0f);
-  Release();
+  Up();
   Run(0.5f);
   EXPECT_NEAR(Alpha(), 1.0f - 0.3f * 2.0f, 0.05f);
   Rub(1.0f);
@@ -108,10 +108,10 @@ TEST_P(FadingProblemTest, ExactlyPointTwoCompletesOnlyCandyAndSmell) {
 }
 
 TEST_P(FadingProblemTest, NoContactNoFading) {
-  Grab(*tool);
-  Aim(*tool, problem->transform().position() + eng::Vec3{0.6f, 0.6f, 0});
+  Pick(*tool);
+  AimTip(*tool, problem->transform().position() + eng::Vec3{0.6f, 0.6f, 0});
   Hold(3.0f);
-  Release();
+  Up();
   EXPECT_FLOAT_EQ(Alpha(), 1.0f);
   EXPECT_FALSE(problem->m_done);
 }

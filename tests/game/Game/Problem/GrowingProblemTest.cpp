@@ -39,10 +39,10 @@ class GrowingProblemTest : public test::TreatmentFixture {
   // Holds the tool's tip on `where` until `done` or `seconds` pass; the frames of contact.
   template <class F>
   int Rub(C_Instrument& tool, eng::Vec3 where, F done, float seconds = 6.0f) {
-    Grab(tool);
+    Pick(tool);
     int frames = 0;
     while (!done() && frames < static_cast<int>(seconds / kDt)) {
-      TipTo(tool, where);
+      AimTip(tool, where);
       ++frames;
     }
     return frames;
@@ -101,7 +101,7 @@ TEST_F(GrowingProblemTest, TubeFillsInAbout333SecondsAndMovesTheBarAt015PerSecon
   EXPECT_NEAR(barWorked - barBefore, 0.15f * (frames - 1) * kDt, 0.01f);
   EXPECT_FLOAT_EQ(bar->m_stepWork, 1.0f) << "the completed spot fills the rest of the turn";
   EXPECT_FALSE(hole->c_zub == nullptr);
-  Release();
+  Up();
   Run(0.5f);
   EXPECT_TRUE(tube->m_done);
 }
@@ -117,7 +117,7 @@ TEST_F(GrowingProblemTest, TubeAndPolishingEachFillTheBarWithTheSparkAndPraise) 
     for (eng::GameObject* s : sparks) s->SetActive(false);
     ClearEvents();
     Rub(*turn.tool, turn.problem->transform().position(), [&] { return turn.problem->m_done; });
-    Release();
+    Up();
     Run(0.6f);
     auto fills = Events("progress");
     ASSERT_FALSE(fills.empty());
@@ -132,7 +132,7 @@ TEST_F(GrowingProblemTest, SpotCompletesAtExactlyFullSizeButPolishingOnlyAboveOn
   hole->mt_spot->setLocalScale({1, 1, 1});
   Step(0.0f);  // s = 1 + 0
   EXPECT_TRUE(hole->m_done);
-  Release();
+  Up();
   Run(0.5f);
   ASSERT_TRUE(tube->m_done);
   JumpToTurn(7);
@@ -147,7 +147,7 @@ TEST_F(GrowingProblemTest, SpotCompletesAtExactlyFullSizeButPolishingOnlyAboveOn
 
 TEST_F(GrowingProblemTest, PolishingWorksTheTubesToothBackToWhite) {
   Rub(*tube, hole->transform().position(), [&] { return hole->m_done; });
-  Release();
+  Up();
   Run(0.5f);
   JumpToTurn(7);
   ASSERT_EQ(rough->c_zub, hole->c_zub) << "the polishing problem borrows the tube's tooth";

@@ -31,9 +31,9 @@ class ZondProblemTest : public test::TreatmentFixture {
     ASSERT_TRUE(probe && drill && gel && stage[0] && stage[1] && stage[2]);
   }
   void RubUntil(C_Instrument& tool, C_ZondProblem& p) {
-    Grab(tool);
-    for (int f = 0; f < 400 && !p.m_done; ++f) TipTo(tool, p.transform().position());
-    Release();
+    Pick(tool);
+    for (int f = 0; f < 400 && !p.m_done; ++f) AimTip(tool, p.transform().position());
+    Up();
     Run(2.5f);  // back on its slot; the next step comes
   }
   C_Zond* probe = nullptr;
@@ -61,8 +61,8 @@ TEST_F(ZondProblemTest, FadeTwoStagesThenTheGelFinishesTheThirdInOneDab) {
   EXPECT_TRUE(stage[2]->gameObject().activeInHierarchy());
   ASSERT_TRUE(gel->gameObject().activeInHierarchy());
   float fill = bar->m_stepWork;
-  Grab(*gel);
-  for (int f = 0; f < 60 && !stage[2]->m_done && touch->m_clik; ++f) TipTo(*gel, stage[2]->transform().position());
+  Pick(*gel);
+  for (int f = 0; f < 60 && !stage[2]->m_done && touch->m_clik; ++f) AimTip(*gel, stage[2]->transform().position());
   EXPECT_FALSE(stage[2]->m_done) << "the dab takes its time before the work call";
   Run(1.0f);
   EXPECT_TRUE(stage[2]->m_done);
