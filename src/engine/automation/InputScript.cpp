@@ -9,7 +9,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Screen.h"
@@ -118,7 +117,7 @@ void InputScript::Apply(Engine& engine, const Entry& e) {
 void InputScript::Play(InputScript script, Engine& engine) {
   auto shared = std::make_shared<InputScript>(std::move(script));
   Engine* target = &engine;
-  Input::AddFeeder([shared, target] { shared->ApplyDue(*target, Time::time()); });
+  Input::AddFeeder([shared, target] { shared->ApplyDue(*target, target->time()); });
 }
 
 }  // namespace eng

@@ -5,7 +5,6 @@
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 
 namespace eng {
@@ -14,9 +13,9 @@ void Screenshots::Add(int64_t frame, std::string file) { shots_.push_back({std::
 
 void Screenshots::Install(Engine& engine) {
   if (shots_.empty()) return;
-  engine.AddHook(FramePhase::EndOfFrame, [this] {
+  engine.AddHook(FramePhase::EndOfFrame, [this, &engine] {
     for (Shot& s : shots_)
-      if (!s.taken && s.frame == Time::frameCount()) {
+      if (!s.taken && s.frame == engine.frame()) {
         s.taken = true;
         if (Graphics::SavePng(s.file))
           EventTrace::Emit("screenshot", {{"file", s.file}});

@@ -2,27 +2,25 @@
 
 #include <cassert>
 
-#include "engine/core/Time.h"
-
 namespace eng {
 
-Engine::Engine() : previous_(s_current) {
-  s_current = this;
-  Time::Reset();
-}
-
-Engine::~Engine() { s_current = previous_; }
+Engine::Engine() = default;
+Engine::~Engine() = default;
 
 Engine& Engine::Current() {
-  assert(s_current && "no Engine exists");
-  return *s_current;
+  Engine* e = Instances<Engine>::Newest();
+  assert(e && "no Engine exists");
+  return *e;
 }
 
 void Engine::Step(float delta) {
-  Time::BeginFrame(delta);
+  ++frame_;
+  time_ += delta;
+  delta_ = delta;
+  world_.routines().BeginFrame(frame_, delta);
   RunHooks(FramePhase::Input);
   world_.UpdateComponents();
-  world_.routines().Tick(Time::frameCount(), delta);
+  world_.routines().Tick();
   RunHooks(FramePhase::AfterRoutines);
   RunHooks(FramePhase::Draw);
   world_.EndOfFrame();

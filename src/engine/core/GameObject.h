@@ -45,6 +45,7 @@ class GameObject {
   // Deactivating stops the routines hosted on this object and its children and
   // tells their components (OnDeactivate).
   void SetActive(bool active);
+  // Destroyed this frame, itself or with a parent: gone at the end of the frame.
   bool destroyed() const { return destroyed_; }
   bool keptOnLoad() const { return keep_; }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 namespace eng {
 
@@ -52,7 +51,7 @@ void Routine::promise_type::unhandled_exception() noexcept {
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
   if (RoutineState* s = h.promise().state) {
     s->wait = RoutineState::Wait::Frame;
-    s->waitFrame = Time::frameCount();
+    s->waitFrame = s->runner->frame();
   }
 }
 
@@ -61,8 +60,13 @@ void Seconds::await_suspend(Routine::Handle h) const noexcept {
     s->wait = RoutineState::Wait::Seconds;
     s->waitSeconds = seconds;
     s->waited = 0;
-    s->waitFrame = Time::frameCount();
+    s->waitFrame = s->runner->frame();
   }
+}
+
+bool FrameTime::await_suspend(Routine::Handle h) noexcept {
+  if (RoutineState* s = h.promise().state) delta = s->runner->delta();
+  return false;
 }
 
 RoutineRunner::~RoutineRunner() { Clear(); }
@@ -77,6 +81,7 @@ void RoutineRunner::Start(GameObject* host, std::string name, Routine routine) {
   auto s = std::make_unique<RoutineState>();
   s->top = routine.release();
   s->leaf = s->top;
+  s->runner = this;
   s->host = host;
   s->name = std::move(name);
   s->top.promise().state = s.get();
@@ -130,19 +135,24 @@ size_t RoutineRunner::Count() const {
   return n;
 }
 
-void RoutineRunner::Tick(int64_t frame, float delta) {
+void RoutineRunner::BeginFrame(int64_t frame, float delta) {
+  frame_ = frame;
+  delta_ = delta;
+}
+
+void RoutineRunner::Tick() {
   ++ticking_;
   // Routines started during the tick run their first part at once and wait for a later frame.
   size_t n = states_.size();
   for (size_t i = 0; i < n; ++i) {
     RoutineState& s = *states_[i];
-    if (s.dead || s.stopped || s.waitFrame >= frame) continue;
+    if (s.dead || s.stopped || s.waitFrame >= frame_) continue;
     switch (s.wait) {
       case RoutineState::Wait::Frame:
         Resume(s);
         break;
       case RoutineState::Wait::Seconds:
-        s.waited += delta;
+        s.waited += delta_;
         if (s.waited >= s.waitSeconds) Resume(s);
         break;
       case RoutineState::Wait::None:

@@ -5,6 +5,7 @@
 //     co_await eng::Seconds{1.0f};   // resumes on the first frame whose summed frame time reaches 1 s
 //     co_await eng::NextFrame{};     // resumes on the next frame
 //     co_await IEOther();            // runs IEOther and waits for its end
+//     float dt = co_await eng::FrameTime{};  // this frame's time, without waiting
 //   }
 //   StartRoutine("IEActiv", IEActiv(true));   // on the host object; runs at once up to its first wait
 //
@@ -12,6 +13,7 @@
 // ends or is stopped, so RAII guards in a routine always clean up; a routine
 // awaited by another is stopped together with it. Waiting routines resume once
 // per frame, after every component's Update, in the order they were started.
+// Waits count frames and frame time of the runner that resumes them, never a clock.
 
 #include <coroutine>
 #include <cstdint>
@@ -23,6 +25,7 @@
 namespace eng {
 
 class GameObject;
+class RoutineRunner;
 struct RoutineState;
 
 class [[nodiscard]] Routine {
@@ -81,11 +84,20 @@ struct Seconds {
   void await_resume() const noexcept {}
 };
 
+// The frame time of the frame in progress, from the routine's runner; goes on at once.
+struct FrameTime {
+  float delta = 0;
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(Routine::Handle h) noexcept;
+  float await_resume() const noexcept { return delta; }
+};
+
 // One started routine: the outermost frame and the frame now waiting.
 struct RoutineState {
   enum class Wait { None, Frame, Seconds };
   Routine::Handle top;
   std::coroutine_handle<> leaf;
+  const RoutineRunner* runner = nullptr;
   GameObject* host = nullptr;
   std::string name;
   Wait wait = Wait::None;
@@ -113,20 +125,22 @@ class RoutineRunner {
   bool IsRunning(const GameObject* host, const std::string& name) const;
   size_t Count() const;
 
-  // Resumes the routines whose wait is over. `frame` and `delta` are the frame's number and time.
-  void Tick(int64_t frame, float delta);
+  // Starts frame `frame` of `delta` seconds: waits begun from now on end on a later frame.
+  void BeginFrame(int64_t frame, float delta);
+  int64_t frame() const { return frame_; }
+  float delta() const { return delta_; }
+  // Resumes the routines whose wait is over in the frame begun last.
+  void Tick();
   void Clear();
-
-  static RoutineRunner* Current() { return s_current; }
-  static void SetCurrent(RoutineRunner* r) { s_current = r; }
 
  private:
   void Resume(RoutineState& s);
   void Kill(RoutineState& s);
   void Compact();
   std::vector<std::unique_ptr<RoutineState>> states_;
+  int64_t frame_ = 0;
+  float delta_ = 0;
   int ticking_ = 0;
-  static inline RoutineRunner* s_current = nullptr;
 };
 
 }  // namespace eng

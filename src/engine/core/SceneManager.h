@@ -1,6 +1,5 @@
 #pragma once
-// Scenes by build index, each a builder function; templates by resource path,
-// each a factory that builds an object tree.
+// Scenes by build index, each a builder function.
 //
 // LoadScene takes effect at the end of the frame: every object not kept on
 // load is destroyed, then the scene's builder runs (Awake calls follow when it
@@ -9,19 +8,16 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <string>
 
-#include "engine/core/Math.h"
+#include "engine/core/Instances.h"
 
 namespace eng {
 
-class GameObject;
 class World;
 
 class SceneManager {
  public:
   using Builder = std::function<void()>;
-  using Factory = std::function<GameObject*()>;
 
   explicit SceneManager(World& world);
   ~SceneManager();
@@ -36,20 +32,12 @@ class SceneManager {
   // Called by the frame loop at the end of each frame.
   void ProcessPendingLoad();
 
-  void RegisterTemplate(const std::string& path, Factory factory);
-  bool HasTemplate(const std::string& path) const;
-  // Builds the template's object tree at `position` (world), under `parent` when given.
-  // An unknown path logs an error and returns nullptr.
-  static GameObject* Instantiate(const std::string& path, Vec3 position = {}, GameObject* parent = nullptr);
-
  private:
   World& world_;
   std::map<int, Builder> scenes_;
-  std::map<std::string, Factory> templates_;
   std::optional<int> pending_;
   int active_ = -1;
-  SceneManager* previous_ = nullptr;
-  static inline SceneManager* s_current = nullptr;
+  Instances<SceneManager>::Entry live_{this};
 };
 
 }  // namespace eng

@@ -1,13 +1,11 @@
 #include "engine/core/Tween.h"
 
-#include "engine/core/Time.h"
-
 namespace eng {
 
 Routine Tween(float k, TweenApply apply, TweenEnd end) {
   float p = 0;
   while (p < 1) {
-    p += k * Time::deltaTime();
+    p += k * co_await FrameTime{};
     if (apply) apply(p);
     co_await NextFrame{};
   }

@@ -7,23 +7,19 @@
 
 namespace eng {
 
-World::World() : previous_(s_current) {
-  s_current = this;
-  RoutineRunner::SetCurrent(&routines_);
-}
+World::World() = default;
 
 World::~World() {
   routines_.Clear();
   order_.clear();
   // Children first, so no object outlives what it points to.
   while (!objects_.empty()) objects_.pop_back();
-  s_current = previous_;
-  RoutineRunner::SetCurrent(previous_ ? &previous_->routines_ : nullptr);
 }
 
 World& World::Current() {
-  assert(s_current && "no World exists");
-  return *s_current;
+  World* w = Instances<World>::Newest();
+  assert(w && "no World exists");
+  return *w;
 }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
@@ -94,13 +90,16 @@ GameObject* World::Find(const std::string& name) const {
 
 void World::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
-  object->destroyed_ = true;
-  pendingDestroy_.push_back(object);
+  MarkDestroyed(object);
 }
 
-void World::DestroyImmediate(GameObject* object) {
-  if (!object) return;
-  Delete(object);
+// Marks the children too, so the frame's queries stay a flag read; each is also
+// queued, so one moved out from under the object before the end of the frame still goes.
+void World::MarkDestroyed(GameObject* object) {
+  object->destroyed_ = true;
+  pendingDestroy_.push_back(object);
+  for (GameObject* child : object->children())
+    if (!child->destroyed_) MarkDestroyed(child);
 }
 
 void World::Delete(GameObject* object) {

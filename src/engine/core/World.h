@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Instances.h"
 #include "engine/core/Routine.h"
 
 namespace eng {
@@ -19,11 +20,10 @@ class World {
   World& operator=(const World&) = delete;
 
   static World& Current();
-  static bool HasCurrent() { return s_current != nullptr; }
 
   GameObject* CreateObject(std::string name, GameObject* parent);
-  void Destroy(GameObject* object);         // at the end of the frame
-  void DestroyImmediate(GameObject* object);
+  // At the end of the frame; until then the object and its children are skipped by Update and Find.
+  void Destroy(GameObject* object);
   GameObject* Find(const std::string& name) const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   size_t ComponentCount() const;
@@ -52,6 +52,7 @@ class World {
   void Register(Component* c);
   void Unregister(Component* c);
   void AwakePending();
+  void MarkDestroyed(GameObject* object);
   void Delete(GameObject* object);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
@@ -61,8 +62,7 @@ class World {
   int building_ = 0;
   size_t unawoken_ = 0;
   bool orderHasHoles_ = false;
-  static inline World* s_current = nullptr;
-  World* previous_ = nullptr;
+  Instances<World>::Entry live_{this};
 };
 
 }  // namespace eng

@@ -32,8 +32,8 @@ void Application::InstallDrawing(Engine& engine) {
   if (config_.headless) {
     // Nobody sees a headless frame: only those saved as screenshots are drawn,
     // so autoplay, soaks and scripted runs go as fast as the game's logic.
-    engine.AddHook(FramePhase::Draw, [this] {
-      if (screenshots_.Due(Time::frameCount())) RenderPass::DrawFrame();
+    engine.AddHook(FramePhase::Draw, [this, &engine] {
+      if (screenshots_.Due(engine.frame())) RenderPass::DrawFrame();
     });
   } else {
     engine.AddHook(FramePhase::Draw, [] { RenderPass::DrawFrame(); });
@@ -41,10 +41,10 @@ void Application::InstallDrawing(Engine& engine) {
   screenshots_.Install(engine);
 }
 
-bool Application::LimitReached() const {
-  if (config_.maxFrames >= 0 && Time::frameCount() >= config_.maxFrames) return true;
+bool Application::LimitReached(const Engine& engine) const {
+  if (config_.maxFrames >= 0 && engine.frame() >= config_.maxFrames) return true;
   // A small tolerance: summed float steps land a hair under round figures.
-  if (config_.maxSeconds >= 0 && Time::time() >= config_.maxSeconds - 1e-6) return true;
+  if (config_.maxSeconds >= 0 && engine.time() >= config_.maxSeconds - 1e-6) return true;
   return false;
 }
 
@@ -54,7 +54,7 @@ int Application::RunHeadless(Engine& engine) {
   Offscreen screen(config_.width, config_.height);
   if (!screen.ok()) return 1;
   InstallDrawing(engine);
-  while (!engine.quitRequested() && !LimitReached()) engine.Step(dt);
+  while (!engine.quitRequested() && !LimitReached(engine)) engine.Step(dt);
   return 0;
 }
 
@@ -110,7 +110,7 @@ int Application::RunWindow(Engine& engine) {
 
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = double(SDL_GetPerformanceFrequency());
-  while (!engine.quitRequested() && !LimitReached()) {
+  while (!engine.quitRequested() && !LimitReached(engine)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) AppLifecycle::Quit(engine, "window");

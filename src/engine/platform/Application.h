@@ -32,7 +32,7 @@ class Application {
  private:
   int RunHeadless(Engine& engine);
   int RunWindow(Engine& engine);
-  bool LimitReached() const;
+  bool LimitReached(const Engine& engine) const;
   void InstallDrawing(Engine& engine);
   static void StartWindowServices();
   static void StopWindowServices();

@@ -198,4 +198,67 @@ TEST_F(RoutineTest, DestroyingTheHostStopsItsRoutinesAtTheEndOfTheFrame) {
   EXPECT_EQ(eng::GameObject::Find("host"), nullptr);
 }
 
+// A runner stepped by hand, apart from the engine's: its waits follow its own
+// frames and frame times, whatever the engine's clock says.
+class HandRunnerTest : public RoutineTest {
+ protected:
+  std::vector<int64_t> frames;  // the runner's frame at each resume
+  eng::RoutineRunner runner;
+  void Frame(int64_t frame, float dt) {
+    runner.BeginFrame(frame, dt);
+    runner.Tick();
+  }
+};
+
+Routine MarkFrames(const eng::RoutineRunner& runner, std::vector<int64_t>& out, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    out.push_back(runner.frame());
+    co_await NextFrame{};
+  }
+}
+
+Routine WaitThenMark(const eng::RoutineRunner& runner, std::vector<int64_t>& out, float seconds) {
+  co_await Seconds{seconds};
+  out.push_back(runner.frame());
+}
+
+Routine MarkFrameTimes(std::vector<float>& out, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    out.push_back(co_await eng::FrameTime{});
+    co_await NextFrame{};
+  }
+}
+
+TEST_F(HandRunnerTest, NextFrameCountsTheRunnersFramesNotTheEngines) {
+  Step(2.0f);  // the engine is in frame 1
+  runner.BeginFrame(10, 0.1f);
+  runner.Start(host, "marks", MarkFrames(runner, frames, 3));
+  runner.Tick();  // still frame 10: a wait begun in a frame ends on a later one
+  EXPECT_EQ(frames, (std::vector<int64_t>{10}));
+  Frame(11, 0.1f);
+  Frame(12, 0.1f);
+  EXPECT_EQ(frames, (std::vector<int64_t>{10, 11, 12}));
+}
+
+TEST_F(HandRunnerTest, SecondsSumTheRunnersFrameTimesFromTheFrameAfterTheStart) {
+  Step(5.0f);  // one long engine frame the wait must not see
+  runner.BeginFrame(1, 4.0f);
+  runner.Start(host, "wait", WaitThenMark(runner, frames, 1.0f));
+  runner.Tick();
+  for (int64_t f = 2; f <= 4; ++f) Frame(f, 0.25f);
+  EXPECT_TRUE(frames.empty());
+  Frame(5, 0.25f);
+  EXPECT_EQ(frames, (std::vector<int64_t>{5}));
+}
+
+TEST_F(HandRunnerTest, FrameTimeIsTheRunnersFrameTimeOfTheFrameInProgress) {
+  Step(2.0f);
+  std::vector<float> times;
+  runner.BeginFrame(1, 0.5f);
+  runner.Start(host, "times", MarkFrameTimes(times, 3));
+  Frame(2, 0.25f);
+  Frame(3, 0.125f);
+  EXPECT_EQ(times, (std::vector<float>{0.5f, 0.25f, 0.125f}));
+}
+
 }  // namespace

@@ -61,18 +61,13 @@ TEST_F(SceneTest, AwakeWaitsForFirstActivationAndForTheEndOfABuild) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"awake:h:0"}));
 
   g_log.clear();
-  engine->scenes().RegisterTemplate("Test/tree", [] {
-    auto* root = eng::GameObject::Create("root");
+  {
+    eng::World::BuildScope build(engine->world());
+    auto* root = Make("root");
     root->AddComponent<Probe>("root");
-    eng::GameObject::Create("leaf", root);
-    return root;
-  });
-  auto* root = eng::SceneManager::Instantiate("Test/tree", {3, 4, 0});
-  ASSERT_NE(root, nullptr);
+    Make("leaf", root);  // added after the component: Awake must still see it
+  }
   EXPECT_EQ(g_log, (std::vector<std::string>{"awake:root:1"}));
-  EXPECT_EQ(root->transform().position(), (eng::Vec3{3, 4, 0}));
-  EXPECT_NE(root->FindChild("leaf"), nullptr);
-  EXPECT_EQ(eng::SceneManager::Instantiate("Test/missing"), nullptr);
 }
 
 TEST_F(SceneTest, PauseReachesComponentsOfActiveObjects) {

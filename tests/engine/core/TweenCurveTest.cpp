@@ -125,4 +125,24 @@ TEST_F(TweenTest, StoppedTweenRunsNoEndAction) {
   EXPECT_FALSE(ended);
 }
 
+TEST_F(TweenTest, StepsByTheFrameTimeOfTheRunnerThatResumesIt) {
+  auto* host = Make("host");
+  Step(2.0f);  // the engine's frames are 2 s long; the runner's are 0.25 s
+  std::vector<float> ps;
+  bool ended = false;
+  eng::RoutineRunner runner;
+  runner.BeginFrame(1, 0.25f);
+  auto record = [&](float p) { ps.push_back(p); };
+  runner.Start(host, "t", eng::Tween(1, record, [&] { ended = true; }));
+  for (int64_t f = 2; f <= 4; ++f) {
+    runner.BeginFrame(f, 0.25f);
+    runner.Tick();
+  }
+  EXPECT_EQ(ps, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
+  EXPECT_FALSE(ended);
+  runner.BeginFrame(5, 0.25f);
+  runner.Tick();
+  EXPECT_TRUE(ended);
+}
+
 }  // namespace
