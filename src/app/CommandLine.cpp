@@ -42,8 +42,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // An output that is also an input would be overwritten before or while it is read.
 std::string FileClash(const Options& o) {
-  std::vector<std::pair<std::string, std::string>> outputs = {{"--events", o.eventsFile},
-                                                              {"--gallery", o.galleryFile}};
+  std::vector<std::pair<std::string, std::string>> outputs = {{"--events", o.eventsFile}, {"--gallery", o.galleryFile}};
   for (const Screenshot& shot : o.screenshots) outputs.push_back({"--screenshot", shot.file});
   const std::pair<std::string, std::string> inputs[] = {{"--script", o.scriptFile}, {"--config", o.configFile}};
   for (const auto& [outFlag, out] : outputs)
@@ -103,7 +102,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       {"--fixed-dt", [&] { return value(v) && ParseStep(v, o.app.fixedDt); }},
       {"--frames", [&] { return value(v) && ParseNumber(v, o.app.maxFrames) && o.app.maxFrames >= 0; }},
       {"--seconds", [&] { return value(v) && ParseNumber(v, o.app.maxSeconds) && o.app.maxSeconds >= 0; }},
-      {"--seed", [&] {
+      {"--seed",
+       [&] {
          uint64_t s;
          if (!value(v) || !ParseNumber(v, s)) return false;
          o.seed = s;
@@ -116,13 +116,15 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       {"--config", [&] { return value(o.configFile); }},
       {"--gallery", [&] { return value(o.galleryFile); }},
       {"--places", [&] { return value(o.placesFile); }},
-      {"--screenshot", [&] {
+      {"--screenshot",
+       [&] {
          Screenshot s;
          if (!value(v) || !ParseScreenshot(v, s)) return false;
          o.screenshots.push_back(s);
          return true;
        }},
-      {"--autoplay", [&] {
+      {"--autoplay",
+       [&] {
          o.autoplay = 1;
          // The count is optional.
          if (i + 1 < args.size() && ParseNumber(args[i + 1], o.autoplay)) ++i;

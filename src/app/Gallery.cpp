@@ -65,8 +65,8 @@ eng::LocalRect WorldBounds(eng::GameObject* root) {
   eng::LocalRect out{1e9f, 1e9f, -1e9f, -1e9f};
   for (eng::SpriteRenderer* r : renderers) {
     eng::LocalRect b = r->bounds();
-    for (eng::Vec3 corner : {eng::Vec3{b.x0, b.y0, 0}, eng::Vec3{b.x1, b.y0, 0}, eng::Vec3{b.x0, b.y1, 0},
-                             eng::Vec3{b.x1, b.y1, 0}}) {
+    for (eng::Vec3 corner :
+         {eng::Vec3{b.x0, b.y0, 0}, eng::Vec3{b.x1, b.y0, 0}, eng::Vec3{b.x0, b.y1, 0}, eng::Vec3{b.x1, b.y1, 0}}) {
       eng::Vec3 w = r->transform().TransformPoint(corner);
       out.x0 = std::min(out.x0, w.x), out.y0 = std::min(out.y0, w.y);
       out.x1 = std::max(out.x1, w.x), out.y1 = std::max(out.y1, w.y);
@@ -149,19 +149,21 @@ int SaveGallery(const std::string& file) {
 
   SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(white, nullptr, 0xFFFFFFFF);
-  eng::SpritePtr backdrop = eng::Sprite::Create(eng::Texture::FromSurface(white, "gallery"), {0.5f, 0.5f},
-                                                eng::SpriteBorder{2, 2, 2, 2}, 8);
+  eng::SpritePtr backdrop =
+      eng::Sprite::Create(eng::Texture::FromSurface(white, "gallery"), {0.5f, 0.5f}, eng::SpriteBorder{2, 2, 2, 2}, 8);
   SDL_FreeSurface(white);
-  std::string title = std::to_string(rigs.size()) + " figures and " + std::to_string(paths.size()) +
-                      " sprites under Game/";
+  std::string title =
+      std::to_string(rigs.size()) + " figures and " + std::to_string(paths.size()) + " sprites under Game/";
   if (paths.empty()) title = "no sprites under Game/ in " + eng::Resources::Root().string();
   Label(title, ToWorld(w / 2.0f, kHeader / 2.0f, w, h), 24, (w - 20) / kPixelsPerUnit);
   // Assembled figures first (every patient in both rooms, every tool), then every single picture.
   int index = 0;
   for (const std::string& rig : rigs)
-    Cell(rig.substr(5), [&rig] { return eng::Rig::Build(rig); }, index++, columns, w, h, backdrop);
+    Cell(
+        rig.substr(5), [&rig] { return eng::Rig::Build(rig); }, index++, columns, w, h, backdrop);
   for (const std::string& path : paths)
-    Cell(path.substr(5), [&path] { return SpriteItem(path); }, index++, columns, w, h, backdrop);
+    Cell(
+        path.substr(5), [&path] { return SpriteItem(path); }, index++, columns, w, h, backdrop);
 
   eng::RenderPass::DrawFrame();
   if (!eng::Graphics::SavePng(file)) return 1;

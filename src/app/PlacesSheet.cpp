@@ -51,10 +51,10 @@ constexpr int kOverEverything = 10000;
 
 eng::Color KindColour(const std::string& cls) {
   static const std::map<std::string, eng::Color> colours = {
-      {"C_ScalpelProblem", {0.9f, 0.1f, 0.1f, 1}},  {"C_WaddingProblem", {1.0f, 0.55f, 0.0f, 1}},
-      {"C_PinceteProblem", {0.1f, 0.3f, 1.0f, 1}},  {"C_AirToolProblem", {0.0f, 0.8f, 0.9f, 1}},
-      {"C_CandyProblem", {0.9f, 0.1f, 0.9f, 1}},    {"C_SmellProblem", {0.2f, 0.7f, 0.1f, 1}},
-      {"C_SprayProblem", {0.1f, 0.6f, 0.3f, 1}},    {"C_ScanerProblem", {1.0f, 0.9f, 0.0f, 1}}};
+      {"C_ScalpelProblem", {0.9f, 0.1f, 0.1f, 1}}, {"C_WaddingProblem", {1.0f, 0.55f, 0.0f, 1}},
+      {"C_PinceteProblem", {0.1f, 0.3f, 1.0f, 1}}, {"C_AirToolProblem", {0.0f, 0.8f, 0.9f, 1}},
+      {"C_CandyProblem", {0.9f, 0.1f, 0.9f, 1}},   {"C_SmellProblem", {0.2f, 0.7f, 0.1f, 1}},
+      {"C_SprayProblem", {0.1f, 0.6f, 0.3f, 1}},   {"C_ScanerProblem", {1.0f, 0.9f, 0.0f, 1}}};
   auto it = colours.find(cls);
   return it != colours.end() ? it->second : eng::Color{1, 1, 1, 0.8f};
 }
@@ -83,7 +83,9 @@ void ForEachProblem(const C_ProblemController& problems, F&& f) {
         if (p) f(*p);
 }
 
-bool OnTheScan(const C_Problem& p) { return dynamic_cast<const C_ScanerProblem*>(&p) || dynamic_cast<const C_SprayProblem*>(&p); }
+bool OnTheScan(const C_Problem& p) {
+  return dynamic_cast<const C_ScanerProblem*>(&p) || dynamic_cast<const C_SprayProblem*>(&p);
+}
 
 void Label(const std::string& text, eng::Vec2 at, float halfHeight, eng::GameObject* holder) {
   auto* t = eng::GameObject::Create("Label", holder)->AddComponent<eng::Text>();

@@ -2,7 +2,6 @@
 
 #include "app/GameScene/Build.h"
 #include "app/GameScene/Preloader.h"
-
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -41,15 +41,24 @@ struct EAdUnitStatus {
   };
   static std::string GetString(E e) {
     switch (e) {
-      case _NULL: return "_NULL";
-      case _NOT_USED: return "_NOT_USED";
-      case _LOADING: return "_LOADING";
-      case _FAILED: return "_FAILED";
-      case _WAIT_PERIOD: return "_WAIT_PERIOD";
-      case _READY: return "_READY";
-      case _SHOWED: return "_SHOWED";
-      case _CLOSED: return "_CLOSED";
-      case _KIDS_MODE: return "_KIDS_MODE";
+      case _NULL:
+        return "_NULL";
+      case _NOT_USED:
+        return "_NOT_USED";
+      case _LOADING:
+        return "_LOADING";
+      case _FAILED:
+        return "_FAILED";
+      case _WAIT_PERIOD:
+        return "_WAIT_PERIOD";
+      case _READY:
+        return "_READY";
+      case _SHOWED:
+        return "_SHOWED";
+      case _CLOSED:
+        return "_CLOSED";
+      case _KIDS_MODE:
+        return "_KIDS_MODE";
     }
     return "_NULL";
   }
@@ -64,10 +73,9 @@ using DL_OnRewardFinished = std::function<void(bool _isFinish, std::string _key,
 using DL_OnBeforeShowing = std::function<void(bool _isBeforeShowing)>;
 using DL_OnInterstitialClosed = std::function<void(EAdUnitStatus::E _status)>;
 using DL_OnCheckPermissionCamera = std::function<void(EButtonResponse::E _eButtonResponse)>;
-using DL_OnGetData = std::function<void(std::string _clientId, int32_t _clientType, std::string _storeType,
-                                        std::string _operatingSystemVersion, std::string _packageName,
-                                        std::string _bundleCode, std::string _deviceLanguage,
-                                        EStoreType::E _eStoreType)>;
+using DL_OnGetData = std::function<void(
+    std::string _clientId, int32_t _clientType, std::string _storeType, std::string _operatingSystemVersion,
+    std::string _packageName, std::string _bundleCode, std::string _deviceLanguage, EStoreType::E _eStoreType)>;
 // A fade's callback (no arguments).
 using OnFader = std::function<void()>;
 

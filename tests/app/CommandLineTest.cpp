@@ -1,5 +1,3 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +5,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
 
 namespace {
 

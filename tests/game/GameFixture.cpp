@@ -254,8 +254,8 @@ void GameFixture::BuildFigures(eng::GameObject* level) {
   auto* controller = figureController =
       eng::GameObject::Create("Figures", level)->AddComponent<C_CharacterControllerGame>();
   for (int i = 0; i < 8; ++i) {
-    eng::GameObject* f = eng::GameObject::Create(std::string("Figure ") + E_CharacterName(E_Character(i)),
-                                                 &controller->gameObject());
+    eng::GameObject* f =
+        eng::GameObject::Create(std::string("Figure ") + E_CharacterName(E_Character(i)), &controller->gameObject());
     auto* figure = f->AddComponent<C_CharacterGame>();
     figure->c_pos = {S_CharacterPos{-0.1f, 0.95f}, S_CharacterPos{0.0f, 1.0f}};
     for (int e = 0; e < 2; ++e) {

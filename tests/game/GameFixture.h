@@ -14,10 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "TambroDouble.h"
 #include "engine/EngineFixture.h"
@@ -25,15 +24,15 @@
 #include "engine/automation/SyntheticFinger.h"
 #include "engine/core/Math.h"
 #include "engine/input/TouchTracker.h"
+#include "engine/render/Sprite.h"
 #include "game/Character/E_Character.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Problem/C_Problem.h"
-#include "engine/render/Sprite.h"
 
 namespace eng {
 class AudioSource;
 class Camera;
-}
+}  // namespace eng
 class C_BGMuve;
 class C_Button;
 class C_Chair;
@@ -188,9 +187,9 @@ class GameFixture : public EngineFixture {
   C_Tarelka* tray = nullptr;
   C_ProgressBar* bar = nullptr;
   std::vector<eng::SpritePtr> doorFrames;
-  std::vector<eng::SpritePtr> icons;  // one per tool, in build order
-  std::vector<std::vector<std::vector<TestTool*>>> tools;              // [scenario][step][i]
-  std::vector<std::vector<std::vector<TestProblem*>>> problems;        // [scenario][problem id]
+  std::vector<eng::SpritePtr> icons;                             // one per tool, in build order
+  std::vector<std::vector<std::vector<TestTool*>>> tools;        // [scenario][step][i]
+  std::vector<std::vector<std::vector<TestProblem*>>> problems;  // [scenario][problem id]
 
  private:
   void BuildSound(eng::GameObject* parent);

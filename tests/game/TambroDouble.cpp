@@ -52,9 +52,18 @@ void TambroDouble::GameTopCover(bool covering) {
   if (gameTopBefore_) gameTopBefore_(covering);
 }
 
-bool TambroDouble::GetMusic() { calls.push_back("GetMusic"); return music; }
-bool TambroDouble::GetSound() { calls.push_back("GetSound"); return sound; }
-int32_t TambroDouble::GetLanguage() { calls.push_back("GetLanguage"); return language; }
+bool TambroDouble::GetMusic() {
+  calls.push_back("GetMusic");
+  return music;
+}
+bool TambroDouble::GetSound() {
+  calls.push_back("GetSound");
+  return sound;
+}
+int32_t TambroDouble::GetLanguage() {
+  calls.push_back("GetLanguage");
+  return language;
+}
 
 void TambroDouble::ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) {
   calls.push_back("ShowSetting");

@@ -18,15 +18,15 @@ class TambroDouble : public ITambroCenter, public ITambroCenterExtra, public IVi
   static TambroDouble* current();
 
   // --- what the test chooses
-  bool created = true;              // IsTambro answers at once; else held until Create()
+  bool created = true;  // IsTambro answers at once; else held until Create()
   bool music = true, sound = true;
   int language = 10;
-  bool holdFader = false;           // StartingFrom50 waits for FinishFader()
-  bool holdInterstitial = false;    // InterstitialShow waits for CloseInterstitial()
-  bool showInterstitial = false;    // an interstitial really shows (before-showing true/false)
+  bool holdFader = false;         // StartingFrom50 waits for FinishFader()
+  bool holdInterstitial = false;  // InterstitialShow waits for CloseInterstitial()
+  bool showInterstitial = false;  // an interstitial really shows (before-showing true/false)
   EButtonResponse::E quitAnswer = EButtonResponse::_NO;
-  bool holdSetting = false;         // ShowSetting waits for CloseSetting()
-  bool holdGameTop = false;         // GameTopShow waits for GameTopHide()
+  bool holdSetting = false;  // ShowSetting waits for CloseSetting()
+  bool holdGameTop = false;  // GameTopShow waits for GameTopHide()
 
   // --- releasing held callbacks
   void Create();

@@ -17,12 +17,11 @@ void BM_FrameWithTweens(benchmark::State& state) {
     auto* go = eng::GameObject::Create("obj");
     eng::Transform* t = &go->transform();
     // Slow enough never to end while measured.
-    go->StartRoutine("IEMove", eng::TweenCurve(
-                                   1e-7f, curve, [t](float v) { t->setLocalPosition({v, v * 0.5f, 0}); }));
+    go->StartRoutine("IEMove", eng::TweenCurve(1e-7f, curve, [t](float v) { t->setLocalPosition({v, v * 0.5f, 0}); }));
   }
   for (auto _ : state) engine.Step(1.0f / 60.0f);
-  state.counters["ns_per_routine"] = benchmark::Counter(
-      double(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_routine"] =
+      benchmark::Counter(double(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithTweens)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -41,8 +41,7 @@ double TreeMegabytes() {
 }
 
 // Every sprite loaded from empty caches in memory and, with `rasterise`, made ready to draw.
-void MakeAllReady(benchmark::State& state, const std::vector<std::string>& sprites, float worldPixels,
-                  bool rasterise) {
+void MakeAllReady(benchmark::State& state, const std::vector<std::string>& sprites, float worldPixels, bool rasterise) {
   state.PauseTiming();
   eng::Sprite::ClearCache();
   eng::Texture::ClearCache();
@@ -80,7 +79,12 @@ void BM_AllGameArtFromCache(benchmark::State& state) {
   fs::remove_all(cache);
 }
 
-BENCHMARK(BM_AllGameArtReady)->Args({720, 0})->Args({720, 1})->Args({1440, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AllGameArtReady)
+    ->Args({720, 0})
+    ->Args({720, 1})
+    ->Args({1440, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_AllGameArtFromCache)->Arg(720)->Arg(1440)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

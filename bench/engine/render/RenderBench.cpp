@@ -41,8 +41,12 @@ struct Item {
 std::vector<Item> Layout() {
   std::vector<Item> items;
   for (int i = 0; i < 200; ++i) {
-    Item it{kPictures[i % 6], {-1.6f + 0.16f * float(i % 20), -0.9f + 0.18f * float(i / 20), float(i % 7) * 0.1f},
-            0.5f + 0.05f * float(i % 11), i % 10 == 3 ? 15.0f * float(i % 5 + 1) : 0, false, {}};
+    Item it{kPictures[i % 6],
+            {-1.6f + 0.16f * float(i % 20), -0.9f + 0.18f * float(i / 20), float(i % 7) * 0.1f},
+            0.5f + 0.05f * float(i % 11),
+            i % 10 == 3 ? 15.0f * float(i % 5 + 1) : 0,
+            false,
+            {}};
     if (i % 20 == 7) {  // ten nine-sliced panels
       it.picture = "Demo/Panel";
       it.sliced = true;
@@ -169,7 +173,8 @@ Floor BuildFloor() {
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, line);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   for (int i = 0; i < 4; ++i)
-    f.texts.push_back({t, {0, 0, line->w, line->h},
+    f.texts.push_back({t,
+                       {0, 0, line->w, line->h},
                        {kW / 2.0f - line->w / 2.0f, kH / 2.0f - (0.6f - 0.2f * float(i)) * kPpu - line->h / 2.0f,
                         float(line->w), float(line->h)},
                        0});

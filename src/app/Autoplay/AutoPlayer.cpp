@@ -17,10 +17,10 @@
 
 namespace autoplay {
 namespace {
-constexpr float kSwipe = 1.2f;         // world units per swipe of the room
-constexpr int kWrongToolOneIn = 4;     // how often a child first grabs another tool
-constexpr float kThinkTime = 0.4f;     // a pause before each action
-constexpr float kStuckSeconds = 600;   // a treatment that has not ended by then is stuck
+constexpr float kSwipe = 1.2f;        // world units per swipe of the room
+constexpr int kWrongToolOneIn = 4;    // how often a child first grabs another tool
+constexpr float kThinkTime = 0.4f;    // a pause before each action
+constexpr float kStuckSeconds = 600;  // a treatment that has not ended by then is stuck
 }  // namespace
 
 void AutoPlayer::Install(uint64_t seed) {
@@ -75,11 +75,10 @@ eng::Routine AutoPlayer::IESwipeRoom(float dx) {
 
 eng::Routine AutoPlayer::IEWatch(int number) {
   co_await eng::Seconds{kStuckSeconds};
-  eng::PlayerHook::Fail("treatment " + std::to_string(number) + " (patient " +
-                        E_CharacterName(static_cast<E_Character>(patient_)) + ", scenario " +
-                        std::to_string(CurrentScenario()) + ") has not ended after " +
-                        std::to_string(int(kStuckSeconds)) + " s of game time; stuck at problem " +
-                        std::to_string(CurrentProblemId()));
+  eng::PlayerHook::Fail(
+      "treatment " + std::to_string(number) + " (patient " + E_CharacterName(static_cast<E_Character>(patient_)) +
+      ", scenario " + std::to_string(CurrentScenario()) + ") has not ended after " +
+      std::to_string(int(kStuckSeconds)) + " s of game time; stuck at problem " + std::to_string(CurrentProblemId()));
   eng::Engine::Current().RequestQuit();
 }
 
@@ -141,8 +140,8 @@ void AutoPlayer::Report(int number, double seconds) const {
   std::string tools;
   for (const std::string& t : toolsUsed_) tools += (tools.empty() ? "" : " ") + t;
   const char* patient = patient_ >= 0 ? E_CharacterName(static_cast<E_Character>(patient_)) : "?";
-  std::printf("autoplay: treatment %d/%d: patient %s, scenario %d, %.1f s, tools: %s\n", number, treatments_,
-              patient, scenario_, seconds, tools.c_str());
+  std::printf("autoplay: treatment %d/%d: patient %s, scenario %d, %.1f s, tools: %s\n", number, treatments_, patient,
+              scenario_, seconds, tools.c_str());
   std::fflush(stdout);
 }
 

@@ -59,9 +59,7 @@ std::vector<C_Character*> PatientsInRoom() {
 
 int CurrentProblemId() { return C_InstrumentController::_get ? C_InstrumentController::_get->m_stepProblem : -1; }
 
-int CurrentScenario() {
-  return C_InstrumentController::_get ? C_InstrumentController::_get->m_idGroupInstrument : -1;
-}
+int CurrentScenario() { return C_InstrumentController::_get ? C_InstrumentController::_get->m_idGroupInstrument : -1; }
 
 C_Instrument* CurrentTool() {
   const S_InstrumentGroup* step = CurrentStep();

@@ -71,7 +71,8 @@ eng::Routine Place(SyntheticFinger& finger, C_Instrument& tool, C_Problem& probl
 // Held still on the problem for a while, then carried to the tray and let go
 // there (forceps: grip and pull; tweezers: grip; cotton: soak).
 Work HoldThenCarry(float seconds, Work first) {
-  return [seconds, first = std::move(first)](SyntheticFinger& finger, C_Instrument& tool, C_Problem& problem) -> eng::Routine {
+  return [seconds, first = std::move(first)](SyntheticFinger& finger, C_Instrument& tool,
+                                             C_Problem& problem) -> eng::Routine {
     co_await first(finger, tool, problem);
     for (float t = 0; t < seconds && !TurnOver(&tool); t += eng::Time::deltaTime()) co_await eng::NextFrame{};
     co_await finger.Glide(FingerFor(tool, finger.position(), TrayPoint()), 0.5f);

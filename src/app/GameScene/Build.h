@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "game/Game/ScenarioBuild.h"
 #include "game/Other/SceneData.h"
-#include "engine/core/GameObject.h"
 
 class C_Sound;
 class C_UI;

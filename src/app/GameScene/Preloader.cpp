@@ -9,8 +9,10 @@ void Preloader::Awake() {
   int scene = gameScene_;
   TambroPreloader::IsTambro([scene] {
     auto load = [scene] { eng::SceneManager::LoadScene(scene); };
-    if (IFader* fader = Fader::_this()) fader->StartingTo50(load);
-    else load();
+    if (IFader* fader = Fader::_this())
+      fader->StartingTo50(load);
+    else
+      load();
   });
 }
 

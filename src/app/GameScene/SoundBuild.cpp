@@ -22,7 +22,8 @@ eng::AudioSource* Channel(eng::GameObject* parent, const std::string& name, bool
 void Put(C_Sound::Clips& list, int index, const std::string& path) {
   if (index < 0) return;
   if (index >= kMaxClips) {
-    eng::Log::Error(eng::Log::Cat("scene: clip ", path, " has index ", index, ", beyond ", kMaxClips - 1, "; left out"));
+    eng::Log::Error(
+        eng::Log::Cat("scene: clip ", path, " has index ", index, ", beyond ", kMaxClips - 1, "; left out"));
     return;
   }
   if (static_cast<size_t>(index) >= list.size()) list.resize(index + 1);
@@ -51,9 +52,12 @@ C_Sound* BuildSound(eng::GameObject* parent, const Json& game) {
   for (const Json& clip : Array(table, "clips")) {
     std::string kind = Str(clip, "kind"), path = Str(clip, "path");
     int index = Int(clip, "index", -1);
-    if (kind == "music") Put(sound->ma_bgClip, index, path);
-    else if (kind == "effect") Put(sound->ma_otherClip, index, path);
-    else if (kind == "loop") Put(sound->ma_loopClip, index, path);
+    if (kind == "music")
+      Put(sound->ma_bgClip, index, path);
+    else if (kind == "effect")
+      Put(sound->ma_otherClip, index, path);
+    else if (kind == "loop")
+      Put(sound->ma_loopClip, index, path);
     else if (kind == "voice") {
       std::string language = Str(clip, "language");
       for (size_t b = 0; b < banks.size(); ++b)

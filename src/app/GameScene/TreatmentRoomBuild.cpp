@@ -2,7 +2,6 @@
 // the teeth with every patient's layout, the plate, the tray and the bar.
 
 #include "app/GameScene/Build.h"
-#include "game/Game/ScenarioBuild.h"
 #include "engine/core/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
@@ -20,6 +19,7 @@
 #include "game/Game/Problem/C_ProblemController.h"
 #include "game/Game/Progress/C_ProgressBar.h"
 #include "game/Game/Progress/C_ProgressIcon.h"
+#include "game/Game/ScenarioBuild.h"
 #include "game/Game/Zub/C_HelpZub.h"
 #include "game/Game/Zub/C_Zub.h"
 #include "game/Game/Zub/C_ZubController.h"
@@ -38,8 +38,7 @@ C_Chair* BuildChair(eng::GameObject* level, const Json& data, int order) {
   const Json& tableData = data.value("table", Json::object());
   eng::GameObject* go = eng::GameObject::Create("Chair", level);
   auto* chair = go->AddComponent<C_Chair>();
-  chair->mt_trans = &SpriteObject("ChairSeat", go, Str(chairData, "sprite"),
-                                  V3(chairData, "pos"), order)->transform();
+  chair->mt_trans = &SpriteObject("ChairSeat", go, Str(chairData, "sprite"), V3(chairData, "pos"), order)->transform();
   chair->mt_table = &SpriteObject("Table", go, Str(tableData, "sprite"), V3(tableData, "pos"), order + 1)->transform();
   const Json& poses = Array(chairData, "poses");
   for (size_t i = 0; i < chair->c_pos.size() && i < poses.size(); ++i) chair->c_pos[i] = ChairPose(poses[i]);
@@ -197,8 +196,8 @@ C_MG_Game* BuildTreatmentRoom(eng::GameObject* parent, const Json& game, const J
   auto* instruments = tools->AddComponent<C_InstrumentController>();
   room->c_instrument = instruments;
   const Json& plateData = data.value("plate", Json::object());
-  eng::GameObject* plate = SpriteObject("Plate", tools, Str(plateData, "sprite"), {0, 0, Num(plateData, "z")},
-                                        Order(game, "plate"));
+  eng::GameObject* plate =
+      SpriteObject("Plate", tools, Str(plateData, "sprite"), {0, 0, Num(plateData, "z")}, Order(game, "plate"));
   instruments->c_plateInstrument = plate->AddComponent<C_PlateInstrument>();
   instruments->c_plateInstrument->mt_trans = &plate->transform();
   instruments->c_tarelka = BuildTray(level, data.value("tray", Json::object()), Order(game, "plate"));

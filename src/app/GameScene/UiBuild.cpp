@@ -36,8 +36,8 @@ C_UI* BuildUi(eng::GameObject* parent, const Json& game) {
     E_Button role = RoleOf(Str(b, "role"));
     eng::Vec2 pos = V2(b, "pos");
     eng::GameObject* anchor = Str(b, "side") == "right" ? right : left;
-    eng::GameObject* bgo = SpriteObject(std::string("Button ") + E_ButtonName(role), anchor, Str(b, "sprite"),
-                                        {pos.x, pos.y, 0}, order);
+    eng::GameObject* bgo =
+        SpriteObject(std::string("Button ") + E_ButtonName(role), anchor, Str(b, "sprite"), {pos.x, pos.y, 0}, order);
     float size = Num(b, "size", 0.3f);
     auto* collider = bgo->AddComponent<eng::BoxCollider>(eng::Vec3{size, size, 0.2f});
     auto* button = bgo->AddComponent<C_Button>();

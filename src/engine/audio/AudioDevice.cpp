@@ -114,8 +114,10 @@ void AudioDevice::Pause(const AudioSource* source, int channel, bool paused) {
   auto ch = size_t(channel);
   SourcePaused()[ch] = paused;
   if (paused || !Suspended()[ch]) {
-    if (paused) Mix_Pause(channel);
-    else Mix_Resume(channel);
+    if (paused)
+      Mix_Pause(channel);
+    else
+      Mix_Resume(channel);
   }
   // An unpause while the application is paused waits for the application's resume.
 }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,7 +19,7 @@ constexpr long long kScriptFingerBase = 1LL << 62;
 
 const std::map<std::string, InputScript::Op>& Ops() {
   static const std::map<std::string, InputScript::Op> ops{
-      {"down", InputScript::Op::Down},   {"move", InputScript::Op::Move},   {"up", InputScript::Op::Up},
+      {"down", InputScript::Op::Down},     {"move", InputScript::Op::Move}, {"up", InputScript::Op::Up},
       {"cancel", InputScript::Op::Cancel}, {"quit", InputScript::Op::Quit}, {"pause", InputScript::Op::Pause},
       {"resume", InputScript::Op::Resume}};
   return ops;

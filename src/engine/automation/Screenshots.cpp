@@ -9,7 +9,9 @@
 
 namespace eng {
 
-void Screenshots::Add(int64_t frame, std::string file) { shots_.push_back({std::max<int64_t>(frame, 1), std::move(file)}); }
+void Screenshots::Add(int64_t frame, std::string file) {
+  shots_.push_back({std::max<int64_t>(frame, 1), std::move(file)});
+}
 
 void Screenshots::Install(Engine& engine) {
   if (shots_.empty()) return;

@@ -6,14 +6,12 @@
 namespace eng {
 
 Curve::Curve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-  std::stable_sort(keys_.begin(), keys_.end(),
-                   [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
   ComputeTangents();
 }
 
 void Curve::AddKey(float time, float value) {
-  auto at = std::upper_bound(keys_.begin(), keys_.end(), time,
-                             [](float t, const Keyframe& k) { return t < k.time; });
+  auto at = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   keys_.insert(at, Keyframe{time, value});
   ComputeTangents();
 }
@@ -40,8 +38,7 @@ float Curve::Evaluate(float t) const {
   if (keys_.empty()) return 0;
   if (t <= keys_.front().time) return keys_.front().value;
   if (t >= keys_.back().time) return keys_.back().value;
-  auto it = std::upper_bound(keys_.begin(), keys_.end(), t,
-                             [](float x, const Keyframe& k) { return x < k.time; });
+  auto it = std::upper_bound(keys_.begin(), keys_.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
   size_t i = size_t(it - keys_.begin()) - 1;
   const Keyframe &a = keys_[i], &b = keys_[i + 1];
   float h = b.time - a.time;

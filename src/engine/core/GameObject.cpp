@@ -30,9 +30,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 
 GameObject* GameObject::Find(const std::string& name) { return World::Current().Find(name); }
 
-GameObject* GameObject::parent() const {
-  return transform_.parent() ? &transform_.parent()->gameObject() : nullptr;
-}
+GameObject* GameObject::parent() const { return transform_.parent() ? &transform_.parent()->gameObject() : nullptr; }
 
 std::vector<GameObject*> GameObject::children() const {
   std::vector<GameObject*> out;
@@ -48,7 +46,10 @@ GameObject* GameObject::FindChild(const std::string& path) const {
   while (std::getline(parts, part, '/')) {
     const GameObject* next = nullptr;
     for (Transform* t : at->transform_.children())
-      if (t->gameObject().name() == part) { next = &t->gameObject(); break; }
+      if (t->gameObject().name() == part) {
+        next = &t->gameObject();
+        break;
+      }
     if (!next) return nullptr;
     at = next;
   }
@@ -99,9 +100,7 @@ void GameObject::StartRoutine(std::string name, Routine routine) {
 }
 void GameObject::StopRoutine(const std::string& name) { world_.routines_.Stop(this, name); }
 void GameObject::StopAllRoutines() { world_.routines_.StopAll(this); }
-bool GameObject::IsRoutineRunning(const std::string& name) const {
-  return world_.routines_.IsRunning(this, name);
-}
+bool GameObject::IsRoutineRunning(const std::string& name) const { return world_.routines_.IsRunning(this, name); }
 
 // Component helpers live here: they need the full object.
 Transform& Component::transform() const { return owner_->transform(); }

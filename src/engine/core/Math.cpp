@@ -21,9 +21,7 @@ Quat Quat::operator*(const Quat& o) const {
 Vec3 Quat::Rotate(Vec3 v) const {
   // v + 2w(q x v) + 2 q x (q x v)
   Vec3 q{x, y, z};
-  auto cross = [](Vec3 a, Vec3 b) {
-    return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-  };
+  auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
   Vec3 t = cross(q, v) * 2.0f;
   return v + t * w + cross(q, t);
 }

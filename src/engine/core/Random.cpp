@@ -40,7 +40,8 @@ int32_t Random::Range(int32_t min, int32_t max) {
   // Rejection keeps every value equally likely.
   uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   uint64_t r;
-  do r = Next64(); while (r >= limit);
+  do r = Next64();
+  while (r >= limit);
   return int32_t(int64_t(min) + int64_t(r % span));
 }
 

@@ -35,7 +35,7 @@ bool Resources::IsSafePath(const std::string& path) {
 }
 
 std::optional<std::filesystem::path> Resources::Find(const std::string& path,
-                                                      const std::vector<std::string>& extensions) {
+                                                     const std::vector<std::string>& extensions) {
   if (!IsSafePath(path)) {
     Log::Error("refused resource path " + path);
     return std::nullopt;

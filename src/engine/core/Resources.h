@@ -15,8 +15,7 @@ class Resources {
   static void SetRoot(std::filesystem::path root);
   static const std::filesystem::path& Root();
   // The file for `path` with the first of `extensions` (".svg", ".png") that exists.
-  static std::optional<std::filesystem::path> Find(const std::string& path,
-                                                    const std::vector<std::string>& extensions);
+  static std::optional<std::filesystem::path> Find(const std::string& path, const std::vector<std::string>& extensions);
   // Text of `path` + extension (".json", ".txt"); nullopt (and a log line) when absent.
   static std::optional<std::string> LoadText(const std::string& path, const std::string& extension = ".json");
   // A resource path may not climb out of the tree.

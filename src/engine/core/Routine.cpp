@@ -74,8 +74,8 @@ RoutineRunner::~RoutineRunner() { Clear(); }
 void RoutineRunner::Start(GameObject* host, std::string name, Routine routine) {
   if (!routine.valid()) return;
   if (!host || !host->activeInHierarchy()) {
-    Log::Warning(Log::Cat("routine ", name, " not started: its object ",
-                          host ? host->name() : std::string("(none)"), " is inactive"));
+    Log::Warning(Log::Cat("routine ", name, " not started: its object ", host ? host->name() : std::string("(none)"),
+                          " is inactive"));
     return;  // `routine` destroys the unstarted frame
   }
   auto s = std::make_unique<RoutineState>();

@@ -40,8 +40,8 @@ class [[nodiscard]] Routine {
   };
 
   struct promise_type {
-    RoutineState* state = nullptr;          // the started chain this frame belongs to
-    std::coroutine_handle<> parent;         // the routine awaiting this one, if any
+    RoutineState* state = nullptr;   // the started chain this frame belongs to
+    std::coroutine_handle<> parent;  // the routine awaiting this one, if any
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -57,7 +57,11 @@ class [[nodiscard]] Routine {
   ~Routine();
 
   bool valid() const { return bool(h_); }
-  Handle release() { Handle h = h_; h_ = {}; return h; }
+  Handle release() {
+    Handle h = h_;
+    h_ = {};
+    return h;
+  }
 
   // Awaiting a routine runs it inside the awaiting one.
   bool await_ready() const noexcept { return !h_ || h_.done(); }
@@ -106,7 +110,7 @@ struct RoutineState {
   int64_t waitFrame = 0;  // frame on which the wait began; resumes only on a later frame
   bool running = false;   // inside resume(): destruction waits until it returns
   bool stopped = false;
-  bool dead = false;      // frame destroyed; entry removed at the end of the tick
+  bool dead = false;  // frame destroyed; entry removed at the end of the tick
 };
 
 // Runs every started routine. One per engine.

@@ -31,18 +31,14 @@ Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(loca
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation() : localRotation(); }
 
-Vec3 Transform::lossyScale() const {
-  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vec3 Transform::lossyScale() const { return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_; }
 
 void Transform::setPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
   Changed();
 }
 
-void Transform::setRotation(Quat world) {
-  setLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world);
-}
+void Transform::setRotation(Quat world) { setLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world); }
 
 bool Transform::IsChildOf(const Transform* other) const {
   for (const Transform* t = this; t; t = t->parent_)

@@ -31,10 +31,22 @@ class Transform {
   Vec3 localEulerAngles() const { return localEuler_; }
   Vec3 localScale() const { return localScale_; }
   Quat localRotation() const { return Quat::FromEuler(localEuler_); }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; Changed(); }
-  void setLocalEulerAngles(Vec3 e) { localEuler_ = e; Changed(); }
-  void setLocalScale(Vec3 s) { localScale_ = s; Changed(); }
-  void setLocalRotation(Quat q) { localEuler_ = q.ToEuler(); Changed(); }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Changed();
+  }
+  void setLocalEulerAngles(Vec3 e) {
+    localEuler_ = e;
+    Changed();
+  }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    Changed();
+  }
+  void setLocalRotation(Quat q) {
+    localEuler_ = q.ToEuler();
+    Changed();
+  }
 
   // World pose.
   Vec3 position() const;

@@ -69,8 +69,7 @@ void World::UpdateComponents() {
   size_t n = order_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = order_[i];
-    if (c && c->awoken_ && c->enabled && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
-      c->Update();
+    if (c && c->awoken_ && c->enabled && !c->owner_->destroyed_ && c->owner_->activeInHierarchy()) c->Update();
   }
 }
 

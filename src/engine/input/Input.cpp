@@ -31,8 +31,8 @@ void TraceEdges(const std::vector<Touch>& touches) {
   for (const Touch& t : touches) {
     if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary) continue;
     Vec3 w = Input::ScreenToWorld(t.position);
-    EventTrace::Emit("input", {{"finger", t.fingerId}, {"phase", ToString(t.phase)}, {"x", Round4(w.x)},
-                               {"y", Round4(w.y)}});
+    EventTrace::Emit("input",
+                     {{"finger", t.fingerId}, {"phase", ToString(t.phase)}, {"x", Round4(w.x)}, {"y", Round4(w.y)}});
   }
 }
 }  // namespace

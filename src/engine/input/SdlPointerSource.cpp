@@ -52,9 +52,15 @@ void SdlPointerSource::Install() {
 void SdlPointerSource::Handle(const SDL_Event& e) {
   TouchTracker& p = Input::pointers();
   switch (e.type) {
-    case SDL_FINGERDOWN: HandleFinger(PointerEvent::Down, e.tfinger); break;
-    case SDL_FINGERMOTION: HandleFinger(PointerEvent::Move, e.tfinger); break;
-    case SDL_FINGERUP: HandleFinger(PointerEvent::Up, e.tfinger); break;
+    case SDL_FINGERDOWN:
+      HandleFinger(PointerEvent::Down, e.tfinger);
+      break;
+    case SDL_FINGERMOTION:
+      HandleFinger(PointerEvent::Move, e.tfinger);
+      break;
+    case SDL_FINGERUP:
+      HandleFinger(PointerEvent::Up, e.tfinger);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -69,7 +75,8 @@ void SdlPointerSource::Handle(const SDL_Event& e) {
       // A release outside a window that lost focus never arrives.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) p.CancelAll();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Screen.h"
@@ -78,8 +78,8 @@ int Application::RunWindow(Engine& engine) {
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow("Toothy Zoo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        config_.width, config_.height, flags);
+  SDL_Window* window = SDL_CreateWindow("Toothy Zoo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
+                                        config_.height, flags);
   if (!window) {
     Log::Error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_Quit();

@@ -16,9 +16,9 @@ struct AppConfig {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  float fixedDt = 0;        // 0: real frame time in a window, 1/60 s headless
-  int64_t maxFrames = -1;   // stop after this many frames (-1: no limit)
-  double maxSeconds = -1;   // stop after this much game time (-1: no limit)
+  float fixedDt = 0;       // 0: real frame time in a window, 1/60 s headless
+  int64_t maxFrames = -1;  // stop after this many frames (-1: no limit)
+  double maxSeconds = -1;  // stop after this much game time (-1: no limit)
 };
 
 class Application {

@@ -78,17 +78,32 @@ void Animator::ApplyTrack(const AnimTrack& track, float t) {
   float v = track.curve.Evaluate(t);
   Vec3 p = tr.localPosition(), e = tr.localEulerAngles(), sc = tr.localScale();
   switch (track.property) {
-    case AnimProperty::PositionX: p.x = v; break;
-    case AnimProperty::PositionY: p.y = v; break;
-    case AnimProperty::PositionZ: p.z = v; break;
-    case AnimProperty::RotationZ: e.z = v; break;
-    case AnimProperty::Scale: sc.x = sc.y = v; break;
-    case AnimProperty::ScaleX: sc.x = v; break;
-    case AnimProperty::ScaleY: sc.y = v; break;
+    case AnimProperty::PositionX:
+      p.x = v;
+      break;
+    case AnimProperty::PositionY:
+      p.y = v;
+      break;
+    case AnimProperty::PositionZ:
+      p.z = v;
+      break;
+    case AnimProperty::RotationZ:
+      e.z = v;
+      break;
+    case AnimProperty::Scale:
+      sc.x = sc.y = v;
+      break;
+    case AnimProperty::ScaleX:
+      sc.x = v;
+      break;
+    case AnimProperty::ScaleY:
+      sc.y = v;
+      break;
     case AnimProperty::ColorA:
       if (auto* r = target->GetComponent<SpriteRenderer>()) r->color.a = v;
       return;
-    case AnimProperty::Sprite: return;
+    case AnimProperty::Sprite:
+      return;
   }
   tr.setLocalPosition(p);
   tr.setLocalEulerAngles(e);

@@ -1,8 +1,7 @@
 #include "engine/render/AnimatorController.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -29,8 +28,7 @@ AnimTrack ReadTrack(const nlohmann::json& j) {
   t.property = p->second;
   if (t.property == AnimProperty::Sprite) {
     for (auto& f : j.at("frames")) t.frames.emplace_back(f.at(0).get<float>(), f.at(1).get<std::string>());
-    std::stable_sort(t.frames.begin(), t.frames.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(t.frames.begin(), t.frames.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   } else {
     for (auto& k : j.at("keys")) t.curve.AddKey(k.at(0).get<float>(), k.at(1).get<float>());
   }

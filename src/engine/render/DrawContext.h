@@ -21,7 +21,7 @@ struct LocalRect {
 
 // Where an object's local 2D axes land on screen.
 struct ScreenFrame {
-  SDL_FPoint origin{0, 0};  // local (0, 0)
+  SDL_FPoint origin{0, 0};     // local (0, 0)
   float unitX = 0, unitY = 0;  // pixels per local unit along x and y
   float angle = 0;             // clockwise degrees of local x on screen
   bool mirrored = false;       // an odd number of negative scales
@@ -43,8 +43,8 @@ class DrawContext {
   static SDL_FRect Bounds(const ScreenFrame& f, const LocalRect& r);
 
   // Draws the part `src` (raster pixels) of a texture over the local rectangle.
-  static void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const ScreenFrame& f, const LocalRect& r,
-                       bool flipX, bool flipY, Color tint, bool opaque = false);
+  static void DrawQuad(SDL_Texture* texture, const SDL_Rect& src, const ScreenFrame& f, const LocalRect& r, bool flipX,
+                       bool flipY, Color tint, bool opaque = false);
 
  private:
   const Camera* camera_;

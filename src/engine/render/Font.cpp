@@ -52,7 +52,8 @@ bool StartTtf() {
 Font::Font(std::string name, std::string file) : name_(std::move(name)), file_(std::move(file)) {
   if (!file_.ends_with(".ttf")) return;
   std::string stem = file_.substr(0, file_.size() - 4);
-  const std::vector<std::string> suffixes[4] = {{}, {"-Bold"}, {"-Oblique", "-Italic"}, {"-BoldOblique", "-BoldItalic"}};
+  const std::vector<std::string> suffixes[4] = {
+      {}, {"-Bold"}, {"-Oblique", "-Italic"}, {"-BoldOblique", "-BoldItalic"}};
   for (int style = 1; style < 4; ++style)
     for (const std::string& suffix : suffixes[style]) {
       std::error_code ec;

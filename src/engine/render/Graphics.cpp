@@ -27,8 +27,7 @@ void Graphics::DrawTexture(SDL_Texture* texture, const SDL_Rect& src, const SDL_
 void Graphics::FillGeometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
   if (vertices.empty()) return;
   SDL_SetRenderDrawBlendMode(s_renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(s_renderer, nullptr, vertices.data(), int(vertices.size()), indices.data(),
-                     int(indices.size()));
+  SDL_RenderGeometry(s_renderer, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 
 void Graphics::Clear(Color c) {
@@ -54,8 +53,7 @@ bool Graphics::SavePng(const std::string& file) {
   }
   SDL_Point size = OutputSize();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
-  bool ok = shot && SDL_RenderReadPixels(s_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                         shot->pitch) == 0;
+  bool ok = shot && SDL_RenderReadPixels(s_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
   if (ok) {
     // A screenshot is opaque, whatever alpha the drawing left behind.
     SDL_Surface* opaque = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGB24, 0);

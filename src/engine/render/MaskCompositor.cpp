@@ -86,8 +86,7 @@ void MaskCompositor::Draw(const DrawContext& context, SDL_FRect fbox, const Spri
   SDL_Renderer* r = Graphics::renderer();
   SDL_Texture* before = SDL_GetRenderTarget(r);
   Scratch& s = g_scratch;
-  bool ok = Capture(box, s.content, [&] { content(local); }) &&
-            Capture(box, s.mask, [&] {
+  bool ok = Capture(box, s.content, [&] { content(local); }) && Capture(box, s.mask, [&] {
               DrawSprite(*mask.sprite, {}, local.FrameOf(mask.transform()), Color::White());
             });
   SDL_SetRenderTarget(r, before);

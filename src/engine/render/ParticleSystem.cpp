@@ -1,9 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonInt.h"
@@ -37,24 +36,42 @@ ParticleParams ParticleParams::FromJson(const nlohmann::json& j) {
   }
   for (auto& [key, v] : j.items()) {
     try {
-      if (key == "sprite") p.sprite = v.get<std::string>();
-      else if (key == "max") p.max = JsonInt(v, 0, 10000);
-      else if (key == "rate") p.rate = std::max(0.0f, v.get<float>());
-      else if (key == "burst") p.burst = JsonInt(v, 0, 10000);
-      else if (key == "lifetime") p.lifetime = ReadRange(v);
-      else if (key == "speed") p.speed = ReadRange(v);
-      else if (key == "direction") p.direction = v.get<float>();
-      else if (key == "spread") p.spread = v.get<float>();
-      else if (key == "size") p.size = ReadRange(v);
-      else if (key == "sizeEnd") p.sizeEnd = v.get<float>();
-      else if (key == "color") p.color = ReadColor(v);
-      else if (key == "colorEnd") p.colorEnd = ReadColor(v);
-      else if (key == "gravity") p.gravity = {v.at(0).get<float>(), v.at(1).get<float>()};
-      else if (key == "spin") p.spin = ReadRange(v);
-      else if (key == "radius") p.radius = v.get<float>();
-      else if (key == "worldSpace") p.worldSpace = v.get<bool>();
-      else if (key == "playOnAwake") p.playOnAwake = v.get<bool>();
-      else Log::Warning("particles: unknown field " + key);
+      if (key == "sprite")
+        p.sprite = v.get<std::string>();
+      else if (key == "max")
+        p.max = JsonInt(v, 0, 10000);
+      else if (key == "rate")
+        p.rate = std::max(0.0f, v.get<float>());
+      else if (key == "burst")
+        p.burst = JsonInt(v, 0, 10000);
+      else if (key == "lifetime")
+        p.lifetime = ReadRange(v);
+      else if (key == "speed")
+        p.speed = ReadRange(v);
+      else if (key == "direction")
+        p.direction = v.get<float>();
+      else if (key == "spread")
+        p.spread = v.get<float>();
+      else if (key == "size")
+        p.size = ReadRange(v);
+      else if (key == "sizeEnd")
+        p.sizeEnd = v.get<float>();
+      else if (key == "color")
+        p.color = ReadColor(v);
+      else if (key == "colorEnd")
+        p.colorEnd = ReadColor(v);
+      else if (key == "gravity")
+        p.gravity = {v.at(0).get<float>(), v.at(1).get<float>()};
+      else if (key == "spin")
+        p.spin = ReadRange(v);
+      else if (key == "radius")
+        p.radius = v.get<float>();
+      else if (key == "worldSpace")
+        p.worldSpace = v.get<bool>();
+      else if (key == "playOnAwake")
+        p.playOnAwake = v.get<bool>();
+      else
+        Log::Warning("particles: unknown field " + key);
     } catch (const std::exception& e) {
       Log::Error("particles: bad field " + key + ": " + e.what());
     }
@@ -117,8 +134,8 @@ void ParticleSystem::Emit() {
     Vec3 origin = transform().position();
     start = start + origin.xy();
   }
-  particles_.push_back({start, vel, 0, std::max(0.01f, Rand(params_.lifetime)), Rand(params_.size), 0,
-                        Rand(params_.spin)});
+  particles_.push_back(
+      {start, vel, 0, std::max(0.01f, Rand(params_.lifetime)), Rand(params_.size), 0, Rand(params_.spin)});
 }
 
 void ParticleSystem::Update() {
@@ -165,7 +182,8 @@ void ParticleSystem::Draw(const DrawContext& context) {
     float h = size * context.pixelsPerUnit() / 2;
     SDL_Color sc{Color::Byte(c.r), Color::Byte(c.g), Color::Byte(c.b), Color::Byte(c.a)};
     int base = int(squares.size());
-    for (auto [dx, dy] : {std::pair{-h, -h}, {h, -h}, {h, h}, {-h, h}}) squares.push_back({{o.x + dx, o.y + dy}, sc, {0, 0}});
+    for (auto [dx, dy] : {std::pair{-h, -h}, {h, -h}, {h, h}, {-h, h}})
+      squares.push_back({{o.x + dx, o.y + dy}, sc, {0, 0}});
     for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
   }
   Graphics::FillGeometry(squares, idx);

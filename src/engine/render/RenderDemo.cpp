@@ -28,7 +28,8 @@ class DemoDriver : public Component {
   void Update() override {
     // The badge keeps to the top-right corner in either orientation.
     if (badge && viewsCamera)
-      badge->transform().setPosition({viewsCamera->xRight() - 0.45f, viewsCamera->transform().position().y + 0.86f, -20});
+      badge->transform().setPosition(
+          {viewsCamera->xRight() - 0.45f, viewsCamera->transform().position().y + 0.86f, -20});
     float t = float(Time::time());
     if (mask) mask->alphaCutoff = 1 - (0.5f + 0.45f * std::sin(t * 1.3f));
     cheer_ += Time::deltaTime();
@@ -94,8 +95,8 @@ void BuildPanel(GameObject* root) {
                         {0.35f, 0.23f, 0.16f, 1});
   title->style = FontStyle::Bold;
   Text* block = AddText(Make("Block", panel, {-0.56f, 0.06f, -0.1f}),
-                        "A wrapped block of text breaks its lines at spaces and reports its height.", 32,
-                        0.017f, {0.2f, 0.2f, 0.3f, 1});
+                        "A wrapped block of text breaks its lines at spaces and reports its height.", 32, 0.017f,
+                        {0.2f, 0.2f, 0.3f, 1});
   block->anchor = TextAnchor::UpperLeft;
   block->alignment = TextAlignment::Left;
   block->wrapWidth = 1.12f;
@@ -116,7 +117,8 @@ void BuildBar(GameObject* root, DemoDriver* driver) {
 
 void BuildLineAndParticles(GameObject* root, DemoDriver* driver) {
   auto* line = Make("Line", root, {0, 0, 0})->AddComponent<LineRenderer>();
-  line->positions = {{-1.6f, -0.85f, 0}, {-1.3f, -0.55f, 0}, {-1.0f, -0.85f, 0}, {-0.7f, -0.55f, 0}, {-0.4f, -0.85f, 0}};
+  line->positions = {
+      {-1.6f, -0.85f, 0}, {-1.3f, -0.55f, 0}, {-1.0f, -0.85f, 0}, {-0.7f, -0.55f, 0}, {-0.4f, -0.85f, 0}};
   line->width = 0.035f;
   line->color = {0.85f, 0.25f, 0.55f, 1};
 

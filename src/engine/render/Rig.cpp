@@ -1,9 +1,8 @@
 #include "engine/render/Rig.h"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonInt.h"

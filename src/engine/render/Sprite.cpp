@@ -1,8 +1,7 @@
 #include "engine/render/Sprite.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/core/Log.h"

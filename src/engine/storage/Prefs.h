@@ -16,8 +16,7 @@ class Prefs {
  public:
   static constexpr const char* kFileName = "prefs.sqlite";
   // Opens the store file in `folder` (see DataFolder); replaces the store in use without saving it.
-  static void Open(const std::filesystem::path& folder,
-                   std::chrono::milliseconds busyWait = PrefsStore::kBusyWait);
+  static void Open(const std::filesystem::path& folder, std::chrono::milliseconds busyWait = PrefsStore::kBusyWait);
   // Saves and goes back to a store in memory (normal quit).
   static void Close();
   static PrefsStore& store();

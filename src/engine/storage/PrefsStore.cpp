@@ -57,13 +57,16 @@ PrefsStore::Opened PrefsStore::Failure(const char* what) {
   problem_ = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
   switch (rc) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return Opened::Busy;
+    case SQLITE_LOCKED:
+      return Opened::Busy;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_ERROR:  // a database, but its table is not a store's
     case SQLITE_SCHEMA:
-    case SQLITE_FORMAT: return Opened::Broken;
-    default: return Opened::Unusable;
+    case SQLITE_FORMAT:
+      return Opened::Broken;
+    default:
+      return Opened::Unusable;
   }
 }
 
@@ -99,13 +102,17 @@ bool PrefsStore::ReadRows() {
     }
     std::string key(text, size_t(sqlite3_column_bytes(rows.get(), 0)));
     switch (sqlite3_column_type(rows.get(), 1)) {
-      case SQLITE_INTEGER: values_[key] = int(sqlite3_column_int64(rows.get(), 1)); break;
-      case SQLITE_TEXT: values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1))); break;
-      default: Log::Warning("settings store: key " + key + " holds neither integer nor text; ignored");
+      case SQLITE_INTEGER:
+        values_[key] = int(sqlite3_column_int64(rows.get(), 1));
+        break;
+      case SQLITE_TEXT:
+        values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1)));
+        break;
+      default:
+        Log::Warning("settings store: key " + key + " holds neither integer nor text; ignored");
     }
   }
-  if (keyless)
-    Log::Error(Log::Cat("settings store ", file_.string(), ": ", keyless, " row(s) without a key skipped"));
+  if (keyless) Log::Error(Log::Cat("settings store ", file_.string(), ": ", keyless, " row(s) without a key skipped"));
   return rc == SQLITE_DONE;
 }
 
@@ -169,7 +176,7 @@ int PrefsStore::GetInt(const std::string& key, int fallback) const {
 std::string PrefsStore::GetString(const std::string& key, const std::string& fallback) const {
   auto it = values_.find(key);
   return it != values_.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second)
-                                                                                 : fallback;
+                                                                                : fallback;
 }
 
 void PrefsStore::SetInt(const std::string& key, int value) {
@@ -194,8 +201,9 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::WriteChanges() {
-  auto upsert = Prepare(db_, "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                             "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  auto upsert = Prepare(db_,
+                        "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                        "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
   auto erase = Prepare(db_, "DELETE FROM prefs WHERE key = ?1");
   if (!upsert || !erase) return false;
   for (const std::string& key : changed_) {

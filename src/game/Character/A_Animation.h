@@ -10,7 +10,7 @@
 namespace eng {
 class Animator;
 class AnimatorController;
-}
+}  // namespace eng
 
 class A_Animation : public eng::Component {
  public:

@@ -25,7 +25,7 @@ constexpr float kDoorX = 1.5f;  // without a door
 constexpr float kStepInSpeed = 2.5f;
 constexpr float kStepInScale = 0.85f;
 constexpr float kStepInRise = 0.08f;
-}
+}  // namespace
 
 void C_Character::f_Init() {
   StopAllRoutines();

@@ -15,7 +15,8 @@ void C_CharacterController::f_Activ() {
     S_CharacterChoise& group = c_character[i];
     auto [left, right] = group.f_Activ(static_cast<int>(i));
     for (int shown : {left, right})
-      if (shown >= 0 && group.c_character[shown]) ids.push_back(static_cast<int>(group.c_character[shown]->e_character));
+      if (shown >= 0 && group.c_character[shown])
+        ids.push_back(static_cast<int>(group.c_character[shown]->e_character));
   }
   eng::EventTrace::Emit("patients", {{"ids", ids}});
 }

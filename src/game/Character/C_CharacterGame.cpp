@@ -20,7 +20,9 @@ void C_CharacterGame::f_SetWork(bool _work) {
 void C_CharacterGame::f_WorkEyse(const eng::Transform* _target) {
   for (C_Eyes* eye : c_eyes) {
     if (!eye) continue;
-    if (_target) eye->f_Work(*_target);
-    else eye->f_Init();
+    if (_target)
+      eye->f_Work(*_target);
+    else
+      eye->f_Init();
   }
 }

@@ -8,7 +8,7 @@
 namespace {
 constexpr float kDrift = 0.5f;
 constexpr float kRim = 0.04f;
-}
+}  // namespace
 
 void C_Eyes::f_Init() { transform().setLocalPosition({0, 0, 0}); }
 

@@ -2,8 +2,8 @@
 
 namespace {
 constexpr const char* kNames[kCharacterCount] = {
-    "Bear", "Camel", "Horse", "Penguin", "Rhino", "Snake", "Turtle", "Bull", "Panther", "Suslik",
-    "Walrus", "Panda", "Raccoon", "Tiger", "Zebra", "Croco", "Hippo", "Lion", "Monkey",
+    "Bear",   "Camel", "Horse",   "Penguin", "Rhino", "Snake", "Turtle", "Bull", "Panther", "Suslik",
+    "Walrus", "Panda", "Raccoon", "Tiger",   "Zebra", "Croco", "Hippo",  "Lion", "Monkey",
 };
 }
 

@@ -4,8 +4,25 @@
 #include <string>
 
 enum class E_Character : int {
-  Bear, Camel, Horse, Penguin, Rhino, Snake, Turtle, Bull, Panther, Suslik,
-  Walrus, Panda, Raccoon, Tiger, Zebra, Croco, Hippo, Lion, Monkey,
+  Bear,
+  Camel,
+  Horse,
+  Penguin,
+  Rhino,
+  Snake,
+  Turtle,
+  Bull,
+  Panther,
+  Suslik,
+  Walrus,
+  Panda,
+  Raccoon,
+  Tiger,
+  Zebra,
+  Croco,
+  Hippo,
+  Lion,
+  Monkey,
 };
 
 constexpr int kCharacterCount = 19;

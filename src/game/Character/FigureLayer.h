@@ -11,7 +11,7 @@
 namespace eng {
 class Renderer;
 class Transform;
-}
+}  // namespace eng
 
 class FigureLayer {
  public:

@@ -8,11 +8,11 @@
 #include "engine/core/Tween.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "game/Other/ScreenEdge.h"
 #include "game/Character/C_Character.h"
 #include "game/ChoiseCharacter/C_Door.h"
 #include "game/ChoiseCharacter/C_MG_ChoiseCharacter.h"
 #include "game/Other/C_Curve.h"
+#include "game/Other/ScreenEdge.h"
 #include "game/UI/C_TouchController.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr float kTapDistance = 0.05f;
 constexpr float kTapRayZ = -5.0f;
 constexpr float kRayLength = 20.0f;
 constexpr float kFarEndSlack = 0.1f;
-}
+}  // namespace
 
 void C_BGMuve::f_Init() {
   float left = screen_edge::Left();

@@ -3,10 +3,10 @@
 // that picks the patient under the finger.
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "game/UI/I_Touch.h"
 
 namespace eng {

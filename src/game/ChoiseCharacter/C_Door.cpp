@@ -10,7 +10,7 @@ constexpr int kOpenEffect = 2;
 constexpr int kCloseEffect = 3;
 constexpr float kFrameSpeed = 4.0f;  // 0.25 s
 constexpr float kLastFrame = 8.0f;
-}
+}  // namespace
 
 void C_Door::ShowFrame(int frame) {
   if (ms_sr && frame >= 0 && frame < static_cast<int>(ms_sprite.size())) ms_sr->sprite = ms_sprite[frame];

@@ -1,12 +1,12 @@
 #pragma once
 // The treatment-room door at the far end of the waiting room: 9 frames, 0 closed, 8 open.
 
-#include "engine/render/Sprite.h"
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
 class SpriteRenderer;

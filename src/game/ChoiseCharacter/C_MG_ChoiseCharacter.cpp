@@ -13,7 +13,7 @@
 namespace {
 constexpr int kMusic = 0;
 constexpr int kGreetings[] = {-1, 0, 1, 2};  // -1: silence
-}
+}  // namespace
 
 void C_MG_ChoiseCharacter::f_Init() {
   Register(this);

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Rig.h"
-#include "game/Other/SceneData.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Problem/C_Problem.h"
+#include "game/Other/SceneData.h"
 
 namespace member_build {
 namespace {
@@ -15,7 +15,8 @@ constexpr float kColliderDepth = 0.2f;
 eng::BoxCollider* AddCollider(eng::GameObject& root, const nlohmann::json& data) {
   eng::Vec2 size = scene::V2(data, "collider", kDefaultArea);
   eng::Vec2 centre = scene::V2(data, "colliderCenter", {0, 0});
-  return root.AddComponent<eng::BoxCollider>(eng::Vec3{size.x, size.y, kColliderDepth}, eng::Vec3{centre.x, centre.y, 0});
+  return root.AddComponent<eng::BoxCollider>(eng::Vec3{size.x, size.y, kColliderDepth},
+                                             eng::Vec3{centre.x, centre.y, 0});
 }
 }  // namespace
 

@@ -49,8 +49,6 @@ C_Problem* C_MemberRegistry::BuildProblem(const std::string& className, const S_
 }
 
 bool C_MemberRegistry::HasTool(const std::string& className) { return Table<ToolBuilder>().count(className) > 0; }
-bool C_MemberRegistry::HasProblem(const std::string& className) {
-  return Table<ProblemBuilder>().count(className) > 0;
-}
+bool C_MemberRegistry::HasProblem(const std::string& className) { return Table<ProblemBuilder>().count(className) > 0; }
 std::vector<std::string> C_MemberRegistry::ToolNames() { return Names<ToolBuilder>(); }
 std::vector<std::string> C_MemberRegistry::ProblemNames() { return Names<ProblemBuilder>(); }

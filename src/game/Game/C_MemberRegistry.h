@@ -7,10 +7,9 @@
 //   C_MemberRegistry::BuildTool("C_Toothbrush", context);
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "game/Game/Problem/S_Problem.h"
 
@@ -26,9 +25,9 @@ class C_Tarelka;
 // What a builder may use. Everything but `data` and `parent` is the same for
 // every member of the scene.
 struct S_MemberContext {
-  eng::GameObject* parent = nullptr;          // the object to build under
+  eng::GameObject* parent = nullptr;               // the object to build under
   nlohmann::json data = nlohmann::json::object();  // the member's parameters (class defaults, then the scenario's)
-  std::vector<C_CharacterGame*> figures;      // treatment figures, by E_Character value
+  std::vector<C_CharacterGame*> figures;           // treatment figures, by E_Character value
   C_ZubController* teeth = nullptr;
   C_Tarelka* tray = nullptr;
   // The step-problems of the scenario being built, those built so far (for

@@ -6,7 +6,7 @@
 namespace {
 constexpr int kSparkEffect = 11;
 constexpr int kBalloonEffect = 12;
-}
+}  // namespace
 
 void C_Particle::f_Init() {
   Register(this);

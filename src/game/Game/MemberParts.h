@@ -5,10 +5,8 @@
 // Parameters read here (all optional):
 //   "particle": particle parameters (eng::ParticleParams JSON) of an emitter at the tip
 
-#include <string>
-
 #include <nlohmann/json.hpp>
-
+#include <string>
 
 namespace eng {
 class Animator;

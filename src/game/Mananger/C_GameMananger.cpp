@@ -57,8 +57,10 @@ eng::Routine C_GameMananger::IEChoiseGame(int _id) {
   a_usedLevel->f_Diactiv();
   co_await eng::Seconds{1.0f};
   a_usedLevel = a_level[_id];
-  if (C_Fader::_get) C_Fader::_get->f_Show([this] { f_DoneFader(); });
-  else f_DoneFader();
+  if (C_Fader::_get)
+    C_Fader::_get->f_Show([this] { f_DoneFader(); });
+  else
+    f_DoneFader();
 }
 
 void C_GameMananger::f_DoneFader() {

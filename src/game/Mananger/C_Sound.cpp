@@ -10,7 +10,7 @@
 namespace {
 constexpr int kRussian = 30;
 constexpr int kUkrainian = 38;
-}
+}  // namespace
 
 void C_Sound::Trace(const char* ch, const char* op, int id, int bank) {
   eng::EventTrace::Fields f = {{"ch", ch}, {"op", op}};
@@ -66,8 +66,10 @@ void C_Sound::SetPauseOff() {
   if (!m_music || !ma_bg) return;
   if (!ma_bg->clip()) return PlayOn(ma_bg, "music", ma_bgClip, m_bgId = 0);
   // A paused piece goes on where it stopped.
-  if (ma_bg->isPaused()) ma_bg->UnPause();
-  else ma_bg->Play();
+  if (ma_bg->isPaused())
+    ma_bg->UnPause();
+  else
+    ma_bg->Play();
   Trace("music", "play", m_bgId);
 }
 

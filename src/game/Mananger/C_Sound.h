@@ -33,10 +33,18 @@ class C_Sound : public eng::Component, public ITambroAudioController, public Sin
   void f_StopSound();
 
   // The same through the singleton, for callers that may run without a sound controller.
-  static void Other(int id) { if (_get) _get->f_Other(id); }
-  static void Loop(int id, bool work) { if (_get) _get->f_Loop(id, work); }
-  static void Voice(int id) { if (_get) _get->f_SetVoice(id); }
-  static void PauseMusic() { if (_get) _get->SetPauseOn(); }
+  static void Other(int id) {
+    if (_get) _get->f_Other(id);
+  }
+  static void Loop(int id, bool work) {
+    if (_get) _get->f_Loop(id, work);
+  }
+  static void Voice(int id) {
+    if (_get) _get->f_SetVoice(id);
+  }
+  static void PauseMusic() {
+    if (_get) _get->SetPauseOn();
+  }
 
   eng::AudioSource* ma_bg = nullptr;
   Clips ma_bgClip;

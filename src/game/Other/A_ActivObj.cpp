@@ -37,8 +37,10 @@ void A_ActivObj::f_Activ(bool _activ) {
 
 eng::Routine A_ActivObj::IEActiv(bool _activ) {
   eng::Curve curve = _activ ? C_Curve::f_GetActivScale() : C_Curve::f_GetCurve(mt_trans->localScale().x, 0.0f);
-  co_await eng::TweenCurve(kPopSpeed, curve, [this](float v) { SetScale(v); }, [this, _activ] {
-    f_ActivCollider(_activ);
-    gameObject().SetActive(_activ);
-  });
+  co_await eng::TweenCurve(
+      kPopSpeed, curve, [this](float v) { SetScale(v); },
+      [this, _activ] {
+        f_ActivCollider(_activ);
+        gameObject().SetActive(_activ);
+      });
 }

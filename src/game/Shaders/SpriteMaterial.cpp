@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kArcSteps = 64;     // the mask is made anew only when the shown arc moves a step
-constexpr int kMaskPixels = 64;   // across
+constexpr int kArcSteps = 64;    // the mask is made anew only when the shown arc moves a step
+constexpr int kMaskPixels = 64;  // across
 
 // A picture of the circle's shown part: opaque where the angle from twelve
 // o'clock, clockwise, is below `shownDegrees`.
@@ -66,8 +66,10 @@ void SpriteMaterial::SetColor(const std::string& name, eng::Color value) {
 
 void SpriteMaterial::Apply() {
   if (!renderer_ || !picture_) return;
-  if (shader_ == kProgressBar) ApplyProgressBar();
-  else if (shader_ == kRadialFill) ApplyRadialFill();
+  if (shader_ == kProgressBar)
+    ApplyProgressBar();
+  else if (shader_ == kRadialFill)
+    ApplyRadialFill();
 }
 
 void SpriteMaterial::ApplyProgressBar() {

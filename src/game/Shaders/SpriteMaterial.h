@@ -16,7 +16,7 @@
 namespace eng {
 class SpriteMask;
 class SpriteRenderer;
-}
+}  // namespace eng
 
 class SpriteMaterial {
  public:

@@ -23,8 +23,12 @@ class C_TouchController : public eng::Component, public Singleton<C_TouchControl
   static bool f_Holds(const I_Touch* _touch) { return _get && _touch && _get->c_touch == _touch; }
 
   // Locks or unlocks input through whichever controller exists (a no-op without one).
-  static void Lock() { if (_get) _get->f_DoneTouch(false); }
-  static void Unlock() { if (_get) _get->f_DoneTouch(true); }
+  static void Lock() {
+    if (_get) _get->f_DoneTouch(false);
+  }
+  static void Unlock() {
+    if (_get) _get->f_DoneTouch(true);
+  }
 
   I_Touch* c_touch = nullptr;
   bool m_clik = false;

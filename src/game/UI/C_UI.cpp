@@ -2,11 +2,11 @@
 
 #include "engine/core/Transform.h"
 #include "game/ChoiseCharacter/C_MG_ChoiseCharacter.h"
-#include "game/Other/ScreenEdge.h"
 #include "game/Mananger/C_GameMananger.h"
 #include "game/Mananger/C_Sound.h"
 #include "game/Mananger/TambroCalls.h"
 #include "game/Other/GameLog.h"
+#include "game/Other/ScreenEdge.h"
 #include "game/UI/C_Button.h"
 #include "game/UI/C_TouchController.h"
 
@@ -38,8 +38,10 @@ void C_UI::f_ActivButton(E_Button _enum, bool _activ) {
 
 void C_UI::f_Clik(E_Button _enum) {
   switch (_enum) {
-    case E_Button::quit: return ClikQuit();
-    case E_Button::setting: return ClikSetting();
+    case E_Button::quit:
+      return ClikQuit();
+    case E_Button::setting:
+      return ClikSetting();
     case E_Button::back:
       if (C_GameMananger::_get) C_GameMananger::_get->f_ChoiseGame(0);
       return;

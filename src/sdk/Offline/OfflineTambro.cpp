@@ -13,7 +13,7 @@
 namespace {
 constexpr int kRussian = 30;
 constexpr int kUkrainian = 38;
-}
+}  // namespace
 
 OfflineTambro* OfflineTambro::Create() {
   eng::GameObject* root = eng::GameObject::Create("TambroCenter");

@@ -1,7 +1,6 @@
-#include "app/Autoplay/AutoPlayer.h"
-
 #include <gtest/gtest.h>
 
+#include "app/Autoplay/AutoPlayer.h"
 #include "engine/automation/PlayerHook.h"
 #include "engine/core/Engine.h"
 

@@ -15,22 +15,22 @@
 #include <vector>
 
 #include "app/GameScene/Build.h"
-#include "game/Game/ScenarioBuild.h"
-#include "game/Other/SceneData.h"
 #include "engine/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "game/Character/C_CharacterControllerGame.h"
 #include "game/Character/C_CharacterGame.h"
-#include "engine/physics/BoxCollider.h"
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/Instrument/C_Candy.h"
 #include "game/Game/Instrument/C_InstrumentController.h"
 #include "game/Game/Problem/C_Problem.h"
 #include "game/Game/Problem/C_ProblemController.h"
+#include "game/Game/ScenarioBuild.h"
 #include "game/Game/Zub/C_Zub.h"
 #include "game/Game/Zub/C_ZubController.h"
+#include "game/Other/SceneData.h"
 
 namespace {
 
@@ -75,20 +75,30 @@ int Stage(const Member& m) { return scene::Int(m.data, "stage", 0); }
 const std::map<std::string, int> kFixedIds = {{"C_Tube", 6}, {"C_PolishingTool", 7}, {"C_NewZub", 5}, {"C_Breket", 5}};
 
 // What each tool works on; the drill and the laser take any problem that fades.
-const std::set<std::string> kFading = {"C_ZondProblem", "C_SanderProblem", "C_ToothbrushProblem",
-                                       "C_WhiteningMachineProblem", "C_SprayProblem", "C_CandyProblem",
-                                       "C_SmellProblem"};
+const std::set<std::string> kFading = {
+    "C_ZondProblem",  "C_SanderProblem", "C_ToothbrushProblem", "C_WhiteningMachineProblem",
+    "C_SprayProblem", "C_CandyProblem",  "C_SmellProblem"};
 bool WorksOn(const std::string& tool, const Member& problem) {
   if (tool == "C_Drel" || tool == "C_Lazer") return kFading.count(problem.cls) > 0;
   if (tool == "C_Gel") return problem.cls == "C_ZondProblem" && Stage(problem) == 2;
-  static const std::map<std::string, std::string> pairs = {
-      {"C_AirTool", "C_AirToolProblem"}, {"C_Breket", "C_BreketProblem"}, {"C_Candy", "C_CandyProblem"},
-      {"C_Forceps", "C_ForcepcProblem"}, {"C_NewZub", "C_NewZubProblem"}, {"C_Pincet", "C_PinceteProblem"},
-      {"C_PolishingTool", "C_PolishingToolProblem"}, {"C_Sander", "C_SanderProblem"},
-      {"C_Scalpel", "C_ScalpelProblem"}, {"C_Smell", "C_SmellProblem"}, {"C_Spray", "C_SprayProblem"},
-      {"C_Syringe", "C_SyringeProblem"}, {"C_Toothbrush", "C_ToothbrushProblem"}, {"C_Tube", "C_TubeProblem"},
-      {"C_Wadding", "C_WaddingProblem"}, {"C_WhiteningMachine", "C_WhiteningMachineProblem"},
-      {"C_Zond", "C_ZondProblem"}, {"C_ScanerWindow", "C_ScanerProblem"}};
+  static const std::map<std::string, std::string> pairs = {{"C_AirTool", "C_AirToolProblem"},
+                                                           {"C_Breket", "C_BreketProblem"},
+                                                           {"C_Candy", "C_CandyProblem"},
+                                                           {"C_Forceps", "C_ForcepcProblem"},
+                                                           {"C_NewZub", "C_NewZubProblem"},
+                                                           {"C_Pincet", "C_PinceteProblem"},
+                                                           {"C_PolishingTool", "C_PolishingToolProblem"},
+                                                           {"C_Sander", "C_SanderProblem"},
+                                                           {"C_Scalpel", "C_ScalpelProblem"},
+                                                           {"C_Smell", "C_SmellProblem"},
+                                                           {"C_Spray", "C_SprayProblem"},
+                                                           {"C_Syringe", "C_SyringeProblem"},
+                                                           {"C_Toothbrush", "C_ToothbrushProblem"},
+                                                           {"C_Tube", "C_TubeProblem"},
+                                                           {"C_Wadding", "C_WaddingProblem"},
+                                                           {"C_WhiteningMachine", "C_WhiteningMachineProblem"},
+                                                           {"C_Zond", "C_ZondProblem"},
+                                                           {"C_ScanerWindow", "C_ScanerProblem"}};
   auto it = pairs.find(tool);
   return it != pairs.end() ? it->second == problem.cls : true;  // an unlisted tool is judged by its own tests
 }
@@ -118,8 +128,7 @@ TEST_F(ScenarioDataTest, EveryToolHasItsStepProblemAndTheFixedIdsHold) {
       }
       ASSERT_LT(id, s.problems.size()) << tool.cls << " has no step-problem " << id;
       EXPECT_FALSE(s.problems[id].empty()) << "step-problem " << id << " of " << tool.cls << " is empty";
-      for (const Member& p : s.problems[id])
-        EXPECT_TRUE(WorksOn(tool.cls, p)) << tool.cls << " cannot solve " << p.cls;
+      for (const Member& p : s.problems[id]) EXPECT_TRUE(WorksOn(tool.cls, p)) << tool.cls << " cannot solve " << p.cls;
     }
   }
 }
@@ -148,9 +157,9 @@ TEST_F(ScenarioDataTest, BorrowedTeethComeAfterTheirLendersAndRandomTeethSuffice
         if (p.cls == "C_WaddingProblem") {
           EXPECT_TRUE(seen.count("C_ScalpelProblem")) << "the cotton's stain grows where a cut was";
         }
-        static const std::set<std::string> random = {"C_ToothbrushProblem", "C_SanderProblem",
+        static const std::set<std::string> random = {"C_ToothbrushProblem",       "C_SanderProblem",
                                                      "C_WhiteningMachineProblem", "C_TubeProblem",
-                                                     "C_ZondProblem/0", "C_SyringeProblem"};
+                                                     "C_ZondProblem/0",           "C_SyringeProblem"};
         randomTeeth += random.count(key) ? 1 : 0;
         seen.insert(key);
       }
@@ -174,7 +183,8 @@ TEST_F(ScenarioDataTest, TheScannerStandsAloneBeforeTheSprayAndTheBracesComeLast
         EXPECT_EQ(step.size(), 1u) << "the scanner is alone in its step: the plate leaves when it is done";
         ASSERT_LT(k + 1, steps.size()) << "a step for the spray follows the scanner";
         ASSERT_FALSE(steps[k + 1].empty());
-        EXPECT_EQ(Read(steps[k + 1][0]).cls, "C_Spray") << "the spray's turn comes next, in the frame the scanner opens";
+        EXPECT_EQ(Read(steps[k + 1][0]).cls, "C_Spray")
+            << "the spray's turn comes next, in the frame the scanner opens";
       }
       if (std::find(step.begin(), step.end(), "C_Breket") != step.end()) {
         EXPECT_EQ(k + 1, steps.size()) << "the braces end the treatment";
@@ -312,7 +322,8 @@ Area HitArea(const C_Problem& p) {
 Area OpenMouth(const C_CharacterControllerGame& figures, int e) {
   Json lay = scene::Load("Game/Characters/" + std::string(E_CharacterName(static_cast<E_Character>(e))) + "/Teeth");
   const Json& box = scene::Array(lay, "mouthBox");
-  eng::GameObject* anchor = figures.c_character[static_cast<size_t>(e)]->gameObject().FindChild(scene::Str(lay, "mouthAnchor"));
+  eng::GameObject* anchor =
+      figures.c_character[static_cast<size_t>(e)]->gameObject().FindChild(scene::Str(lay, "mouthAnchor"));
   if (box.size() != 4 || !anchor) return {0, 0, 0, 0};
   eng::Vec3 a = anchor->transform().TransformPoint({box[0].get<float>(), box[1].get<float>(), 0});
   eng::Vec3 b = anchor->transform().TransformPoint({box[2].get<float>(), box[3].get<float>(), 0});
@@ -341,8 +352,10 @@ TEST_F(ScenarioDataTest, EveryPlaceLiesInsideItsPatientsOpenMouth) {
       float upper = 1e9f, lower = -1e9f;
       for (size_t i = 0; i < scene.teeth->c_zub.size(); ++i) {
         float y = scene.teeth->c_zub[i]->transform().position().y;
-        if (i < scene.teeth->c_zub.size() / 2) upper = std::min(upper, y);
-        else lower = std::max(lower, y);
+        if (i < scene.teeth->c_zub.size() / 2)
+          upper = std::min(upper, y);
+        else
+          lower = std::max(lower, y);
       }
       std::vector<std::pair<std::string, Area>> apart;
       for (C_Problem* p : scene.Shown(k)) {

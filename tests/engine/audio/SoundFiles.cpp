@@ -9,13 +9,13 @@ void Put(std::string& s, uint64_t v, int bytes) {
 }
 std::string OggPage(uint64_t granule, const std::string& packet) {
   std::string p = "OggS";
-  p += char(0);          // version
-  p += char(0);          // flags
+  p += char(0);  // version
+  p += char(0);  // flags
   Put(p, granule, 8);
-  Put(p, 1, 4);          // serial
-  Put(p, 0, 4);          // sequence
-  Put(p, 0, 4);          // checksum (not checked by the reader)
-  p += char(1);          // one segment
+  Put(p, 1, 4);  // serial
+  Put(p, 0, 4);  // sequence
+  Put(p, 0, 4);  // checksum (not checked by the reader)
+  p += char(1);  // one segment
   p += char(packet.size());
   return p + packet;
 }

@@ -1,5 +1,3 @@
-#include "engine/automation/EventTrace.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "engine/LogCapture.h"
+#include "engine/automation/EventTrace.h"
 
 namespace {
 

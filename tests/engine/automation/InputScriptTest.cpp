@@ -70,12 +70,11 @@ TEST_F(InputScriptTest, ATapDragAndPauseArriveInTheFramesTheirTimesFallIn) {
   EXPECT_EQ(probe->calls, (std::vector<bool>{true, false}));
   EXPECT_TRUE(engine->quitRequested());
   EXPECT_EQ(eng::Time::frameCount(), 18);
-  std::vector<std::string> expected{
-      R"({"f":3,"t":0.05,"ev":"input","finger":0,"phase":"began","x":0.0,"y":0.0})",
-      R"({"f":9,"t":0.15,"ev":"input","finger":0,"phase":"ended","x":2.0,"y":1.0})",
-      R"({"f":12,"t":0.2,"ev":"pause","paused":true,"by":"script"})",
-      R"({"f":15,"t":0.25,"ev":"pause","paused":false,"by":"script"})",
-      R"({"f":18,"t":0.3,"ev":"quit","by":"script"})"};
+  std::vector<std::string> expected{R"({"f":3,"t":0.05,"ev":"input","finger":0,"phase":"began","x":0.0,"y":0.0})",
+                                    R"({"f":9,"t":0.15,"ev":"input","finger":0,"phase":"ended","x":2.0,"y":1.0})",
+                                    R"({"f":12,"t":0.2,"ev":"pause","paused":true,"by":"script"})",
+                                    R"({"f":15,"t":0.25,"ev":"pause","paused":false,"by":"script"})",
+                                    R"({"f":18,"t":0.3,"ev":"quit","by":"script"})"};
   EXPECT_EQ(trace, expected);
 }
 

@@ -1,7 +1,6 @@
-#include "engine/automation/PlayerHook.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/automation/PlayerHook.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -1,11 +1,10 @@
-#include "engine/automation/Screenshots.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/EngineFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/automation/Screenshots.h"
 
 namespace {
 

@@ -12,8 +12,8 @@ TEST(JsonInt, AnyNumberLandsInsideItsLimits) {
     int expected;
   };
   // Floats past the range of int, unsigned values that would wrap, fractions.
-  for (const Case& c : {Case{"7", 7}, Case{"-3", 0}, Case{"1e10", 100}, Case{"-1e300", 0},
-                        Case{"4294967297", 100}, Case{"18446744073709551615", 100}, Case{"2.9", 2}}) {
+  for (const Case& c : {Case{"7", 7}, Case{"-3", 0}, Case{"1e10", 100}, Case{"-1e300", 0}, Case{"4294967297", 100},
+                        Case{"18446744073709551615", 100}, Case{"2.9", 2}}) {
     EXPECT_EQ(eng::JsonInt(nlohmann::json::parse(c.json), 0, 100), c.expected) << c.json;
   }
   int big = std::numeric_limits<int>::max(), small = std::numeric_limits<int>::min();

@@ -1,10 +1,9 @@
-#include "engine/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/LogCapture.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -103,7 +103,7 @@ TEST_F(SceneTest, SceneLoadAtEndOfFrameKeepsOnlySurvivingObjects) {
 
   eng::SceneManager::LoadScene(1);
   EXPECT_NE(eng::GameObject::Find("scene0"), nullptr);  // not yet: end of frame
-  Step();  // the routine resumes in this frame, before the load
+  Step();                                               // the routine resumes in this frame, before the load
   EXPECT_EQ(built, 3);
   EXPECT_EQ(eng::GameObject::Find("scene0"), nullptr);
   EXPECT_EQ(eng::GameObject::Find("doomed"), nullptr);

@@ -28,8 +28,7 @@ TEST_F(TransformTest, WorldPoseComposesParentTranslationRotationAndScale) {
   ExpectNear(child->transform().position(), {1, 4, 3});
   EXPECT_NEAR(child->transform().eulerAngles().z, 120, 1e-3);
   ExpectNear(child->transform().lossyScale(), {1, 6, 1});
-  ExpectNear(child->transform().InverseTransformPoint(child->transform().TransformPoint({0.3f, -2, 1})),
-             {0.3f, -2, 1});
+  ExpectNear(child->transform().InverseTransformPoint(child->transform().TransformPoint({0.3f, -2, 1})), {0.3f, -2, 1});
 }
 
 TEST_F(TransformTest, SetParentKeepsOrResetsTheWorldPose) {

@@ -105,7 +105,8 @@ TEST_F(TweenTest, OvershootingPhaseAppliesTheHeldEndValue) {
   auto* host = Make("host");
   std::vector<float> ps;
   bool ended = false;
-  host->StartRoutine("t", eng::Tween(4, [&](float p) { ps.push_back(p); }, [&] { ended = true; }));
+  host->StartRoutine("t", eng::Tween(
+                              4, [&](float p) { ps.push_back(p); }, [&] { ended = true; }));
   Steps(1, 0.2f);  // p was 0 at start: frame 0 has no frame time yet
   Steps(3, 0.2f);
   // Started in frame 0 (delta 0): p = 0, 0.8, 1.6 -> end on the next frame.
@@ -118,7 +119,8 @@ TEST_F(TweenTest, OvershootingPhaseAppliesTheHeldEndValue) {
 TEST_F(TweenTest, StoppedTweenRunsNoEndAction) {
   auto* host = Make("host");
   bool ended = false;
-  host->StartRoutine("t", eng::Tween(1, [](float) {}, [&] { ended = true; }));
+  host->StartRoutine("t", eng::Tween(
+                              1, [](float) {}, [&] { ended = true; }));
   Steps(10, 0.05f);
   host->StopRoutine("t");
   Steps(30, 0.05f);

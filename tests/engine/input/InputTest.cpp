@@ -47,8 +47,8 @@ class InputTest : public test::InputFixture {
     std::string s;
     for (auto& t : eng::Input::touches()) {
       if (!s.empty()) s += ' ';
-      s += std::to_string(t.fingerId) + ":" + eng::ToString(t.phase) + "@" + std::to_string(int(t.position.x)) +
-           "," + std::to_string(int(t.position.y));
+      s += std::to_string(t.fingerId) + ":" + eng::ToString(t.phase) + "@" + std::to_string(int(t.position.x)) + "," +
+           std::to_string(int(t.position.y));
     }
     return s;
   }

@@ -33,8 +33,8 @@ TEST_F(PhysicsTest, NearestBoxAlongTheRayWinsWhateverTheCreationOrder) {
   EXPECT_NEAR(hit.distance, 4.5f, 1e-5f);  // front face at z -5.5
   EXPECT_NEAR(hit.point.z, -5.5f, 1e-5f);
   EXPECT_EQ(Cast(3, 0), "aside");
-  EXPECT_EQ(Cast(1.6f, 0), "");  // between the boxes
-  EXPECT_EQ(Cast(0, 0, 4.4f), "");   // too short to reach
+  EXPECT_EQ(Cast(1.6f, 0), "");     // between the boxes
+  EXPECT_EQ(Cast(0, 0, 4.4f), "");  // too short to reach
 }
 
 TEST_F(PhysicsTest, DisabledCollidersAndInactiveObjectsAreIgnored) {
@@ -60,7 +60,7 @@ TEST_F(PhysicsTest, ScaleRotationAndParentsShapeTheBox) {
   root->transform().setLocalPosition({10, 0, 0});
   root->transform().setLocalScale({2, 2, 1});
   auto* box = Box("child", {1, 0, 0}, {1, 1, 1}, root);  // world centre x 12, 2 units wide
-  box->setCenter({0, 0.5f, 0});                            // world centre y 1
+  box->setCenter({0, 0.5f, 0});                          // world centre y 1
   EXPECT_EQ(Cast(11.1f, 1), "child");
   EXPECT_EQ(Cast(12.9f, 1.9f), "child");
   EXPECT_EQ(Cast(13.1f, 1), "");
@@ -73,8 +73,8 @@ TEST_F(PhysicsTest, ScaleRotationAndParentsShapeTheBox) {
   box->setSize({1, 4, 1});
   box->setCenter({0, 0, 0});
   box->transform().setLocalEulerAngles({0, 0, 90});
-  EXPECT_EQ(Cast(2 + 3.9f, 0), "child");   // half length 2 x scale 2 along x now
-  EXPECT_EQ(Cast(2, 1.1f), "");            // half width 0.5 x scale 2 along y
+  EXPECT_EQ(Cast(2 + 3.9f, 0), "child");  // half length 2 x scale 2 along x now
+  EXPECT_EQ(Cast(2, 1.1f), "");           // half width 0.5 x scale 2 along y
   // A flattened object cannot be hit.
   root->transform().setLocalScale({0, 2, 1});
   EXPECT_EQ(Cast(2, 0), "");

@@ -1,18 +1,16 @@
 // Animators playing controllers from data, rigs built from data, particles.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Resources.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Rig.h"
-
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <fstream>
-#include <limits>
-
-#include "engine/core/Resources.h"
 
 namespace {
 
@@ -76,7 +74,7 @@ TEST_F(Animation, TriggerSwitchesStateAndAOneShotGoesOnToNext) {
   Steps(14, 1.0f / 60);  // past 0.5 s
   EXPECT_EQ(animator->state(), "Idle");
   EXPECT_NEAR(figure->transform().localPosition().x, 2, 1e-4f);  // Idle does not move it back
-  animator->SetTrigger("NoSuchTrigger");  // logged, nothing changes
+  animator->SetTrigger("NoSuchTrigger");                         // logged, nothing changes
   EXPECT_EQ(animator->state(), "Idle");
 }
 
@@ -111,8 +109,8 @@ TEST_F(Animation, DisabledAnimatorHoldsAndASwappedControllerStartsOver) {
 
 TEST(AnimatorControllerData, BrokenControllersAreRefusedWithAReason) {
   for (const char* text : {"{", R"({"states":{}})", R"({"default":"X","states":{"A":{}}})",
-                           R"({"states":{"A":{"tracks":[{"property":"colour"}]}}})",
-                           R"({"states":{"A":{"length":0}}})", R"({"states":{"A":{"tracks":[{"property":"scale"}]}}})"}) {
+                           R"({"states":{"A":{"tracks":[{"property":"colour"}]}}})", R"({"states":{"A":{"length":0}}})",
+                           R"({"states":{"A":{"tracks":[{"property":"scale"}]}}})"}) {
     std::string error;
     EXPECT_EQ(eng::AnimatorController::Parse(text, error), nullptr) << text;
     EXPECT_FALSE(error.empty()) << text;
@@ -223,10 +221,10 @@ TEST_F(Particles, CountsOutOfRangeAreClampedAndATextThatIsNotJsonGivesDefaults) 
     const char* json;
     int max, burst;
   };
-  for (const Case& c : {Case{R"({"max":1e10,"burst":-1e300})", 10000, 0},
-                        Case{R"({"max":4294967297,"burst":12.5})", 10000, 12},
-                        Case{R"({"max":-4294967297,"burst":1e300})", 0, 10000},
-                        Case{R"({"max":"lots","burst":[3]})", 200, 0}, Case{"{ not json", 200, 0}}) {
+  for (const Case& c :
+       {Case{R"({"max":1e10,"burst":-1e300})", 10000, 0}, Case{R"({"max":4294967297,"burst":12.5})", 10000, 12},
+        Case{R"({"max":-4294967297,"burst":1e300})", 0, 10000}, Case{R"({"max":"lots","burst":[3]})", 200, 0},
+        Case{"{ not json", 200, 0}}) {
     auto p = eng::ParticleParams::FromText(c.json, "Test/Counts");
     EXPECT_EQ(p.max, c.max) << c.json;
     EXPECT_EQ(p.burst, c.burst) << c.json;

@@ -1,7 +1,6 @@
-#include "engine/render/LineRenderer.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderFixture.h"
 
 namespace {

@@ -1,6 +1,4 @@
 // The demo scene draws every kind of drawable through both cameras, headless.
-#include "engine/render/RenderDemo.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderDemo.h"
 #include "engine/render/RenderFixture.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/Text.h"

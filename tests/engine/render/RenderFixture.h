@@ -15,8 +15,7 @@
 namespace test {
 
 // ARGB8888 colours as the offscreen surface holds them.
-constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kBlack = 0xFF000000,
-                   kWhite = 0xFFFFFFFF;
+constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
 
 class RenderFixture : public EngineFixture {
  protected:

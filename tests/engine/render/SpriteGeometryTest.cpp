@@ -1,9 +1,8 @@
-#include "engine/render/SpriteGeometry.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/EngineFixture.h"
 #include "engine/render/Offscreen.h"
+#include "engine/render/SpriteGeometry.h"
 
 namespace {
 

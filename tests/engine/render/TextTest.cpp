@@ -1,9 +1,8 @@
 // Text metrics: advances, widths by the views' rule, wrapping, and drawing.
-#include "engine/render/Text.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderFixture.h"
+#include "engine/render/Text.h"
 #include "engine/render/Utf8.h"
 
 namespace {
@@ -97,7 +96,9 @@ TEST_F(TextMetrics, DrawsInItsColourAroundItsAnchor) {
 TEST(Utf8, DecodesAndEncodesAndSurvivesBrokenBytes) {
   EXPECT_EQ(eng::DecodeUtf8("aπЖ中😀"), U"aπЖ中😀");
   EXPECT_EQ(eng::EncodeUtf8(U"aπЖ中😀"), "aπЖ中😀");
-  EXPECT_EQ(eng::DecodeUtf8("a\xff" "b\xe4"), U"a\uFFFDb\uFFFD");
+  EXPECT_EQ(eng::DecodeUtf8("a\xff"
+                            "b\xe4"),
+            U"a\uFFFDb\uFFFD");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Where rasters are kept: --cache-dir, else XDG_CACHE_HOME, else ~/.cache.
-#include "engine/storage/CacheFolder.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/storage/CacheFolder.h"
 
 namespace {
 

@@ -131,7 +131,7 @@ TEST_F(PrefsTest, AFileThatIsNoDatabaseOrAFolderInTheWayDoesNotStopTheGame) {
 TEST_F(PrefsTest, TheProcessStoreOpensInTheDataFolderAndSavesAtClose) {
   eng::Prefs::Open(dir);
   eng::Prefs::SetInt("mk_languageTambroCenter", 30);
-  eng::Prefs::Close();  // a normal quit
+  eng::Prefs::Close();                                          // a normal quit
   EXPECT_FALSE(eng::Prefs::HasKey("mk_languageTambroCenter"));  // back in memory
   eng::PrefsStore again(dir / eng::Prefs::kFileName);
   EXPECT_EQ(again.GetInt("mk_languageTambroCenter"), 30);
@@ -162,9 +162,10 @@ TEST_F(PrefsTest, RowsWithoutAKeyAreSkippedAndTheOthersKept) {
   {
     // A table made elsewhere, without the NOT NULL that ours has.
     OtherConnection other(file);
-    ASSERT_TRUE(other.Run("CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
-                          "INSERT INTO prefs VALUES (NULL, 5), ('mk_musicTambroSetting', 1), (NULL, 'x'),"
-                          " ('name', 'Bear')"));
+    ASSERT_TRUE(
+        other.Run("CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+                  "INSERT INTO prefs VALUES (NULL, 5), ('mk_musicTambroSetting', 1), (NULL, 'x'),"
+                  " ('name', 'Bear')"));
   }
   std::optional<eng::PrefsStore> a;
   std::string logged = ErrorsOf([&] { a.emplace(file); });
@@ -221,15 +222,15 @@ TEST_P(BusyStoreTest, ABusyStoreIsNeitherMovedAsideNorOverwritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locks, BusyStoreTest,
-    ::testing::Values(
-        LockCase{"RollbackJournal",
-                 "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                 "INSERT INTO prefs VALUES ('mk_musicTambroSetting', 1)",
-                 "BEGIN EXCLUSIVE; INSERT INTO prefs VALUES ('other', 1)"},
-        LockCase{"WriteAheadLog",
-                 "PRAGMA journal_mode=WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                 "INSERT INTO prefs VALUES ('mk_musicTambroSetting', 1)",
-                 "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES ('other', 1)"}),
+    ::testing::Values(LockCase{"RollbackJournal",
+                               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                               "INSERT INTO prefs VALUES ('mk_musicTambroSetting', 1)",
+                               "BEGIN EXCLUSIVE; INSERT INTO prefs VALUES ('other', 1)"},
+                      LockCase{
+                          "WriteAheadLog",
+                          "PRAGMA journal_mode=WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                          "INSERT INTO prefs VALUES ('mk_musicTambroSetting', 1)",
+                          "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO prefs VALUES ('other', 1)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PrefsTest, AStoreThatCannotBeCreatedSaysSoAndMovesNothing) {

@@ -156,16 +156,18 @@ TEST_F(WaitingRoomTest, ThePatientGoesThroughTheDoorBeforeItCloses) {
   Tap(XY(p->transform().position()));
   ASSERT_TRUE(RunUntil([&] { return DoorFrame() == 8; }, 3));
   bool stepped = false;
-  ASSERT_TRUE(RunUntil([&] {
-    if (!stepped && pictures[1]->sortingOrder < door->ms_sr->sortingOrder) {
-      stepped = true;
-      EXPECT_NEAR(p->transform().position().x, DoorX(), 1e-4f) << "steps in only in the doorway";
-    }
-    if (!stepped) {
-      EXPECT_EQ(pictures[1]->sortingOrder, 12) << "in front of the door while it walks";
-    }
-    return DoorFrame() < 8;
-  }, 5));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!stepped && pictures[1]->sortingOrder < door->ms_sr->sortingOrder) {
+          stepped = true;
+          EXPECT_NEAR(p->transform().position().x, DoorX(), 1e-4f) << "steps in only in the doorway";
+        }
+        if (!stepped) {
+          EXPECT_EQ(pictures[1]->sortingOrder, 12) << "in front of the door while it walks";
+        }
+        return DoorFrame() < 8;
+      },
+      5));
   EXPECT_TRUE(stepped);
   EXPECT_EQ(pictures[0]->sortingOrder, 6) << "its parts keep their own order, under the leaf";
   EXPECT_EQ(pictures[1]->sortingOrder, 8);
@@ -227,11 +229,13 @@ TEST_F(WaitingRoomOpeningTest, ATapDuringTheOpeningChoosesOnceAndTheWalkKeepsInp
   Tap(XY(first->transform().position()));
   ASSERT_EQ(Events("patient").size(), 1u);
   bool unlocked = false, buttonShown = false;
-  RunUntil([&] {
-    unlocked = unlocked || InputUnlocked();
-    for (C_Button* b : ui->c_button) buttonShown = buttonShown || b->gameObject().activeSelf();
-    return !Events("level").empty() && Events("level").back().contains("close");
-  }, 8);
+  RunUntil(
+      [&] {
+        unlocked = unlocked || InputUnlocked();
+        for (C_Button* b : ui->c_button) buttonShown = buttonShown || b->gameObject().activeSelf();
+        return !Events("level").empty() && Events("level").back().contains("close");
+      },
+      8);
   EXPECT_FALSE(unlocked) << "the opening's end must not unlock input during the walk";
   EXPECT_FALSE(buttonShown) << "nor pop the buttons in";
   EXPECT_EQ(figureController->e_usedCharacter, first->e_character);

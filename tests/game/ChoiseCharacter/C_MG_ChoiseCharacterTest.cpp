@@ -129,15 +129,17 @@ TEST_F(WaitingRoomLevelTest, TheGameTopsLateAnswersDoNotUnlockInputAfterAPatient
   EXPECT_FALSE(InputUnlocked());
 
   bool unlockedEarly = false, triedSecond = false;
-  ASSERT_TRUE(RunUntil([&] {
-    if (InputUnlocked() && treatment->IsRoutineRunning("IEActiv")) unlockedEarly = true;
-    if (InputUnlocked() && !treatment->gameObject().activeSelf()) unlockedEarly = true;
-    if (!triedSecond && sdk.Count("GameTopHide") == 1) {
-      triedSecond = true;  // the finish has come: a second tap during the switch
-      Tap(At(shown[1]));
-    }
-    return TreatmentReady();
-  }, 12));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (InputUnlocked() && treatment->IsRoutineRunning("IEActiv")) unlockedEarly = true;
+        if (InputUnlocked() && !treatment->gameObject().activeSelf()) unlockedEarly = true;
+        if (!triedSecond && sdk.Count("GameTopHide") == 1) {
+          triedSecond = true;  // the finish has come: a second tap during the switch
+          Tap(At(shown[1]));
+        }
+        return TreatmentReady();
+      },
+      12));
   EXPECT_TRUE(triedSecond);
   EXPECT_FALSE(unlockedEarly) << "only the treatment room's opening unlocks input";
   EXPECT_EQ(Events("patient").size(), 1u);

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/GameObject.h"
 #include "game/Game/C_MemberRegistry.h"
@@ -20,9 +19,9 @@
 
 namespace {
 
-const std::set<std::string> kFamily = {"C_Toothbrush", "C_Sander", "C_Drel", "C_Zond", "C_Tube",
-                                       "C_PolishingTool", "C_Smell", "C_Lazer", "C_WhiteningMachine",
-                                       "C_Candy", "C_AirTool", "C_Gel"};
+const std::set<std::string> kFamily = {
+    "C_Toothbrush", "C_Sander",           "C_Drel",  "C_Zond",    "C_Tube", "C_PolishingTool", "C_Smell",
+    "C_Lazer",      "C_WhiteningMachine", "C_Candy", "C_AirTool", "C_Gel"};
 
 std::vector<nlohmann::json> FamilyScenarios() {
   std::vector<nlohmann::json> out;
@@ -88,6 +87,8 @@ TEST_P(RubbingScenarioTest, PlaysToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scene, RubbingScenarioTest, ::testing::ValuesIn(FamilyScenarios()),
-                         [](const ::testing::TestParamInfo<nlohmann::json>& p) { return "Scenario" + std::to_string(p.index); });
+                         [](const ::testing::TestParamInfo<nlohmann::json>& p) {
+                           return "Scenario" + std::to_string(p.index);
+                         });
 
 }  // namespace

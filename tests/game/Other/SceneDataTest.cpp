@@ -109,8 +109,8 @@ TEST_F(CountTest, ACountIsHeldWithinItsRangeAndAnythingElseGivesTheFallback) {
       {R"({"n": 64})", 64, false},
       {R"({"n": 65})", 64, true},
       {R"({"n": 2000000000})", 64, true},
-      {R"({"n": 99999999999999})", 64, true},         // beyond int
-      {R"({"n": 18446744073709551615})", 64, true},   // beyond int64
+      {R"({"n": 99999999999999})", 64, true},        // beyond int
+      {R"({"n": 18446744073709551615})", 64, true},  // beyond int64
       {R"({"n": -1})", 0, true},
       {R"({"n": -9223372036854775808})", 0, true},
       {R"({"n": 3.5})", 6, false},  // not an integer: as if absent

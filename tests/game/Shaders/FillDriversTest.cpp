@@ -1,9 +1,8 @@
 // The two fill drivers, seen on screen: a left-to-right bar and a radial fill
 // of a white square, drawn offscreen and read back pixel by pixel.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -77,8 +77,8 @@ TEST_F(TargetsTest, SdkCallsAndCallbacksAreTracedWithTheirArguments) {
   ASSERT_TRUE(RunUntil([&] { return TreatmentReady(); }));
   std::vector<std::string> lines;
   for (auto& l : Events("sdk")) {
-    std::string s = l.contains("call") ? "call " + l["call"].get<std::string>()
-                                       : "callback " + l["callback"].get<std::string>();
+    std::string s =
+        l.contains("call") ? "call " + l["call"].get<std::string>() : "callback " + l["callback"].get<std::string>();
     for (const char* arg : {"answer", "isBeforeShowing", "status"})
       if (l.contains(arg)) s += " " + l[arg].dump();
     lines.push_back(s);

@@ -6,13 +6,13 @@
 #include "engine/automation/InputScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "game/Character/C_CharacterGame.h"
 #include "game/Character/C_Eyes.h"
-#include "game/GameFixture.h"
-#include "engine/input/Input.h"
 #include "game/ChoiseCharacter/C_BGMuve.h"
+#include "game/GameFixture.h"
 #include "game/UI/C_TouchController.h"
 
 namespace {
@@ -187,17 +187,16 @@ TEST_F(CancelledDragTest, AScriptedCancelPutsTheToolBackAndThePupilsLetGo) {
   eng::Vec3 slot = tool->transform().localPosition();
   auto norm = [](eng::Vec2 world) {
     eng::Vec2 s = eng::SyntheticFinger::ScreenOf(world);
-    return std::to_string(s.x / float(eng::Screen::width())) + ",\"y\":" +
-           std::to_string(s.y / float(eng::Screen::height()));
+    return std::to_string(s.x / float(eng::Screen::width())) +
+           ",\"y\":" + std::to_string(s.y / float(eng::Screen::height()));
   };
   double now = eng::Time::time();
   auto line = [&](double dt, const char* type, const std::string& at) {
     return "{\"t\":" + std::to_string(now + dt) + ",\"type\":\"" + type + "\",\"finger\":4" +
            (at.empty() ? "" : ",\"x\":" + at) + "}\n";
   };
-  std::string text = line(0.0, "down", norm(XY(tool->transform().position()))) +
-                     line(0.1, "move", norm({1.6f, 0.9f})) + line(0.5, "move", norm({1.6f, 0.9f})) +
-                     line(0.6, "cancel", "");
+  std::string text = line(0.0, "down", norm(XY(tool->transform().position()))) + line(0.1, "move", norm({1.6f, 0.9f})) +
+                     line(0.5, "move", norm({1.6f, 0.9f})) + line(0.6, "cancel", "");
   eng::InputScript::Play(eng::InputScript::Parse(text, "cancel.jsonl"), *engine);
   ASSERT_TRUE(RunUntil([&] { return touch->c_touch != nullptr; }, 1));
   ASSERT_TRUE(RunUntil([&] { return figures[0]->c_eyes[0]->transform().localPosition().x > 0.03f; }, 1))

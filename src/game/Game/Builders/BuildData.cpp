@@ -3,13 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/physics/BoxCollider.h"
+#include "game/Character/E_Character.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Instrument/C_Tarelka.h"
 #include "game/Game/Zub/C_ZubController.h"
-#include "game/Character/E_Character.h"
 
 namespace build_data {
 

@@ -3,9 +3,8 @@
 // share beside the scene's data readers: pictures, tips, the tray's area, the
 // patients' places and the members built so far in the scenario.
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "game/Game/C_MemberBuild.h"
 #include "game/Game/C_MemberRegistry.h"

@@ -31,7 +31,8 @@ C_Instrument* Wadding(const S_MemberContext& c) {
 
 C_Problem* Cut(const S_MemberContext& c) {
   int k = build_data::CountBuilt<C_ScalpelProblem>(c);
-  auto* problem = member_build::Problem<C_ScalpelProblem>(c, "Game/Problems/C_ScalpelProblem/Problem", "C_ScalpelProblem");
+  auto* problem =
+      member_build::Problem<C_ScalpelProblem>(c, "Game/Problems/C_ScalpelProblem/Problem", "C_ScalpelProblem");
   eng::GameObject& root = problem->gameObject();
   problem->mt_cut = scene::PartTransform(root, "Cut", "C_ScalpelProblem");
   for (int i = 0; i < kDashes; ++i)
@@ -47,7 +48,8 @@ C_Problem* Cut(const S_MemberContext& c) {
 
 C_Problem* Stain(const S_MemberContext& c) {
   int k = build_data::CountBuilt<C_WaddingProblem>(c);
-  auto* problem = member_build::Problem<C_WaddingProblem>(c, "Game/Problems/C_WaddingProblem/Problem", "C_WaddingProblem");
+  auto* problem =
+      member_build::Problem<C_WaddingProblem>(c, "Game/Problems/C_WaddingProblem/Problem", "C_WaddingProblem");
   eng::GameObject& root = problem->gameObject();
   problem->ms_sr = scene::PartSprite(root, "Stain", "C_WaddingProblem");
   problem->mt_flux = scene::PartTransform(root, "Flux", "C_WaddingProblem");

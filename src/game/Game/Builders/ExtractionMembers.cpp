@@ -55,7 +55,8 @@ C_Problem* ToothToPull(const S_MemberContext& c) {
   int k = build_data::CountBuilt<C_ForcepcProblem>(c);
   auto* problem = member_build::Problem<C_ForcepcProblem>(c, "", "C_ForcepcProblem");
   problem->c_suringe = build_data::NthBuilt<C_SyringeProblem>(c, k);
-  if (!problem->c_suringe) eng::Log::Error("scene: C_ForcepcProblem " + std::to_string(k) + " has no syringe marker before it");
+  if (!problem->c_suringe)
+    eng::Log::Error("scene: C_ForcepcProblem " + std::to_string(k) + " has no syringe marker before it");
   return problem;
 }
 
@@ -67,7 +68,8 @@ C_Problem* Outline(const S_MemberContext& c) {
     problem->c_sprite[std::string("Game/Zub/Tooth/") + kind] =
         eng::Sprite::Load(std::string("Game/Problems/C_NewZubProblem/") + kind);
   problem->c_problem = build_data::NthBuilt<C_ForcepcProblem>(c, k);
-  if (!problem->c_problem) eng::Log::Error("scene: C_NewZubProblem " + std::to_string(k) + " has no tooth to pull before it");
+  if (!problem->c_problem)
+    eng::Log::Error("scene: C_NewZubProblem " + std::to_string(k) + " has no tooth to pull before it");
   return problem;
 }
 

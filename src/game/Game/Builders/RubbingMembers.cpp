@@ -1,13 +1,10 @@
-#include "game/Game/Builders/MemberFamilies.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Game/Builders/BuildData.h"
-#include "game/Game/C_MemberBuild.h"
-#include "game/Game/MemberParts.h"
-#include "game/Other/SceneData.h"
 #include "game/Character/C_CharacterGame.h"
+#include "game/Game/Builders/BuildData.h"
+#include "game/Game/Builders/MemberFamilies.h"
+#include "game/Game/C_MemberBuild.h"
 #include "game/Game/Instrument/C_AirTool.h"
 #include "game/Game/Instrument/C_Candy.h"
 #include "game/Game/Instrument/C_Drel.h"
@@ -20,6 +17,7 @@
 #include "game/Game/Instrument/C_Tube.h"
 #include "game/Game/Instrument/C_WhiteningMachine.h"
 #include "game/Game/Instrument/C_Zond.h"
+#include "game/Game/MemberParts.h"
 #include "game/Game/Problem/C_AirToolProblem.h"
 #include "game/Game/Problem/C_CandyProblem.h"
 #include "game/Game/Problem/C_PolishingToolProblem.h"
@@ -30,14 +28,15 @@
 #include "game/Game/Problem/C_WhiteningMachineProblem.h"
 #include "game/Game/Problem/C_ZondProblem.h"
 #include "game/Other/C_Curve.h"
+#include "game/Other/SceneData.h"
 
 namespace {
 
 using scene::Num;
-using scene::Str;
 using scene::Part;
 using scene::PartSprite;
 using scene::PartTransform;
+using scene::Str;
 
 std::string ToolRig(const std::string& name) { return "Game/Tools/" + name + "/Tool"; }
 std::string ToolArt(const std::string& name, const std::string& part) { return "Game/Tools/" + name + "/" + part; }
@@ -215,8 +214,8 @@ C_Problem* BuildZondProblem(const S_MemberContext& c) {
     first = LastBuilt<C_ZondProblem>(c, [](const C_ZondProblem& p) { return p.m_idStep == 0; });
     if (!first) eng::Log::Error("scene: C_ZondProblem stage " + std::to_string(stage) + " has no stage 0 before it");
   }
-  auto* problem = PictureProblem<C_ZondProblem>(c, name, "Stage" + std::to_string(stage),
-                                                first ? &first->gameObject() : nullptr);
+  auto* problem =
+      PictureProblem<C_ZondProblem>(c, name, "Stage" + std::to_string(stage), first ? &first->gameObject() : nullptr);
   problem->m_idStep = first ? stage : 0;
   problem->c_problem = first;
   if (first) problem->transform().setLocalPosition({0, 0, -0.01f * static_cast<float>(stage)});
@@ -254,9 +253,8 @@ void RegisterRubbingMembers() {
   AddTool<C_Sander>("C_Sander", [](const S_MemberContext& c, const std::string& n) {
     return Animated(RubbingTool<C_Sander>(c, n), n);
   });
-  AddTool<C_Drel>("C_Drel", [](const S_MemberContext& c, const std::string& n) {
-    return Animated(RubbingTool<C_Drel>(c, n), n);
-  });
+  AddTool<C_Drel>(
+      "C_Drel", [](const S_MemberContext& c, const std::string& n) { return Animated(RubbingTool<C_Drel>(c, n), n); });
   AddTool<C_Zond>("C_Zond", RubbingTool<C_Zond>);
   AddTool<C_Tube>("C_Tube", RubbingTool<C_Tube>);
   C_MemberRegistry::AddTool("C_PolishingTool", BuildPolishingTool);

@@ -52,7 +52,10 @@ eng::Routine C_AirTool::IEMuve(C_Problem* _problem) {
   eng::Curve x = C_Curve::f_GetCurve(from.x, 0.0f);
   eng::Curve y = C_Curve::f_GetCurve(from.y, 0.0f);
   co_await eng::Tween(
-      kSlideSpeed, [&](float p) { t.setLocalPosition({x.Evaluate(p), y.Evaluate(p), t.localPosition().z}); },
+      kSlideSpeed,
+      [&](float p) {
+        t.setLocalPosition({x.Evaluate(p), y.Evaluate(p), t.localPosition().z});
+      },
       [this, _problem] { Placed(_problem); });
 }
 

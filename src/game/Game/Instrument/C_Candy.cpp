@@ -32,9 +32,8 @@ void C_Candy::f_ActivInstrument() { LayOnTongue(); }
 
 void C_Candy::LayOnTongue() {
   if (!mt_candyParent) return;
-  size_t patient = C_CharacterControllerGame::_get
-                       ? static_cast<size_t>(C_CharacterControllerGame::_get->e_usedCharacter)
-                       : 0;
+  size_t patient =
+      C_CharacterControllerGame::_get ? static_cast<size_t>(C_CharacterControllerGame::_get->e_usedCharacter) : 0;
   eng::Transform* tongue = patient < mt_parentTongo.size() ? mt_parentTongo[patient] : nullptr;
   if (!tongue) {
     eng::Log::Error("tools: C_Candy has no tongue anchor for patient " + std::to_string(patient));
@@ -48,8 +47,7 @@ void C_Candy::LayOnTongue() {
 void C_Candy::f_Down() {
   // The base press has asked the problems already (and reacted to a wrong
   // tool); asking again would react twice to one press.
-  if (C_InstrumentController::_get && C_InstrumentController::_get->m_stepProblem == m_idProblem)
-    f_ActivLupa(true);
+  if (C_InstrumentController::_get && C_InstrumentController::_get->m_stepProblem == m_idProblem) f_ActivLupa(true);
 }
 
 void C_Candy::f_Up() {

@@ -14,7 +14,7 @@ class C_Candy : public A_BrushInstrument {
   using C_Instrument::f_Up;
   static constexpr int kLoop = 7;
   static constexpr int kVoiceFirst = 17, kVoiceEnd = 19;  // 17 or 18
-  static constexpr float kLupaSpeed = 4.0f;              // scale per second
+  static constexpr float kLupaSpeed = 4.0f;               // scale per second
 
   C_Candy() : A_BrushInstrument(kLoop) {}
   void f_Init() override;

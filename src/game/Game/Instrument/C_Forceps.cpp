@@ -81,7 +81,8 @@ void C_Forceps::TouchTooth(C_Problem* problem) {
   m_time += eng::Time::deltaTime();
   if (m_time <= kGrip) return;
   c_problem = tooth->f_SetForcepc(mt_ray ? mt_ray : &Trans());
-  if (eng::Transform* held = problem_fx::ProblemTrans(*c_problem).parent()) s_held.Raise(held->gameObject(), gameObject());
+  if (eng::Transform* held = problem_fx::ProblemTrans(*c_problem).parent())
+    s_held.Raise(held->gameObject(), gameObject());
   StartRoutine("IEWork", IEWork());
 }
 
@@ -96,8 +97,8 @@ void C_Forceps::DropOnTray() {
 eng::Routine C_Forceps::IEClac() {
   eng::Curve up = C_Curve::f_GetCurve(std::vector<float>{0, -25, 0, -25, -20});
   eng::Curve bottom = C_Curve::f_GetCurve(std::vector<float>{0, 25, 0, 25, 20});
-  co_await eng::Tween(2.0f, [&](float p) { s_jaws.SetLocal(up.Evaluate(p), bottom.Evaluate(p)); },
-                      [&] { s_jaws.SetLocal(-20, 20); });
+  co_await eng::Tween(
+      2.0f, [&](float p) { s_jaws.SetLocal(up.Evaluate(p), bottom.Evaluate(p)); }, [&] { s_jaws.SetLocal(-20, 20); });
 }
 
 eng::Routine C_Forceps::IEWork() {

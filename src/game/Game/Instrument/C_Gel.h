@@ -12,7 +12,7 @@
 namespace eng {
 class GameObject;
 class SpriteRenderer;
-}
+}  // namespace eng
 
 class C_Gel : public C_Instrument {
  public:

@@ -155,8 +155,6 @@ bool C_Instrument::f_IsTarget() const {
   return gameObject().activeInHierarchy() && mc_collider && mc_collider->enabled;
 }
 
-std::string C_Instrument::f_TargetName() const {
-  return "tool:" + f_ClassName() + "#" + std::to_string(m_idProblem);
-}
+std::string C_Instrument::f_TargetName() const { return "tool:" + f_ClassName() + "#" + std::to_string(m_idProblem); }
 
 eng::Vec3 C_Instrument::f_TargetPosition() const { return C_Targets::AreaCentre(*this); }

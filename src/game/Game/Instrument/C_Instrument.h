@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "game/UI/C_Targets.h"
 #include "game/UI/I_Touch.h"
 

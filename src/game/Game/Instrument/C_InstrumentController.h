@@ -4,12 +4,12 @@
 // next tool has its turn; a finished step sends the plate away and brings
 // the next step's tools two seconds later; after the last step the treatment ends.
 
-#include "engine/render/Sprite.h"
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
 #include "game/Game/Instrument/S_InstrumentGroup.h"
 #include "game/Other/Singleton.h"
 

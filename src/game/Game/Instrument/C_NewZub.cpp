@@ -16,7 +16,8 @@ constexpr int kVoice = 24;
 void C_NewZub::f_ActivInstrument() {
   m_idProblem = kProblemId;
   // Unlinked by the scene: the k-th new tooth of the step fills the k-th outline.
-  if (!c_problem) c_problem = tool_fx::NthOf<C_NewZubProblem>(tool_fx::ScenarioProblems(m_idProblem), tool_fx::IndexInStep(*this));
+  if (!c_problem)
+    c_problem = tool_fx::NthOf<C_NewZubProblem>(tool_fx::ScenarioProblems(m_idProblem), tool_fx::IndexInStep(*this));
   if (!c_problem) return;
   m_idZub = c_problem->m_idZub;
   C_Zub* zub = c_problem->c_zub;

@@ -12,8 +12,10 @@ constexpr float kOpen = 5.0f;  // degrees each jaw
 }  // namespace
 
 void C_Pincet::f_OpenPincet(bool _open) {
-  if (_open) s_jaws.SetWorld(-kOpen, kOpen);
-  else s_jaws.SetWorld(0, 0);
+  if (_open)
+    s_jaws.SetWorld(-kOpen, kOpen);
+  else
+    s_jaws.SetWorld(0, 0);
 }
 
 void C_Pincet::f_ActivTrelka(bool _activ) {

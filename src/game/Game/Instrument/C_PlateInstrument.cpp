@@ -13,7 +13,7 @@ constexpr float kOutY = -1.3f;
 constexpr float kInY = -0.6f;
 constexpr float kSpeed = 1.0f;
 constexpr int kSlideEffect = 9;
-}
+}  // namespace
 
 void C_PlateInstrument::f_Init() {
   StopRoutine("IEActiv");
@@ -30,12 +30,16 @@ void C_PlateInstrument::f_Activ(bool _activ) {
 eng::Routine C_PlateInstrument::IEActiv(bool _activ) {
   C_Sound::Other(kSlideEffect);
   eng::Curve y = C_Curve::f_GetCurve(Trans().localPosition().y, _activ ? kInY : kOutY);
-  co_await eng::TweenCurve(kSpeed, y, [this](float v) { Trans().setLocalPosition({0.0f, v, Trans().localPosition().z}); },
-                           [this, _activ] {
-                             auto* tools = C_InstrumentController::_get;
-                             if (_activ && tools && tools->m_step == 0) C_Sound::Voice(eng::Random::Range(4, 7));
-                             gameObject().SetActive(_activ);
-                             // The tools on it can be reached now.
-                             if (_activ) C_Targets::Request();
-                           });
+  co_await eng::TweenCurve(
+      kSpeed, y,
+      [this](float v) {
+        Trans().setLocalPosition({0.0f, v, Trans().localPosition().z});
+      },
+      [this, _activ] {
+        auto* tools = C_InstrumentController::_get;
+        if (_activ && tools && tools->m_step == 0) C_Sound::Voice(eng::Random::Range(4, 7));
+        gameObject().SetActive(_activ);
+        // The tools on it can be reached now.
+        if (_activ) C_Targets::Request();
+      });
 }

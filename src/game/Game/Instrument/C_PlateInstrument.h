@@ -2,8 +2,8 @@
 // The tool plate that slides in from below with the current step's tools.
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 
 class C_PlateInstrument : public eng::Component {
  public:

@@ -5,15 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Tween.h"
-#include "game/Other/ScreenEdge.h"
 #include "game/Mananger/C_Sound.h"
 #include "game/Other/C_Curve.h"
+#include "game/Other/ScreenEdge.h"
 
 namespace {
 constexpr float kOutside = 0.5f;
 constexpr float kSpeed = 2.0f;  // 0.5 s
 constexpr int kSlideEffect = 9;
-}
+}  // namespace
 
 void C_Tarelka::f_Init() {
   StopRoutine("IEActiv");
@@ -35,10 +35,13 @@ eng::Routine C_Tarelka::IEActiv(bool _activ) {
   C_Sound::Other(kSlideEffect);
   // World values written as local x: the tray's parent does not offset it horizontally.
   eng::Curve x = C_Curve::f_GetCurve(Trans().localPosition().x, _activ ? m_donePosX : m_startPosX);
-  co_await eng::TweenCurve(kSpeed, x, [this](float v) {
-    eng::Vec3 p = Trans().localPosition();
-    Trans().setLocalPosition({v, p.y, p.z});
-  }, [this, _activ] { gameObject().SetActive(_activ); });
+  co_await eng::TweenCurve(
+      kSpeed, x,
+      [this](float v) {
+        eng::Vec3 p = Trans().localPosition();
+        Trans().setLocalPosition({v, p.y, p.z});
+      },
+      [this, _activ] { gameObject().SetActive(_activ); });
 }
 
 eng::Transform* C_Tarelka::f_SetObj(eng::GameObject* _obj) {

@@ -5,8 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 
 class C_Tarelka : public eng::Component {
  public:

@@ -10,7 +10,7 @@ namespace fixed_problem_id {
 void Apply(C_Instrument& tool, int id) {
   if (tool.m_idProblem != id)
     eng::Log::Warning("tools: " + tool.f_ClassName() + " has turn " + std::to_string(tool.m_idProblem) +
-                   " but serves problem id " + std::to_string(id));
+                      " but serves problem id " + std::to_string(id));
   tool.f_SetId(id);
 }
 

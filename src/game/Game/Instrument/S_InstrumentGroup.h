@@ -2,14 +2,13 @@
 // A treatment scenario's steps: each step's tools in turn order, their slots
 // on the plate and their progress icons (arrays of equal length).
 
-#include "engine/render/Sprite.h"
 #include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 
-namespace eng {
-}
+namespace eng {}
 class C_Instrument;
 
 struct S_InstrumentGroup {

@@ -118,7 +118,10 @@ eng::Routine GlideXY(eng::Transform& t, eng::Vec2 to, float k, std::function<voi
   eng::Curve x = C_Curve::f_GetCurve(from.x, to.x);
   eng::Curve y = C_Curve::f_GetCurve(from.y, to.y);
   co_await eng::Tween(
-      k, [&](float p) { t.setLocalPosition({x.Evaluate(p), y.Evaluate(p), t.localPosition().z}); },
+      k,
+      [&](float p) {
+        t.setLocalPosition({x.Evaluate(p), y.Evaluate(p), t.localPosition().z});
+      },
       [&] {
         t.setLocalPosition({to.x, to.y, t.localPosition().z});
         if (end) end();

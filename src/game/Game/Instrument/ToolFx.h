@@ -13,7 +13,7 @@
 namespace eng {
 class GameObject;
 class Renderer;
-}
+}  // namespace eng
 class C_Instrument;
 class C_Problem;
 class C_Tarelka;

@@ -94,8 +94,14 @@ eng::Routine C_BreketProblem::IEStraighten() {
   eng::Transform& tooth = problem_fx::ToothTrans(*c_zub);
   float from = tooth.localEulerAngles().z;
   eng::Curve turn = C_Curve::f_GetCurve(from, from + m_startRotate);
-  co_await eng::TweenCurve(kStraightenSpeed, turn, [&](float z) { tooth.setLocalEulerAngles({0, 0, z}); },
-                           [&] { tooth.setLocalEulerAngles({0, 0, from + m_startRotate}); });
+  co_await eng::TweenCurve(
+      kStraightenSpeed, turn,
+      [&](float z) {
+        tooth.setLocalEulerAngles({0, 0, z});
+      },
+      [&] {
+        tooth.setLocalEulerAngles({0, 0, from + m_startRotate});
+      });
 }
 
 eng::Routine C_BreketProblem::IEStar(eng::Vec3 at) {
@@ -103,8 +109,9 @@ eng::Routine C_BreketProblem::IEStar(eng::Vec3 at) {
   if (c_zub && problem_fx::ToothTrans(*c_zub).parent())
     mt_star->SetParent(problem_fx::ToothTrans(*c_zub).parent(), true);
   mt_star->setPosition(at);
-  co_await eng::TweenCurve(kStarSpeed, C_Curve::f_GetActivScale(),
-                           [this](float v) { mt_star->setLocalScale({v, v, 1}); });
+  co_await eng::TweenCurve(kStarSpeed, C_Curve::f_GetActivScale(), [this](float v) {
+    mt_star->setLocalScale({v, v, 1});
+  });
 }
 
 eng::Routine C_BreketProblem::IEWork() {

@@ -29,8 +29,9 @@ void C_Problem::f_SetUsedInstrument(bool _used) {
 }
 
 eng::Routine C_Problem::IEHelp() {
-  co_await eng::TweenCurve(kHelpSpeed, C_Curve::f_GetCurve(1.0f, 1.1f, 1.0f, 0.5f),
-                           [this](float v) { Trans().setLocalScale({v, v, 1.0f}); });
+  co_await eng::TweenCurve(kHelpSpeed, C_Curve::f_GetCurve(1.0f, 1.1f, 1.0f, 0.5f), [this](float v) {
+    Trans().setLocalScale({v, v, 1.0f});
+  });
 }
 
 eng::Routine C_Problem::IEWork() { co_await eng::NextFrame{}; }

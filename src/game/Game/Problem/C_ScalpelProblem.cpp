@@ -68,6 +68,7 @@ void C_ScalpelProblem::f_Work() {
     problem_fx::Spark(Trans());
   }
   // The bar grows as the cut does, so it is full when the cut is.
-  problem_fx::Advance(*this, (std::min(a, 1.0f) - std::min(before, 1.0f)) / static_cast<float>(problem_fx::StepCount()));
+  problem_fx::Advance(*this,
+                      (std::min(a, 1.0f) - std::min(before, 1.0f)) / static_cast<float>(problem_fx::StepCount()));
   if (mt_cut) mt_cut->setLocalScale({1, a, 1});
 }

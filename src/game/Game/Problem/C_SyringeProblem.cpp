@@ -39,8 +39,9 @@ void C_SyringeProblem::f_SetUsedInstrument(bool _used) {
 }
 
 eng::Routine C_SyringeProblem::IEHelp() {
-  co_await problem_fx::Forever(kPulseSpeed, C_Curve::f_GetCurve(1.0f, 1.2f, 1.0f, 0.5f),
-                               [this](float v) { Trans().setLocalScale({v, v, 1.0f}); });
+  co_await problem_fx::Forever(kPulseSpeed, C_Curve::f_GetCurve(1.0f, 1.2f, 1.0f, 0.5f), [this](float v) {
+    Trans().setLocalScale({v, v, 1.0f});
+  });
 }
 
 void C_SyringeProblem::f_Work() {

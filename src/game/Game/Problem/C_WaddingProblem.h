@@ -21,7 +21,6 @@ class C_WaddingProblem : public C_Problem {
   // Puts the stain on its cut, wherever the cut lies now.
   void f_LayOn(const eng::Transform& _cut);
 
-
   eng::SpriteRenderer* ms_sr = nullptr;
   eng::Transform* mt_flux = nullptr;
   eng::Vec3 m_onCut{0, 0.1f, -0.01f};  // its place in the cut's own space

@@ -44,9 +44,7 @@ C_Zub* FreeTooth(const char* who) {
   return zub;
 }
 
-eng::Transform& ProblemTrans(C_Problem& problem) {
-  return problem.mt_trans ? *problem.mt_trans : problem.transform();
-}
+eng::Transform& ProblemTrans(C_Problem& problem) { return problem.mt_trans ? *problem.mt_trans : problem.transform(); }
 
 eng::Transform& ToothTrans(C_Zub& zub) { return zub.mt_trans ? *zub.mt_trans : zub.transform(); }
 

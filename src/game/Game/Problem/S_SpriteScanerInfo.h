@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/render/Sprite.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
 class SpriteRenderer;

@@ -52,7 +52,7 @@ eng::Vec3 S_ToothbrushProblemPosition::f_Scale(int _idZub) const { return At(m_s
 float S_ToothbrushProblemPosition::f_Rotate(int _idZub) const { return At(m_rotate, _idZub, 0.0f); }
 
 std::vector<S_ToothbrushProblemPosition> S_ToothbrushProblemPosition::f_FromJson(const nlohmann::json& _forms,
-                                                                                  const std::string& _owner) {
+                                                                                 const std::string& _owner) {
   std::vector<S_ToothbrushProblemPosition> out;
   if (!_forms.is_array()) {
     if (!_forms.is_null()) eng::Log::Error("scene: " + _owner + " \"positions\" is not a list of jaw forms");

@@ -5,10 +5,9 @@
 //
 // Data: {"pos":[[x,y,z],...], "scale":[[x,y,z],...], "rotate":[deg,...]}
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 

@@ -8,13 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/input/Input.h"
-#include "game/Other/ScreenEdge.h"
 #include "engine/render/SpriteMask.h"
 #include "game/Game/C_Particle.h"
 #include "game/Game/Problem/C_ProblemController.h"
 #include "game/Game/Progress/C_ProgressIcon.h"
 #include "game/Mananger/C_Sound.h"
 #include "game/Other/C_Curve.h"
+#include "game/Other/ScreenEdge.h"
 
 namespace {
 constexpr float kOutBeyondEdge = 0.13f;
@@ -57,14 +57,17 @@ void C_ProgressBar::f_Activ(bool _acitv) {
 eng::Routine C_ProgressBar::IEActiv(bool _activ) {
   SetRadioValue(1.0f);
   eng::Curve x = C_Curve::f_GetCurve(Trans().localPosition().x, _activ ? m_xPos - kInShift : m_xPos);
-  co_await eng::TweenCurve(kSpeed, x, [this](float v) {
-    eng::Vec3 p = Trans().localPosition();
-    Trans().setLocalPosition({v, p.y, p.z});
-  }, [this, _activ] {
-    if (!_activ) return;
-    StartRoutine("IEWorkProgressActiv", IEWorkProgressActiv());
-    if (c_icons) c_icons->f_Activ();
-  });
+  co_await eng::TweenCurve(
+      kSpeed, x,
+      [this](float v) {
+        eng::Vec3 p = Trans().localPosition();
+        Trans().setLocalPosition({v, p.y, p.z});
+      },
+      [this, _activ] {
+        if (!_activ) return;
+        StartRoutine("IEWorkProgressActiv", IEWorkProgressActiv());
+        if (c_icons) c_icons->f_Activ();
+      });
 }
 
 void C_ProgressBar::f_ChangeIcon() {
@@ -119,14 +122,16 @@ void C_ProgressBar::f_AddProgress(const C_Problem& _solved) {
 eng::Routine C_ProgressBar::IEAddProgress(Share _share) {
   ac_work = C_Curve::f_GetCurve(_share.from, _share.to);
   eng::Curve work = ac_work;  // a later share replaces ac_work; this one keeps its own curve
-  co_await eng::TweenCurve(kSpeed, work, [this](float v) { SetRadioValue(v); }, [this, _share] {
-    if (!_share.completes) return;
-    if (C_Particle::_get && c_icons) {
-      eng::Vec3 at = c_icons->transform().position();
-      C_Particle::_get->f_SetClik(at.x, at.y);
-    }
-    C_Sound::Voice(eng::Random::Range(7, 11));
-  });
+  co_await eng::TweenCurve(
+      kSpeed, work, [this](float v) { SetRadioValue(v); },
+      [this, _share] {
+        if (!_share.completes) return;
+        if (C_Particle::_get && c_icons) {
+          eng::Vec3 at = c_icons->transform().position();
+          C_Particle::_get->f_SetClik(at.x, at.y);
+        }
+        C_Sound::Voice(eng::Random::Range(7, 11));
+      });
 }
 
 void C_ProgressBar::f_SetNewCurve(const C_Problem& _worked, float _value) {
@@ -177,8 +182,9 @@ void C_ProgressBar::Update() {
 }
 
 eng::Routine C_ProgressBar::IEWait(int _countWait) {
-  co_await eng::TweenCurve(kPulseSpeed, C_Curve::f_GetCurve(Trans().localScale().x, 1.2f, 1.0f, 0.5f),
-                           [this](float v) { SetScale(v); }, [this, _countWait] {
-                             if (_countWait + 1 < kPulses) StartRoutine("IEWait", IEWait(_countWait + 1));
-                           });
+  co_await eng::TweenCurve(
+      kPulseSpeed, C_Curve::f_GetCurve(Trans().localScale().x, 1.2f, 1.0f, 0.5f), [this](float v) { SetScale(v); },
+      [this, _countWait] {
+        if (_countWait + 1 < kPulses) StartRoutine("IEWait", IEWait(_countWait + 1));
+      });
 }

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "game/Game/Progress/ProgressShares.h"
 #include "game/Other/Singleton.h"
 

@@ -10,7 +10,7 @@
 namespace {
 constexpr float kSpeed = 3.0f;
 constexpr int kPopEffect = 10;
-}
+}  // namespace
 
 void C_ProgressIcon::f_Init() {
   StopRoutine("IEActiv");
@@ -33,8 +33,9 @@ eng::Routine C_ProgressIcon::IEActiv() {
 void C_ProgressIcon::f_SetWorkInstrument() { StartRoutine("IESetWorkInstrument", IESetWorkInstrument(true)); }
 
 eng::Routine C_ProgressIcon::IESetWorkInstrument(bool _again) {
-  co_await eng::TweenCurve(kSpeed, C_Curve::f_GetCurve(1.0f, 1.2f, 1.0f, 0.5f), [this](float v) { SetScale(v); },
-                           [this, _again] {
-                             if (_again) StartRoutine("IESetWorkInstrument", IESetWorkInstrument(false));
-                           });
+  co_await eng::TweenCurve(
+      kSpeed, C_Curve::f_GetCurve(1.0f, 1.2f, 1.0f, 0.5f), [this](float v) { SetScale(v); },
+      [this, _again] {
+        if (_again) StartRoutine("IESetWorkInstrument", IESetWorkInstrument(false));
+      });
 }

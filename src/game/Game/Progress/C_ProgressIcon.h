@@ -2,8 +2,8 @@
 // The icon of the tool whose turn it is, on the progress bar.
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 
 namespace eng {
 class SpriteRenderer;

@@ -27,7 +27,10 @@ void C_HelpZub::f_Help(bool _help) {
 }
 
 eng::Routine C_HelpZub::IEHelp() {
-  co_await eng::TweenCurve(1.0f, C_Curve::f_GetCurve(0.0f, 1.0f, 0.0f, 0.5f), [this](float a) {
-    if (ms_sr) ms_sr->color.a = a;
-  }, [this] { StartRoutine("IEHelp", IEHelp()); });
+  co_await eng::TweenCurve(
+      1.0f, C_Curve::f_GetCurve(0.0f, 1.0f, 0.0f, 0.5f),
+      [this](float a) {
+        if (ms_sr) ms_sr->color.a = a;
+      },
+      [this] { StartRoutine("IEHelp", IEHelp()); });
 }

@@ -1,16 +1,16 @@
 #pragma once
 // The green blinking outline around the tooth whose problem is the current one.
 
-#include "engine/render/Sprite.h"
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
 class Animator;
 class SpriteRenderer;
-}
+}  // namespace eng
 
 class C_HelpZub : public eng::Component {
  public:

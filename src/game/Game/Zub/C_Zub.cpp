@@ -8,8 +8,8 @@ void C_Zub::SetColor(float r, float g, float b) {
   if (ms_sr) ms_sr->color = {r, g, b, 1.0f};
 }
 
-void C_Zub::f_Uzed(eng::Vec3 _pos, float _rotate, eng::SpritePtr _zub, eng::SpritePtr _help,
-                   const S_FlipZub& _flip, int _idZub, int _idZubForma) {
+void C_Zub::f_Uzed(eng::Vec3 _pos, float _rotate, eng::SpritePtr _zub, eng::SpritePtr _help, const S_FlipZub& _flip,
+                   int _idZub, int _idZubForma) {
   eng::Transform& t = Trans();
   if (mt_parentStart) t.SetParent(mt_parentStart, false);
   t.setLocalPosition(_pos);
@@ -35,13 +35,17 @@ void C_Zub::f_Help(bool _help) {
 }
 
 void C_Zub::f_SetForceps(bool _problem) {
-  if (_problem) SetColor(0.7f, 0.7f, 0.7f);
-  else SetColor(1, 1, 1);
+  if (_problem)
+    SetColor(0.7f, 0.7f, 0.7f);
+  else
+    SetColor(1, 1, 1);
 }
 
 void C_Zub::f_SetPolishing(bool _problem) {
-  if (_problem) SetColor(1.0f, 0.8f, 0.4f);
-  else SetColor(1, 1, 1);
+  if (_problem)
+    SetColor(1.0f, 0.8f, 0.4f);
+  else
+    SetColor(1, 1, 1);
 }
 
 void C_Zub::f_SetNewZub() {

@@ -2,12 +2,12 @@
 // One tooth object: placed by each patient's layout, highlighted by its hint,
 // tinted for a tooth to pull or polish, and put back after a new tooth.
 
-#include "engine/render/Sprite.h"
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "game/Game/Zub/S_FlipZub.h"
 #include "game/Game/Zub/S_ZubInfoUsed.h"
 
@@ -18,8 +18,8 @@ class C_HelpZub;
 
 class C_Zub : public eng::Component {
  public:
-  void f_Uzed(eng::Vec3 _pos, float _rotate, eng::SpritePtr _zub, eng::SpritePtr _help,
-              const S_FlipZub& _flip, int _idZub, int _idZubForma);
+  void f_Uzed(eng::Vec3 _pos, float _rotate, eng::SpritePtr _zub, eng::SpritePtr _help, const S_FlipZub& _flip,
+              int _idZub, int _idZubForma);
   void f_Help(bool _help);
   void f_SetForceps(bool _problem);
   void f_SetPolishing(bool _problem);

@@ -1,12 +1,12 @@
 #pragma once
 // One patient's teeth layout (scene data): every array is as long as the tooth objects.
 
-#include "engine/render/Sprite.h"
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "game/Game/Zub/S_FlipZub.h"
 
 namespace eng {

@@ -9,21 +9,22 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/Game/Problem/C_ProblemController.h"
 #include "game/Game/C_MemberRegistry.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Problem/C_Problem.h"
+#include "game/Game/Problem/C_ProblemController.h"
 #include "game/Game/Problem/S_ToothbrushProblemPosition.h"
 #include "game/Game/ScenarioBuild.h"
 #include "game/Game/TreatmentFixture.h"
 
 namespace {
 
-const char* kTools[] = {"C_Toothbrush", "C_Sander", "C_Drel", "C_Zond", "C_Tube", "C_PolishingTool",
-                        "C_Smell", "C_Lazer", "C_WhiteningMachine", "C_Candy", "C_AirTool", "C_Gel"};
-const char* kProblems[] = {"C_ToothbrushProblem", "C_SanderProblem", "C_WhiteningMachineProblem",
-                           "C_TubeProblem", "C_PolishingToolProblem", "C_ZondProblem",
-                           "C_SmellProblem", "C_CandyProblem", "C_AirToolProblem"};
+const char* kTools[] = {
+    "C_Toothbrush", "C_Sander",           "C_Drel",  "C_Zond",    "C_Tube", "C_PolishingTool", "C_Smell",
+    "C_Lazer",      "C_WhiteningMachine", "C_Candy", "C_AirTool", "C_Gel"};
+const char* kProblems[] = {"C_ToothbrushProblem", "C_SanderProblem",        "C_WhiteningMachineProblem",
+                           "C_TubeProblem",       "C_PolishingToolProblem", "C_ZondProblem",
+                           "C_SmellProblem",      "C_CandyProblem",         "C_AirToolProblem"};
 
 class RubbingMembersTest : public test::TreatmentFixture {};
 

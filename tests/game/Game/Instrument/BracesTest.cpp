@@ -19,7 +19,7 @@ class BracesTest : public test::TreatmentFixture {
     TreatmentFixture::SetUp();
     // Five tools before the brackets, so that the bracket step serves problem id 5.
     std::vector<std::vector<Json>> steps{{"C_Scalpel", "C_Scalpel", "C_Scalpel", "C_Scalpel", "C_Scalpel"},
-                                          {"C_Breket", "C_Breket", "C_Breket"}};
+                                         {"C_Breket", "C_Breket", "C_Breket"}};
     std::vector<std::vector<Json>> ids(5);
     ids.push_back({"C_BreketProblem", "C_BreketProblem", "C_BreketProblem"});
     Build(steps, ids);

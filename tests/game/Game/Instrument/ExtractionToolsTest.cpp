@@ -26,8 +26,12 @@ class ExtractionTest : public test::TreatmentFixture {
   // Numb, pull, (three tools in between), new tooth: the new tooth serves problem id 5.
   void BuildChain() {
     Build({{"C_Syringe"}, {"C_Forceps"}, {"C_Pincet"}, {"C_Pincet"}, {"C_Pincet"}, {"C_NewZub"}},
-          {{"C_SyringeProblem"}, {"C_ForcepcProblem"}, {"C_PinceteProblem"}, {"C_PinceteProblem"},
-           {"C_PinceteProblem"}, {"C_NewZubProblem"}});
+          {{"C_SyringeProblem"},
+           {"C_ForcepcProblem"},
+           {"C_PinceteProblem"},
+           {"C_PinceteProblem"},
+           {"C_PinceteProblem"},
+           {"C_NewZubProblem"}});
     Start();
   }
   void Inject(float seconds) {

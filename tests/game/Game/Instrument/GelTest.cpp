@@ -40,8 +40,10 @@ TEST_F(GelTest, OneHitIsOneWorkCallAndInputStaysLockedUntilTheSpoonIsBack) {
   float locked = 0.0f;
   while (!touch->m_clik && locked < 3.0f) {
     // A finger on the other tool meanwhile does nothing.
-    if (locked < 0.1f) Pick(*brush);
-    else Step(kDt);
+    if (locked < 0.1f)
+      Pick(*brush);
+    else
+      Step(kDt);
     locked += kDt;
   }
   Up();

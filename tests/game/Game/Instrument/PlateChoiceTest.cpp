@@ -22,8 +22,8 @@ namespace {
 
 struct Plate {
   std::string name;
-  std::vector<nlohmann::json> tools;              // one step, in turn order
-  std::vector<std::vector<nlohmann::json>> ids;   // problems by problem id
+  std::vector<nlohmann::json> tools;             // one step, in turn order
+  std::vector<std::vector<nlohmann::json>> ids;  // problems by problem id
 };
 
 void PrintTo(const Plate& p, std::ostream* os) { *os << p.name; }

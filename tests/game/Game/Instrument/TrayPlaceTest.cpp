@@ -38,9 +38,9 @@ TEST_P(TrayPlaceTest, PlacesStayWithinTheSpreadAndTheDropArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spreads, TrayPlaceTest,
-                         ::testing::Values(SpreadCase{0.05f, 0.05f, 0.05f},    // inside the area
-                                           SpreadCase{0.08f, 0.08f, 0.06f},    // wider than the area in y
-                                           SpreadCase{0.2f, 0.1f, 0.06f}));    // a pulled tooth's throw
+                         ::testing::Values(SpreadCase{0.05f, 0.05f, 0.05f},  // inside the area
+                                           SpreadCase{0.08f, 0.08f, 0.06f},  // wider than the area in y
+                                           SpreadCase{0.2f, 0.1f, 0.06f}));  // a pulled tooth's throw
 
 using TrayDropSpotTest = test::EngineFixture;
 

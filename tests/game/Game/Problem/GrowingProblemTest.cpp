@@ -128,7 +128,8 @@ TEST_F(GrowingProblemTest, TubeAndPolishingEachFillTheBarWithTheSparkAndPraise) 
 }
 
 TEST_F(GrowingProblemTest, SpotCompletesAtExactlyFullSizeButPolishingOnlyAboveOne) {
-  Rub(*tube, hole->transform().position(), [] { return false; }, 0.1f);
+  Rub(
+      *tube, hole->transform().position(), [] { return false; }, 0.1f);
   hole->mt_spot->setLocalScale({1, 1, 1});
   Step(0.0f);  // s = 1 + 0
   EXPECT_TRUE(hole->m_done);
@@ -136,7 +137,8 @@ TEST_F(GrowingProblemTest, SpotCompletesAtExactlyFullSizeButPolishingOnlyAboveOn
   Run(0.5f);
   ASSERT_TRUE(tube->m_done);
   JumpToTurn(7);
-  Rub(*polish, rough->transform().position(), [] { return false; }, 0.1f);
+  Rub(
+      *polish, rough->transform().position(), [] { return false; }, 0.1f);
   rough->m_step = 1.0f;
   Step(0.0f);  // m_step = 1 + 0 is not above 1
   EXPECT_FALSE(rough->m_done);

@@ -20,10 +20,9 @@ class ZondProblemTest : public test::TreatmentFixture {
  protected:
   void SetUp() override {
     TreatmentFixture::SetUp();
-    Start({{"C_Zond"}, {"C_Drel"}, {"C_Gel"}},
-          {{{{"class", "C_ZondProblem"}, {"stage", 0}}},
-           {{{"class", "C_ZondProblem"}, {"stage", 1}}},
-           {{{"class", "C_ZondProblem"}, {"stage", 2}}}});
+    Start({{"C_Zond"}, {"C_Drel"}, {"C_Gel"}}, {{{{"class", "C_ZondProblem"}, {"stage", 0}}},
+                                                {{{"class", "C_ZondProblem"}, {"stage", 1}}},
+                                                {{{"class", "C_ZondProblem"}, {"stage", 2}}}});
     probe = ToolAt<C_Zond>(0);
     drill = ToolAt<C_Drel>(1);
     gel = ToolAt<C_Gel>(2);

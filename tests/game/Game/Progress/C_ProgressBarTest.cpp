@@ -126,10 +126,12 @@ TEST_F(ProgressTest, ATurnChangeInsideAStepLetsTheRunningShareEndWithItsPraise) 
   EXPECT_EQ(bar->c_icons->ms_icon->sprite, icons[1]);
   EXPECT_TRUE(Praise().empty());
   float peak = 0.0f;
-  ASSERT_TRUE(RunUntil([&] {
-    peak = std::max(peak, Fill());
-    return !bar->IsRoutineRunning("IEAddProgress");
-  }, 1));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        peak = std::max(peak, Fill());
+        return !bar->IsRoutineRunning("IEAddProgress");
+      },
+      1));
   EXPECT_EQ(Praise().size(), 1u);
   EXPECT_TRUE(particle->mg_clik[0]->activeSelf()) << "the full bar's spark";
   EXPECT_FLOAT_EQ(peak, 1.0f) << "the bar fills before it drains";
@@ -184,10 +186,12 @@ TEST_F(ProgressTest, IdleReminderPulsesThreeTimesAndAPressRestartsTheIdleTime) {
   float idle = Elapsed([&] { return bar->IsRoutineRunning("IEWait"); }, 8);
   EXPECT_NEAR(idle, 5.0f, 3.0f / 60.0f);
   float maxScale = 0;
-  float pulses = Elapsed([&] {
-    maxScale = std::max(maxScale, bar->transform().localScale().x);
-    return !bar->IsRoutineRunning("IEWait");
-  }, 3);
+  float pulses = Elapsed(
+      [&] {
+        maxScale = std::max(maxScale, bar->transform().localScale().x);
+        return !bar->IsRoutineRunning("IEWait");
+      },
+      3);
   EXPECT_NEAR(pulses, 1.5f, 3.5f / 60.0f);
   EXPECT_GT(maxScale, 1.15f);
   EXPECT_FLOAT_EQ(bar->transform().localScale().x, 1.0f);
@@ -209,10 +213,12 @@ TEST_F(ProgressTest, WrongToolPulsesTheIconTwiceAndASecondPressRunsAlongside) {
   ASSERT_TRUE(RunUntil([&] { return BarSettled() && !bar->c_icons->IsRoutineRunning("IEActiv"); }, 3));
   float maxScale = 0;
   bar->f_ReactChoiseInstrument();
-  float t = Elapsed([&] {
-    maxScale = std::max(maxScale, bar->c_icons->transform().localScale().x);
-    return !bar->c_icons->IsRoutineRunning("IESetWorkInstrument");
-  }, 2);
+  float t = Elapsed(
+      [&] {
+        maxScale = std::max(maxScale, bar->c_icons->transform().localScale().x);
+        return !bar->c_icons->IsRoutineRunning("IESetWorkInstrument");
+      },
+      2);
   EXPECT_NEAR(t, 2.0f / 3.0f, 3.5f / 60.0f);
   EXPECT_GT(maxScale, 1.15f);
   EXPECT_FLOAT_EQ(bar->c_icons->transform().localScale().x, 1.0f);
