@@ -9,9 +9,10 @@
 
 namespace {
 
+// Counts into the test's own storage: a destroyed object's components are gone after the frame.
 struct CountUpdates : eng::Component {
-  int updates = 0;
-  void Update() override { ++updates; }
+  int* updates = nullptr;
+  void Update() override { ++*updates; }
 };
 
 // Destroys its target in its first Update, then records which names Find still sees.
@@ -43,21 +44,21 @@ TEST_P(WorldDestroyTest, HidesTheObjectAndItsChildrenFromUpdateAndFindInTheSameF
   auto* destroyer = Make("destroyer")->AddComponent<DestroyOnUpdate>();
   destroyer->target = GetParam().target;
   destroyer->names = names;
-  std::vector<CountUpdates*> counters;
+  std::vector<int> updates(names.size(), 0);
   eng::GameObject* parent = nullptr;
-  for (const std::string& n : names) {
-    parent = Make(n.c_str(), parent);
-    counters.push_back(parent->AddComponent<CountUpdates>());
+  for (size_t i = 0; i < names.size(); ++i) {
+    parent = Make(names[i].c_str(), parent);
+    parent->AddComponent<CountUpdates>()->updates = &updates[i];
   }
   Step();
   EXPECT_EQ(destroyer->found, GetParam().staying);
   for (size_t i = 0; i < names.size(); ++i) {
     bool stays = std::find(GetParam().staying.begin(), GetParam().staying.end(), names[i]) != GetParam().staying.end();
     if (stays) {
-      EXPECT_EQ(counters[i]->updates, 1) << names[i];
+      EXPECT_EQ(updates[i], 1) << names[i];
       EXPECT_NE(eng::GameObject::Find(names[i]), nullptr) << names[i];
     } else {
-      EXPECT_EQ(counters[i]->updates, 0) << names[i];
+      EXPECT_EQ(updates[i], 0) << names[i];
       EXPECT_EQ(eng::GameObject::Find(names[i]), nullptr) << names[i];
     }
   }
