@@ -6,6 +6,8 @@ function(tz_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
     -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
   if(TZ_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 at -O3 reports std::string's own inlined copies as overlapping (a known
+    # false positive); it stays a warning so that release builds still build.
+    target_compile_options(${target} PRIVATE -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-error=restrict>)
   endif()
 endfunction()

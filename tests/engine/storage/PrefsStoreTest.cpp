@@ -293,6 +293,13 @@ TEST(DataFolder, FlagThenXdgThenHome) {
 // A child saves ten integers and a text, all holding one counter, in a loop;
 // it is killed at random moments. Every time, the file must open cleanly and
 // hold the values of one complete save, never older than the last seen.
+// A numbered key; "k" + std::to_string(i) sets off a false -Wrestrict in GCC 12 at -O3.
+std::string Numbered(const char* prefix, int i) {
+  std::string out(prefix);
+  out += std::to_string(i);
+  return out;
+}
+
 // After its first save it writes a byte to `ready`, so that the kill always
 // lands once saving is under way, however loaded the machine is.
 [[noreturn]] void SaveForever(const fs::path& file, int ready) {
@@ -301,8 +308,8 @@ TEST(DataFolder, FlagThenXdgThenHome) {
   int n = store.GetInt("n");
   for (bool first = true;; first = false) {
     ++n;
-    for (int k = 0; k < 10; ++k) store.SetInt("k" + std::to_string(k), n);
-    store.SetString("s", "v" + std::to_string(n));
+    for (int k = 0; k < 10; ++k) store.SetInt(Numbered("k", k), n);
+    store.SetString("s", Numbered("v", n));
     store.SetInt("n", n);
     store.Save();
     if (first) {
@@ -336,8 +343,8 @@ TEST_F(PrefsTest, KilledWhileSavingTheFileAlwaysHoldsOneCompleteSave) {
     ASSERT_EQ(FilesAside(), 0) << "round " << round;
     int n = store.GetInt("n");
     ASSERT_GE(n, last) << "round " << round;
-    for (int k = 0; k < 10; ++k) ASSERT_EQ(store.GetInt("k" + std::to_string(k)), n) << "round " << round;
-    ASSERT_EQ(store.GetString("s", n == 0 ? "" : "?"), n == 0 ? "" : "v" + std::to_string(n)) << "round " << round;
+    for (int k = 0; k < 10; ++k) ASSERT_EQ(store.GetInt(Numbered("k", k)), n) << "round " << round;
+    ASSERT_EQ(store.GetString("s", n == 0 ? "" : "?"), n == 0 ? "" : Numbered("v", n)) << "round " << round;
     if (n > last) ++advanced;
     last = n;
   }
