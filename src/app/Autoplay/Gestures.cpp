@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/Autoplay/GameView.h"
-#include "engine/core/Time.h"
 #include "game/Game/Instrument/C_Instrument.h"
 #include "game/Game/Problem/C_Problem.h"
 
@@ -48,7 +47,7 @@ Work RubFor(float seconds) {
   return [seconds](SyntheticFinger& finger, C_Instrument& tool, C_Problem& problem) -> eng::Routine {
     co_await finger.Glide(FingerFor(tool, finger.position(), AreaCentre(problem)), kReach);
     eng::Vec2 base = finger.position();
-    for (float t = 0; t < seconds && !problem.m_done && !TurnOver(&tool); t += eng::Time::deltaTime()) {
+    for (float t = 0; t < seconds && !problem.m_done && !TurnOver(&tool); t += co_await eng::FrameTime{}) {
       finger.Move(base + eng::Vec2{0.06f * std::sin(t * 14.0f), 0.02f * std::sin(t * 9.0f)});
       co_await eng::NextFrame{};
     }
@@ -58,7 +57,7 @@ const Work Rub = RubFor(kWorkLimit);
 
 eng::Routine Hold(SyntheticFinger& finger, C_Instrument& tool, C_Problem& problem) {
   co_await finger.Glide(FingerFor(tool, finger.position(), AreaCentre(problem)), kReach);
-  for (float t = 0; t < kWorkLimit && !problem.m_done && !TurnOver(&tool); t += eng::Time::deltaTime())
+  for (float t = 0; t < kWorkLimit && !problem.m_done && !TurnOver(&tool); t += co_await eng::FrameTime{})
     co_await eng::NextFrame{};
 }
 
@@ -74,7 +73,7 @@ Work HoldThenCarry(float seconds, Work first) {
   return [seconds, first = std::move(first)](SyntheticFinger& finger, C_Instrument& tool,
                                              C_Problem& problem) -> eng::Routine {
     co_await first(finger, tool, problem);
-    for (float t = 0; t < seconds && !TurnOver(&tool); t += eng::Time::deltaTime()) co_await eng::NextFrame{};
+    for (float t = 0; t < seconds && !TurnOver(&tool); t += co_await eng::FrameTime{}) co_await eng::NextFrame{};
     co_await finger.Glide(FingerFor(tool, finger.position(), TrayPoint()), 0.5f);
     co_await Wait(0.6f);
   };

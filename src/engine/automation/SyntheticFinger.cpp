@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
@@ -34,7 +33,7 @@ void SyntheticFinger::Up() {
 
 Routine SyntheticFinger::Glide(Vec2 to, float seconds) {
   Vec2 from = at_;
-  for (float t = 0; t < seconds; t += Time::deltaTime()) {
+  for (float t = 0; t < seconds; t += co_await FrameTime{}) {
     float k = std::clamp(t / seconds, 0.0f, 1.0f);
     Move(from + (to - from) * k);
     co_await NextFrame{};

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCover.h"
 #include "engine/render/SpriteRenderer.h"
@@ -51,7 +50,7 @@ void OfflineFader::SetAlpha(float a) {
 
 eng::Routine OfflineFader::IEFade(float to, OnFader done) {
   float from = alpha_;
-  for (float t = 0.0f; t < kFadeSeconds; t += eng::Time::deltaTime()) {
+  for (float t = 0.0f; t < kFadeSeconds; t += co_await eng::FrameTime{}) {
     SetAlpha(from + (to - from) * (t / kFadeSeconds));
     co_await eng::NextFrame{};
   }
