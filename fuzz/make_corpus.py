@@ -2,8 +2,11 @@
 """Writes the seed corpora (fuzz/corpus/<program>/) from a built resource tree:
 small copies of real files. Sound files are cut to what their headers need.
 Usage: fuzz/make_corpus.py [RESOURCE_DIR] (default build/resources)."""
+import gzip
+import io
 import shutil
 import struct
+import zlib
 import sys
 from pathlib import Path
 
@@ -22,6 +25,34 @@ COPIES = {
 }
 WAVS = ["Game/Sound/Music/1.wav", "Game/Sound/Loop/0.wav"]
 OGGS = ["Game/Sound/Effect/0.ogg", "Game/Sound/Voice/en/2.ogg"]
+GZIP_TEXT = "Demo/Figure.rig.json"
+
+
+def gzip_member(data, name=None):
+    """One member as gzip writes it, with a file name when given."""
+    out = io.BytesIO()
+    with gzip.GzipFile(filename=name or "", mode="wb", fileobj=out, mtime=0) as f:
+        f.write(data)
+    return out.getvalue()
+
+
+def gzip_flagged(data):
+    """A member with every optional header field: extra, name, comment and header CRC."""
+    head = b"\x1f\x8b\x08\x1e" + bytes(6)
+    head += struct.pack("<H", 4) + b"TZ\x00\x00" + b"name\x00" + b"comment\x00"
+    head += struct.pack("<H", zlib.crc32(head) & 0xffff)
+    body = zlib.compressobj(9, zlib.DEFLATED, -15)
+    return head + body.compress(data) + body.flush() + struct.pack("<II", zlib.crc32(data), len(data))
+
+
+def gzips(text):
+    return {
+        "text.gz": gzip_member(text),
+        "named.gz": gzip_member(text[:200], "Figure.rig.json"),
+        "empty.gz": gzip_member(b""),
+        "two_members.gz": gzip_member(b"first, ") + gzip_member(b"second"),
+        "flagged.gz": gzip_flagged(text[:100]),
+    }
 
 
 def wav_head(data, keep=64):
@@ -65,6 +96,8 @@ def main():
         write("WavLengthFuzz", f.replace("/", "_"), wav_head((RES / f).read_bytes()))
     for f in OGGS:
         write("OggLengthFuzz", f.replace("/", "_"), ogg_ends((RES / f).read_bytes()))
+    for name, data in gzips((RES / GZIP_TEXT).read_bytes()).items():
+        write("GzipFuzz", name, data)
 
 
 if __name__ == "__main__":
