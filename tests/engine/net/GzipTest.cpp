@@ -30,10 +30,14 @@ std::string Deflate(z_stream& stream, const std::string& in, int flush) {
   return out;
 }
 
-// zlib itself, in gzip mode: one whole member holding `text`.
-std::string Member(const std::string& text) {
+// zlib itself, in gzip mode: one whole member holding `text`, with the optional header fields
+// of `header` when given.
+std::string Member(const std::string& text, gz_header* header = nullptr) {
   z_stream stream{};
   EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  if (header) {
+    EXPECT_EQ(deflateSetHeader(&stream, header), Z_OK);
+  }
   std::string out = Deflate(stream, text, Z_FINISH);
   deflateEnd(&stream);
   return out;
@@ -61,6 +65,17 @@ std::string ZeroMember(size_t blocks) {
   PutLittleEndian(out, static_cast<uint32_t>(crc));
   PutLittleEndian(out, static_cast<uint32_t>(blocks * kMiB));
   return out;
+}
+
+std::string WithEveryHeaderField(const std::string& text) {
+  std::string extra("TZ\x02\0ok", 6), name = "answer.json", comment = "from the backend";
+  gz_header header{};
+  header.extra = reinterpret_cast<Bytef*>(extra.data());
+  header.extra_len = static_cast<uInt>(extra.size());
+  header.name = reinterpret_cast<Bytef*>(name.data());
+  header.comment = reinterpret_cast<Bytef*>(comment.data());
+  header.hcrc = 1;
+  return Member(text, &header);
 }
 
 std::string Noise(size_t size) {
@@ -100,6 +115,9 @@ std::vector<Case> Cases() {
       {"Plain", plain, kApiCap, hello, ""},
       {"EmptyText", Member(""), kApiCap, "", ""},
       {"EmptyTextUnderNoCap", Member(""), 0, "", ""},
+      {"EveryHeaderField", WithEveryHeaderField(hello), kApiCap, hello, ""},
+      {"FlippedNameUnderTheHeaderCrc", Flipped(WithEveryHeaderField(hello), 18), kApiCap, std::nullopt,
+       "header crc mismatch"},
       {"TwoMembers", Member("first, ") + Member("second"), kApiCap, "first, second", ""},
       {"AnEmptyMemberBetween", Member("a") + Member("") + Member("b"), kApiCap, "ab", ""},
       {"ManyChunks", Member(noise), noise.size(), noise, ""},
