@@ -35,10 +35,16 @@ class Inflater {
   bool ok_ = false;
 };
 
-// Grows `out` by `bytes` without ever reserving more than `cap`.
-void Append(std::string& out, const char* bytes, size_t size, size_t cap) {
-  if (out.size() + size > out.capacity()) out.reserve(std::min(cap, std::max(out.size() + size, 2 * out.capacity())));
-  out.append(bytes, size);
+// Grows `out` by `bytes` without ever reserving more than `cap`. The growth goes into a fresh
+// string, as growing a string in place may double its capacity past the cap.
+void Append(std::string& out, std::string_view bytes, size_t cap) {
+  if (out.size() + bytes.size() > out.capacity()) {
+    std::string grown;
+    grown.reserve(std::min(cap, std::max(out.size() + bytes.size(), 2 * out.capacity())));
+    grown.append(out);
+    out.swap(grown);
+  }
+  out.append(bytes);
 }
 
 }  // namespace
@@ -74,7 +80,7 @@ std::optional<std::string> Gzip::Gunzip(std::string_view data, size_t cap, std::
       error = "gzip text is larger than " + std::to_string(cap) + " bytes";
       return std::nullopt;
     }
-    Append(out, chunk.data(), produced, cap);
+    Append(out, std::string_view(chunk.data(), produced), cap);
     if (status == Z_STREAM_END) {
       const std::string_view rest = data.substr(fed - stream.avail_in);
       if (rest.empty()) return out;

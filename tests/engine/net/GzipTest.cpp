@@ -170,6 +170,14 @@ TEST_P(GzipCase, GivesTheWholeTextOrAReason) {
 INSTANTIATE_TEST_SUITE_P(Gzip, GzipCase, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
 
+TEST(Gzip, TheTextNeverReservesMoreThanTheCap) {
+  const std::string noise = Noise(300 * 1024 + 1);
+  std::string error;
+  const auto text = eng::Gzip::Gunzip(Member(noise), noise.size(), error);
+  ASSERT_TRUE(text) << error;
+  EXPECT_LE(text->capacity(), noise.size());
+}
+
 TEST(Gzip, ZeroMembersAreValidGzip) {
   std::string error;
   const auto text = eng::Gzip::Gunzip(ZeroMember(8), 8 * kMiB, error);
