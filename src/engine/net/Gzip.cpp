@@ -71,7 +71,8 @@ std::optional<std::string> Gzip::Gunzip(std::string_view data, size_t cap, std::
       fed += size;
     }
     // At most one byte past the cap: enough to know the cap is exceeded.
-    const size_t room = std::min(kChunk, cap - out.size() + 1);
+    const size_t left = cap - out.size();
+    const size_t room = left < kChunk ? left + 1 : kChunk;
     stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
     stream.avail_out = static_cast<uInt>(room);
     const int status = inflate(&stream, Z_NO_FLUSH);

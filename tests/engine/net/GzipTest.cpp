@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -114,6 +115,7 @@ std::vector<Case> Cases() {
   std::vector<Case> cases = {
       {"Plain", plain, kApiCap, hello, ""},
       {"EmptyText", Member(""), kApiCap, "", ""},
+      {"NoCapAtAll", plain, SIZE_MAX, hello, ""},
       {"EmptyTextUnderNoCap", Member(""), 0, "", ""},
       {"EveryHeaderField", WithEveryHeaderField(hello), kApiCap, hello, ""},
       {"FlippedNameUnderTheHeaderCrc", Flipped(WithEveryHeaderField(hello), 18), kApiCap, std::nullopt,
