@@ -123,7 +123,7 @@ class RecordReader {
   }
 
   // Reads the list `name` item by item, each from its defaults and with its
-  // index in the path; the list replaces `v` only when every item reads.
+  // index in the path.
   template <class T, class Read>
   void ReadList(const char* name, std::vector<T>& v, Read read) {
     At(name, [&](const nlohmann::json& list) {
@@ -134,7 +134,7 @@ class RecordReader {
         read(list[i], items[i]);
         Leave();
       }
-      if (status_.ok) v = std::move(items);
+      v = std::move(items);
     });
   }
 
