@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed corpora (fuzz/corpus/<program>/) from a built resource tree:
 small copies of real files. Sound files are cut to what their headers need.
+Programs that read text from outside the tree get the small texts of TEXTS.
 Usage: fuzz/make_corpus.py [RESOURCE_DIR] (default build/resources)."""
 import gzip
 import io
@@ -22,6 +23,18 @@ COPIES = {
     "AnimatorControllerFuzz": ["Demo/Figure.anim.json", "Game/Zub/Help.anim.json",
                                "Game/Tools/C_Sander/Tool.anim.json", "Game/Characters/Penguin/Game.anim.json"],
     "ParticlesFuzz": ["Demo/Burst.particles.json", "Demo/Sparks.particles.json"],
+}
+TEXTS = {
+    "RecordReaderFuzz": {
+        "zoo.json": '{"Count":3,"Opened":1700000000123,"Area":12.5,"Open":true,"Title":"North",'
+                    '"Entrance":{"Id":0,"Feeds":[1,2]},'
+                    '"Pens":[{"Id":1,"Depth":0.25,"Animals":["penguin","seal"],"Pens":[{"Id":2}]},{"Id":3}],'
+                    '"Unknown":{"x":[null,1e10]}}',
+        "edges.json": '{"Count":-2147483648,"Opened":-9223372036854775808,"Area":3.4028234e38,'
+                      '"Entrance":{"Feeds":[2147483647],"Depth":-1.17549435e-38}}',
+        "empty.json": "{}",
+        "wrong_type.json": '{"Pens":[{"Id":1.5}]}',
+    },
 }
 WAVS = ["Game/Sound/Music/1.wav", "Game/Sound/Loop/0.wav"]
 OGGS = ["Game/Sound/Effect/0.ogg", "Game/Sound/Voice/en/2.ogg"]
@@ -92,6 +105,9 @@ def main():
         for f in files:
             src, name = (f, f.name) if isinstance(f, Path) else (RES / f, f.replace("/", "_"))
             write(program, name, src.read_bytes())
+    for program, texts in TEXTS.items():
+        for name, text in texts.items():
+            write(program, name, text.encode())
     for f in WAVS:
         write("WavLengthFuzz", f.replace("/", "_"), wav_head((RES / f).read_bytes()))
     for f in OGGS:
