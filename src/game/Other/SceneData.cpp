@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonInt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
@@ -82,7 +83,7 @@ int Count(const Json& j, const char* key, int fallback, int max) {
   const Json* v = Field(j, key, IsWhole);
   if (!v) return fallback;
   double wanted = v->get<double>();
-  int held = static_cast<int>(std::clamp(wanted, 0.0, double(max)));
+  int held = eng::JsonInt(*v, 0, max);
   if (wanted != held) Refuse(key, *v, eng::Log::Cat("is outside 0..", max, "; ", held, " used"));
   return held;
 }
