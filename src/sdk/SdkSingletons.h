@@ -1,0 +1,13 @@
+#pragma once
+// The SDK's services live for the process. Each one registers here how to
+// forget it, so that the SDK test fixture can start every test from a fresh
+// process state; the product never calls ResetAll.
+
+#include <functional>
+
+class SdkSingletons {
+ public:
+  static void AddReset(std::function<void()> reset);
+  // Runs every reset, newest first, and forgets them.
+  static void ResetAll();
+};

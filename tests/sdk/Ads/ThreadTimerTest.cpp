@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "sdk/Ads/ThreadTimer.h"
+
+namespace {
+
+TEST(ThreadTimerUnixTime, SecondsAreTheMillisecondsTruncated) {
+  const std::vector<std::pair<int64_t, int32_t>> cases{
+      {0, 0}, {999, 0}, {1000, 1}, {1766550000999, 1766550000}, {2147483647999, 2147483647}};
+  int64_t now = 0;
+  ThreadTimer::SetUnixClock([&now] { return now; });
+  for (auto [ms, s] : cases) {
+    now = ms;
+    EXPECT_EQ(ThreadTimer::GetUnixTimeStampMiliSeconds(), ms);
+    EXPECT_EQ(ThreadTimer::GetUnixTimeStampSeconds(), s) << ms;
+  }
+  ThreadTimer::SetUnixClock({});
+}
+
+TEST(ThreadTimerUnixTime, WithoutASetClockItIsTheSystemsTime) {
+  ThreadTimer::SetUnixClock([] { return int64_t(5); });
+  ThreadTimer::SetUnixClock({});
+  using namespace std::chrono;
+  int64_t before = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  int64_t ms = ThreadTimer::GetUnixTimeStampMiliSeconds();
+  int32_t s = ThreadTimer::GetUnixTimeStampSeconds();
+  int64_t after = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  EXPECT_GE(ms, before);
+  EXPECT_LE(ms, after);
+  EXPECT_GE(s, int32_t(before / 1000));
+  EXPECT_LE(s, int32_t(after / 1000));
+}
+
+}  // namespace
