@@ -37,10 +37,8 @@ TEST_F(TEventsTest, TheCountToRemove) {
       EXPECT_TRUE(crashes.reports.empty()) << c.json;
       continue;
     }
-    ASSERT_EQ(crashes.reports.size(), 1u) << c.json;
-    const test::CrashReport& r = crashes.reports[0];
-    EXPECT_EQ(r.marker + " " + r.className + "." + r.methodName + " " + r.code, "error TEvents.Parse 401");
-    EXPECT_EQ(r.message.rfind(c.error, 0), 0u) << r.message;
+    SCOPED_TRACE(c.json);
+    ExpectOneError("TEvents.Parse 401", c.error);
   }
 }
 

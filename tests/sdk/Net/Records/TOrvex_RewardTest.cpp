@@ -46,10 +46,8 @@ TEST_F(TOrvex_RewardTest, AnAnswerThatDoesNotReadIsReportedAndChangesNothing) {
     crashes.reports.clear();
     TOrvex_Reward::Parse(json);
     EXPECT_EQ(Stored(), std::vector<int>({3, 1, kNow})) << json;
-    ASSERT_EQ(crashes.reports.size(), 1u) << json;
-    const test::CrashReport& r = crashes.reports[0];
-    EXPECT_EQ(r.marker + " " + r.className + " " + r.methodName + " " + r.code, "error TOrvex_Reward Parse 401");
-    EXPECT_EQ(r.message.rfind(error, 0), 0u) << r.message;
+    SCOPED_TRACE(json);
+    ExpectOneError("TOrvex_Reward.Parse 401", error);
   }
 }
 

@@ -51,10 +51,8 @@ TEST_F(TRateTest, AFailedRequestOrABadAnswerIsReportedAndChangesNothing) {
     TRate::Parse(json);
     EXPECT_EQ(TRate::_qID(), 4) << json;
     EXPECT_EQ(TRate::_rateAppTimeShowNext(), 5) << json;
-    ASSERT_EQ(crashes.reports.size(), 1u) << json;
-    EXPECT_EQ(crashes.reports[0].className + "." + crashes.reports[0].methodName + " " + crashes.reports[0].code,
-              "TRate.Parse 401");
-    EXPECT_EQ(crashes.reports[0].message.rfind(error, 0), 0u) << crashes.reports[0].message;
+    SCOPED_TRACE(json);
+    ExpectOneError("TRate.Parse 401", error);
   }
 }
 
