@@ -27,7 +27,7 @@ COPIES = {
 TEXTS = {
     "RecordReaderFuzz": {
         "zoo.json": '{"Count":3,"Opened":1700000000123,"Area":12.5,"Open":true,"Title":"North",'
-                    '"Entrance":{"Id":0,"Feeds":[1,2]},'
+                    '"Entrance":{"Id":0,"Feeds":[1,2]},"Exit":{"Id":9},'
                     '"Pens":[{"Id":1,"Depth":0.25,"Animals":["penguin","seal"],"Pens":[{"Id":2}]},{"Id":3}],'
                     '"Unknown":{"x":[null,1e10]}}',
         "edges.json": '{"Count":-2147483648,"Opened":-9223372036854775808,"Area":3.4028234e38,'
