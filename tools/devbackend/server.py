@@ -356,7 +356,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def _info(self):
         paths = (["/api" + p for p in API_PATHS] + ["/report", "/ev01/api/events", "/ev02/api/events",
                  "/stat/init/android/" + self.state.account])
-        return {"base": self.base, "account": self.state.account, "paths": paths, "faults": faults.FAULTS}
+        return {"base": self.base, "account": self.state.account, "paths": paths, "faults": faults.FAULTS,
+                "effects": faults.EFFECTS}
 
     def _send_json(self, status, value):
         return self._send(status, json.dumps(value).encode("utf-8"),
