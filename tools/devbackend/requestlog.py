@@ -6,11 +6,12 @@ import threading
 import time
 
 MAX_RECORDS = 10000  # the oldest go first; a long play session must not grow without end
-_TOKEN = re.compile(r"(^|&)(token=)[^&]*")
+_TOKEN = re.compile(r"(^|[?&])(token=)[^&\s\"]*")
 
 
-def mask_query(query):
-    return _TOKEN.sub(r"\1\2***", query)
+def mask_query(text):
+    """The text (a query, or a log line holding one) with the token's value as ***."""
+    return _TOKEN.sub(r"\1\2***", text)
 
 
 def headers_of(message):

@@ -16,8 +16,8 @@ BOUNDARY = "test-boundary-7d41"
 
 
 class Backend:
-    def __init__(self):
-        self.process = subprocess.Popen([sys.executable, RUN, "--port", "0", "--quiet"],
+    def __init__(self, quiet=True):
+        self.process = subprocess.Popen([sys.executable, RUN, "--port", "0"] + (["--quiet"] if quiet else []),
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.url = self.process.stdout.readline().decode().strip()
         if not self.url.startswith("http://127.0.0.1:"):
@@ -26,11 +26,14 @@ class Backend:
         self.port = int(self.url.rsplit(":", 1)[1])
 
     def stop(self):
+        """Ends the server; returns what it wrote to stderr."""
         if self.process.poll() is None:
             self.process.terminate()
         self.process.wait(timeout=30)
+        log = self.process.stderr.read().decode(errors="replace")
         self.process.stdout.close()
         self.process.stderr.close()
+        return log
 
     def connection(self, timeout=30):
         return http.client.HTTPConnection("127.0.0.1", self.port, timeout=timeout)

@@ -358,7 +358,16 @@ class Faults(BackendCase):
         self.assertEqual(self.backend.control("GET", "/_dev/faults")[1], [])
 
 
-class Stopping(unittest.TestCase):
+class Process(unittest.TestCase):
+    def test_its_log_lines_mask_the_token(self):
+        backend = Backend(quiet=False)
+        backend.request("POST", "/api/install" + AUTH, fields=[("Bundle", "b")])
+        backend.request("POST", "/report?token=dev-token-5f2c9a71&id=" + ACCOUNT, fields=[("Bundle", "b")])
+        log = backend.stop()
+        self.assertIn("/api/install?id=dev-account&token=*** ", log)
+        self.assertIn("/report?token=***&id=", log)
+        self.assertNotIn("dev-token-5f2c9a71", log)
+
     def test_sigterm_ends_it_while_a_connection_stalls(self):
         backend = Backend()
         backend.set_fault("/api/init", "stall", after_bytes=1)
