@@ -38,6 +38,7 @@ HTML = r"""<!doctype html>
  .empty { color:var(--soft); font-style:italic; padding:12px 0; }
  ul.faults { padding-left:18px; margin:6px 0; } ul.faults li { margin:2px 0; }
  .error { color:var(--bad); font-size:12px; min-height:1em; }
+ .note { color:#935116; background:#fef5e7; border-radius:3px; padding:1px 5px; margin-top:3px; font-family:system-ui, sans-serif; }
  details summary { cursor:pointer; color:var(--soft); font-size:12px; }
 </style></head>
 <body>
@@ -111,7 +112,7 @@ function rowHtml(r) {
     <td><span class="status ${cls}">${esc(status)}</span>
       ${r.fault ? `<div><span class="fault">${esc(r.fault)}</span></div>` : ""}
       ${r.error ? `<div class="error">${esc(r.error)}</div>` : ""}</td>
-    <td class="fields">${fieldsHtml(r.fields)}</td></tr>`;
+    <td class="fields">${fieldsHtml(r.fields)}${(r.notes || []).map(n => `<div class="note">\u26a0 ${esc(n)}</div>`).join("")}</td></tr>`;
 }
 
 async function refresh() {

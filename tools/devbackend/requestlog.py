@@ -30,7 +30,7 @@ class RequestLog:
     def add(self, method, path, query, headers, fields):
         record = {"method": method, "path": path, "query": mask_query(query), "headers": headers,
                   "fields": fields, "seq": 0, "time": round(time.time() * 1000), "status": None,
-                  "fault": None, "error": None}
+                  "fault": None, "error": None, "notes": []}
         with self._lock:
             record["seq"] = self._next
             self._next += 1

@@ -12,6 +12,7 @@ import traceback
 from urllib.parse import parse_qs, urlsplit
 
 import answers
+import checks
 import content
 import faults
 import forms
@@ -116,6 +117,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         try:
             body = self._read_body()
             record["fields"] = forms.parse_form(self.headers.get("Content-Type", ""), body)
+            record["notes"] = checks.notes(path, record["fields"])
             answer = self._route(method, path, query, record["fields"])
         except (forms.FormError, ValueError) as problem:
             record["error"] = str(problem)

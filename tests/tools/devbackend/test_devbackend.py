@@ -12,7 +12,8 @@ import zlib
 import records
 from backend import ACCOUNT, AUTH, Backend
 
-import forms  # tools/devbackend, put on the path by backend
+import checks  # tools/devbackend, put on the path by backend
+import forms
 
 MEDIATION = [("Bundle", "com.toothyzoo"), ("GAID", "g-1"), ("GaidType", "1"), ("OSint", "android"),
              ("AdTypeId", "-99"), ("ResetQueue", "1")]
@@ -144,6 +145,8 @@ class Record(BackendCase):
         self.assertEqual(record["headers"]["X-Test"], "yes")
         self.assertEqual(record["headers"]["Accept-Encoding"], "")
         self.assertNotIn("dev-token-5f2c9a71", json.dumps(self.backend.requests()))
+        self.assertEqual(record["notes"], ["Bundle sent 2 times", "not a field of this request: Lang, Details, Empty",
+                                           "missing GaidType", "Empty is empty (an empty text is left out)"])
 
     def test_oldest_first_control_paths_unrecorded_and_delete_clears(self):
         self.post("/ev01/api/events", [("D", "[]")])
@@ -177,6 +180,38 @@ class FormParser(unittest.TestCase):
             with self.subTest(body=body[:30]):
                 with self.assertRaises(forms.FormError):
                     forms.parse_form(content_type, body)
+
+
+class FieldChecks(unittest.TestCase):
+    SHOW = [("Bundle", "b"), ("GAID", "g"), ("GaidType", "1"), ("OSint", "android"), ("AdNetworkId", "2"),
+            ("AdPriceLevel", "2"), ("TambroAdId", "dev-1"), ("BundleVer", "7"), ("AdTypeId", "0"),
+            ("T", "12000000"), ("SDKVerC", "6.1.5.2"), ("RuleId", "101")]
+
+    def test_departures_from_the_expected_form_are_noted(self):
+        without_texts = [f for f in self.SHOW if f[0] not in ("TambroAdId", "OSint")]
+        swapped = self.SHOW[:4] + [self.SHOW[5], self.SHOW[4]] + self.SHOW[6:]
+        cases = [
+            ("/api/ETShow", self.SHOW, []),
+            ("/api/ETShow", without_texts, []),
+            ("/api/ETShow", swapped, ["order is"]),
+            ("/api/ETShow", self.SHOW + [("Extra", "x")], ["not a field of this request: Extra"]),
+            ("/api/ETShow", self.SHOW[:-1], ["missing RuleId"]),
+            ("/api/ETShow", self.SHOW[:-1] + [("RuleId", "1.5")], ["RuleId is not an integer"]),
+            ("/api/ETShow", self.SHOW[:-1] + [("RuleId", "1"), ("RuleId", "2")], ["RuleId sent 2 times"]),
+            ("/api/ETShow", [("Bundle", "")] + self.SHOW[1:], ["Bundle is empty"]),
+            ("/api/gs", [("Test", "0"), ("ResetQueue", "1")], ["missing GaidType", "missing H", "missing W",
+                                                               "missing ScreenOrientation", "missing AdTypeId"]),
+            ("/ev01/api/events", [("GaidType", "1"), ("Uid", "0"), ("D", '[{"U0":"a","U1":"b","U2":"c","U3":"1","T":5}]')], []),
+            ("/ev02/api/events", [("GaidType", "1"), ("Uid", "0"), ("D", '[{"U0":"a"}]')], ["D[0] is not an object"]),
+            ("/ev02/api/events", [("GaidType", "1"), ("Uid", "0"), ("D", '[{"U0":"a"b"}]')], ["D is not JSON"]),
+            ("/content/click/x", [("Anything", "")], []),
+        ]
+        for path, fields, expected in cases:
+            with self.subTest(path=path, fields=fields):
+                found = checks.notes(path, [list(f) for f in fields])
+                self.assertEqual(len(found), len(expected), found)
+                for note, start in zip(found, expected):
+                    self.assertIn(start, note)
 
 
 def raw_exchange(backend, path, fields=(("Bundle", "b"),), gzip=False, read_timeout=10):

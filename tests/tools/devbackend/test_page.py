@@ -49,6 +49,7 @@ class Page(unittest.TestCase):
         self.assertIn("/api/ETShow", log)
         self.assertIn("4711", log)
         self.assertIn("503", log)
+        self.assertIn("missing GaidType", log)  # the form's departures are shown beside it
         self.assertIn("token=***", log)
         self.assertNotIn("dev-token-5f2c9a71", dom)
         self.assertIn("<option>bomb</option>", dom)  # the knobs came from /_dev/info
