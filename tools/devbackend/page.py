@@ -34,6 +34,7 @@ HTML = r"""<!doctype html>
  .s2 { color:var(--ok); } .s3 { color:var(--warn); } .s4, .s5, .sx { color:var(--bad); }
  .fault { display:inline-block; background:#fdebd0; color:#935116; border-radius:3px; padding:0 5px; font-size:12px; }
  .fields { font-family:monospace; font-size:12px; }
+ .fields .field { display:inline-block; margin-right:14px; overflow-wrap:anywhere; }
  .fields span.k { color:#1f4e79; } .fields span.v { color:var(--ink); }
  .empty { color:var(--soft); font-style:italic; padding:12px 0; }
  ul.faults { padding-left:18px; margin:6px 0; } ul.faults li { margin:2px 0; }
@@ -97,7 +98,7 @@ function paramInputs() {
 
 function fieldsHtml(fields) {
   if (!fields || !fields.length) return '<span class="query">none</span>';
-  return fields.map(([k, v]) => `<div><span class="k">${esc(k)}</span> = <span class="v">${esc(v.length > 160 ? v.slice(0, 160) + "\u2026" : v)}</span></div>`).join("");
+  return fields.map(([k, v]) => `<div class="field"><span class="k">${esc(k)}</span> = <span class="v">${esc(v.length > 160 ? v.slice(0, 160) + "\u2026" : v)}</span></div>`).join("");
 }
 
 function rowHtml(r) {
