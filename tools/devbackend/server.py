@@ -111,9 +111,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def _serve(self, method):
         url = urlsplit(self.path)
         path, query = url.path, url.query
+        self._record = None  # one connection carries many requests; control answers have no record
         if path.startswith("/_dev/") or path in ("/", "/favicon.ico"):
             return self._control(method, path, query)
         record = self.state.log.add(method, path, query, requestlog.headers_of(self.headers), [])
+        self._record = record
         try:
             body = self._read_body()
             record["fields"] = forms.parse_form(self.headers.get("Content-Type", ""), body)
@@ -129,7 +131,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             answer = error(500, record["error"])
         fault = self.state.faults.take(path)
         record["fault"] = fault["fault"] if fault else None
-        record["status"] = self._answer(answer, fault)
+        self._note_status(self._answer(answer, fault))
+
+    def _note_status(self, status):
+        """Sets the record's status before the client can see the answer, so a log read after it shows it."""
+        if self._record is not None:
+            self._record["status"] = status
 
     # ---- routes
 
@@ -261,6 +268,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         return json.dumps(value, separators=(",", ":")).encode("utf-8")
 
     def _start(self, status, length, headers):
+        self._note_status(status)
         self.send_response(status)
         for name, value in headers:
             self.send_header(name, value)
@@ -325,6 +333,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def _drop(self, reset):
         """Ends the connection without an answer: a TCP reset, or an orderly close."""
         self.close_connection = True
+        self._note_status("reset" if reset else "closed")
         if reset:
             self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
         else:

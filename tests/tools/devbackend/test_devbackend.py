@@ -157,6 +157,19 @@ class Record(BackendCase):
         self.backend.control("DELETE", "/_dev/requests")
         self.assertEqual(self.backend.requests(), [])
 
+    def test_requests_sharing_a_connection_keep_their_own_status(self):
+        self.backend.set_fault("/api/ETClick", "status", status=503, times=1)
+        connection = self.backend.connection()
+        statuses = []
+        for path in ("/api/ETClick" + AUTH, "/api/ETClick" + AUTH, "/_dev/requests"):
+            connection.request("POST" if path.startswith("/api") else "GET", path, body=b"")
+            response = connection.getresponse()
+            response.read()
+            statuses.append(response.status)
+        connection.close()
+        self.assertEqual(statuses, [503, 200, 200])
+        self.assertEqual([r["status"] for r in self.backend.requests()], [503, 200])
+
     def test_a_malformed_form_is_refused_and_recorded_with_its_error(self):
         response, _ = self.backend.request("POST", "/api/install" + AUTH, body=b"--other\r\n",
                                            headers={"Content-Type": "multipart/form-data; boundary=b"})
