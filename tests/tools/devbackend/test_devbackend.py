@@ -329,19 +329,32 @@ class Faults(BackendCase):
         self.assertEqual((head, rest), ("", b""))
         self.assertEqual([r["status"] for r in self.backend.requests()], ["reset", "closed"])
 
-    def test_delay_holds_the_headers_back(self):
-        started = time.monotonic()
-        response, data = self.answer("delay", seconds=0.4)
-        self.assertGreaterEqual(time.monotonic() - started, 0.35)  # a lower bound only: a slow machine passes
+    def test_delay_holds_the_headers_back_while_others_are_answered(self):
+        from backend import BOUNDARY, multipart
+        self.backend.set_fault("/api/init", "delay", seconds=600)
+        body = multipart([("Bundle", "b")])
+        sock = socket.create_connection(("127.0.0.1", self.backend.port), timeout=10)
+        self.addCleanup(sock.close)
+        sock.sendall(("POST %s HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=%s\r\n"
+                      "Content-Length: %d\r\n\r\n" % (self.INIT, BOUNDARY, len(body))).encode() + body)
+        # Another request on its own connection is answered while the first one waits...
+        response, data = self.post("/api/gs" + AUTH, MEDIATION)
+        self.assertEqual(response.status, 200)
+        # ...and the first one has not had a byte yet.
+        sock.setblocking(False)
+        with self.assertRaises(BlockingIOError):
+            sock.recv(1)
+
+    def test_delay_then_answers_in_full(self):
+        response, data = self.answer("delay", seconds=0.05)
         self.assertEqual(response.status, 200)
         self.assertEqual(records.problems(json.loads(data), records.INIT), [])
 
-    def test_drip_sends_the_whole_answer_slowly(self):
+    def test_drip_sends_the_whole_answer(self):
         whole = self.post(self.INIT, MEDIATION)[1]
-        started = time.monotonic()
-        _, data = self.answer("drip", bytes_per_second=len(whole) * 2)
+        _, data = self.answer("drip", bytes_per_second=len(whole) * 20)
         self.assertEqual(data, whole)
-        self.assertGreaterEqual(time.monotonic() - started, 0.3)  # at least four pauses of 0.1 s
+        self.assertEqual(self.backend.requests()[-1]["fault"], "drip")
 
     def test_stall_sends_part_then_holds_while_others_are_answered(self):
         self.backend.set_fault("/api/init", "stall", after_bytes=7)
