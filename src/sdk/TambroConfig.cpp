@@ -1,5 +1,6 @@
 #include "sdk/TambroConfig.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -53,6 +54,14 @@ void RegisterSecrets(const json& doc) {
   }
 }
 
+// "line L, column C" of the 1-based byte `at` of `text`.
+std::string Place(const std::string& text, size_t at) {
+  size_t end = std::min(std::max<size_t>(at, 1), text.size() + 1) - 1, line = 1, lineStart = 0;
+  for (size_t i = 0; i < end; ++i)
+    if (text[i] == '\n') ++line, lineStart = i + 1;
+  return eng::Log::Cat("line ", line, ", column ", end - lineStart + 1);
+}
+
 struct Range {
   const char* member;
   int32_t value, lo, hi;
@@ -97,7 +106,7 @@ std::optional<TambroConfig> TambroConfig::Load(const std::filesystem::path& file
   try {
     doc = json::parse(*text);
   } catch (const json::parse_error& e) {
-    eng::Log::Error(eng::Log::Cat(Unused(file), ": invalid JSON at byte ", e.byte));
+    eng::Log::Error(Unused(file) + ": invalid JSON at " + Place(*text, e.byte));
     return std::nullopt;
   }
   RegisterSecrets(doc);
