@@ -226,7 +226,8 @@ void HttpClient::Finish(Transfer& t, int code) {
   if (t.capped || code == CURLE_FILESIZE_EXCEEDED)
     r.error = Log::Cat("the answer is larger than ", t.maxBytes, " bytes");
   else if (code != CURLE_OK)
-    r.error = t.error[0] ? std::string(t.error) : std::string(curl_easy_strerror(CURLcode(code)));
+    r.error = Log::Cat(code == CURLE_OPERATION_TIMEDOUT ? "timed out: " : "",
+                       t.error[0] ? t.error : curl_easy_strerror(CURLcode(code)));
   else if (status < 200 || status > 299)
     r.error = Log::Cat("HTTP status ", status);
   r.ok = r.error.empty();
