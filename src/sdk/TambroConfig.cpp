@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Secrets.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/RecordReader.h"
 
 namespace {
@@ -125,5 +126,11 @@ bool TambroConfig::hasBackend() const {
   return false;
 }
 
-void TambroConfig::Use(TambroConfig config) { Current() = std::move(config); }
+void TambroConfig::Use(TambroConfig config) {
+  Current() = std::move(config);
+  eng::HttpOptions options;
+  options.caFile = Current().net.caFile;
+  options.allowHttp = Current().net.allowHttp;
+  eng::HttpClient::Shared().Configure(options);
+}
 const TambroConfig& TambroConfig::_this() { return Current(); }

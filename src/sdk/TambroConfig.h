@@ -110,7 +110,8 @@ class TambroConfig {
   // Whether any of the six base addresses is set.
   bool hasBackend() const;
 
-  // The configuration of this process, kept for the SDK's start-up.
+  // The configuration of this process, kept for the SDK's start-up; its net
+  // section configures the shared HTTP client at once.
   static void Use(TambroConfig config);
   static const TambroConfig& _this();
 };

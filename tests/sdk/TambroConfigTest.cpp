@@ -12,6 +12,7 @@
 
 #include "engine/LogCapture.h"
 #include "engine/core/Secrets.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/RecordWriter.h"
 
 namespace {
@@ -180,6 +181,20 @@ TEST_F(TambroConfigTest, NoSecretOfABadFileReachesTheLog) {
     ASSERT_FALSE(everything.empty());
     EXPECT_EQ(everything.text().find(secret), std::string::npos) << everything.text();
   }
+}
+
+TEST_F(TambroConfigTest, TheConfigurationInUseSetsTheHttpClientsOptions) {
+  TambroConfig dev = *TambroConfig::Load(kDev);
+  dev.net.caFile = "/tmp/test-ca.pem";
+  TambroConfig::Use(dev);
+  EXPECT_EQ(TambroConfig::_this().facade.m_vivuriDevToken, kDevToken);
+  EXPECT_TRUE(eng::HttpClient::Shared().options().allowHttp);
+  EXPECT_EQ(eng::HttpClient::Shared().options().caFile, "/tmp/test-ca.pem");
+  // The defaults are the shipped safety: no plain http, the system's CA store.
+  TambroConfig::Use(TambroConfig{});
+  EXPECT_FALSE(eng::HttpClient::Shared().options().allowHttp);
+  EXPECT_EQ(eng::HttpClient::Shared().options().caFile, "");
+  EXPECT_FALSE(TambroConfig::_this().hasBackend());
 }
 
 TEST_F(TambroConfigTest, TheDefaultsAreOfflineAndForChildren) {
