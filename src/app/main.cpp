@@ -40,7 +40,8 @@ void UseMainCameraForInput() {
 // The SDK's configuration, read before anything of it can reach the log, and
 // the headless loop's clock that follows from it.
 void LoadConfiguration(app::Options& options) {
-  std::filesystem::path file = options.configFile.empty() ? TambroConfig::DefaultFile() : std::filesystem::path(options.configFile);
+  std::filesystem::path file =
+      options.configFile.empty() ? TambroConfig::DefaultFile() : std::filesystem::path(options.configFile);
   std::optional<TambroConfig> config = TambroConfig::Load(file);
   TambroConfig::Use(config.value_or(TambroConfig{}));
   bool backend = TambroConfig::_this().hasBackend();

@@ -1,5 +1,3 @@
-#include "sdk/TambroConfig.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 #include "engine/core/Secrets.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/RecordWriter.h"
+#include "sdk/TambroConfig.h"
 
 namespace {
 
@@ -92,8 +91,7 @@ TEST_F(TambroConfigTest, TheShippedFileTalksHttpsOnlyAndTheDevelopmentFileToTheL
 
   TambroConfig dev = *TambroConfig::Load(kDev);
   for (const auto& [name, address] : dev.backend.all())
-    EXPECT_EQ(*address, std::string(name) == "events" ? "http://127.0.0.1:8765/evXX" : "http://127.0.0.1:8765")
-        << name;
+    EXPECT_EQ(*address, std::string(name) == "events" ? "http://127.0.0.1:8765/evXX" : "http://127.0.0.1:8765") << name;
   EXPECT_TRUE(dev.net.allowHttp);
   EXPECT_EQ(dev.facade.m_vivuriDevAccountId, "dev-account");
   EXPECT_EQ(dev.facade.m_vivuriDevToken, kDevToken);
@@ -208,8 +206,8 @@ TEST_F(TambroConfigTest, TheDefaultsAreOfflineAndForChildren) {
 
 TEST_F(TambroConfigTest, AnyOneAddressIsABackend) {
   for (std::string BackendAddresses::*address :
-       {&BackendAddresses::mediation, &BackendAddresses::mirror, &BackendAddresses::adEvent,
-        &BackendAddresses::session, &BackendAddresses::crashReport, &BackendAddresses::events}) {
+       {&BackendAddresses::mediation, &BackendAddresses::mirror, &BackendAddresses::adEvent, &BackendAddresses::session,
+        &BackendAddresses::crashReport, &BackendAddresses::events}) {
     TambroConfig config;
     config.backend.*address = "https://one.example/evXX";
     EXPECT_TRUE(config.hasBackend());
