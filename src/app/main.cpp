@@ -2,13 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Autoplay/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/Configuration.h"
 #include "app/Gallery.h"
 #include "app/PlacesSheet.h"
 #include "app/Scenes.h"
@@ -25,7 +24,6 @@
 #include "engine/storage/CacheFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
-#include "sdk/TambroConfig.h"
 
 namespace {
 
@@ -35,20 +33,6 @@ void UseMainCameraForInput() {
     if (eng::Camera* c = eng::Camera::main()) return c->ScreenToWorldPoint({s.x, s.y, 0});
     return eng::Input::DefaultScreenToWorld(s);
   });
-}
-
-// The SDK's configuration, read before anything of it can reach the log, and
-// the headless loop's clock that follows from it.
-void LoadConfiguration(app::Options& options) {
-  std::filesystem::path file =
-      options.configFile.empty() ? TambroConfig::DefaultFile() : std::filesystem::path(options.configFile);
-  std::optional<TambroConfig> config = TambroConfig::Load(file);
-  TambroConfig::Use(config.value_or(TambroConfig{}));
-  bool backend = TambroConfig::_this().hasBackend();
-  options.app.realtime = app::PacesToRealTime(options, backend);
-  eng::EventTrace::Fields fields = {{"file", file.string()}, {"read", config.has_value()}, {"backend", backend}};
-  if (options.app.headless) fields["realtime"] = options.app.realtime;
-  eng::EventTrace::Emit("config", fields);
 }
 
 // Input from --script and --autoplay; false when the script cannot be read.
@@ -79,7 +63,7 @@ int main(int argc, char** argv) {
   if (!options->galleryFile.empty()) return app::SaveGallery(options->galleryFile);
   eng::RasterCache::SetFolder(eng::CacheFolder::Resolve(options->cacheDir));
   if (!options->eventsFile.empty() && !eng::EventTrace::Open(options->eventsFile)) return 1;
-  LoadConfiguration(*options);
+  app::UseConfiguration(*options);
 
   // Headless runs repeat exactly; a window without --seed plays differently each time.
   uint64_t seed = options->seed.value_or(
