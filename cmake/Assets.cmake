@@ -5,6 +5,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_target(resources ALL
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/assets/build.py
           --root ${CMAKE_SOURCE_DIR} --out ${TZ_RESOURCE_DIR}
+  # The app icon is the one generated file that rules outside the tree read (the package's icons).
+  BYPRODUCTS ${TZ_RESOURCE_DIR}/App/icon.svg
   COMMENT "Resources"
   USES_TERMINAL
   VERBATIM)
