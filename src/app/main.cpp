@@ -16,7 +16,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
@@ -24,7 +23,6 @@
 #include "engine/storage/CacheFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
-#include "engine/storage/ResourceFolder.h"
 
 namespace {
 
@@ -61,7 +59,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->verbose) eng::Log::SetLevel(eng::LogLevel::Debug);
-  eng::Resources::SetRoot(eng::ResourceFolder::Resolve());
   if (!options->galleryFile.empty()) return app::SaveGallery(options->galleryFile);
   eng::RasterCache::SetFolder(eng::CacheFolder::Resolve(options->cacheDir));
   if (!options->eventsFile.empty() && !eng::EventTrace::Open(options->eventsFile)) return 1;

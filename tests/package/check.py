@@ -90,7 +90,9 @@ def play(binary: Path, work: Path, *args) -> subprocess.CompletedProcess:
     env = {**os.environ, "SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy", "HOME": str(work / "home"),
            "XDG_DATA_HOME": str(work / "xdg-data"), "XDG_CACHE_HOME": str(work / "xdg-cache")}
     (work / "home").mkdir(parents=True, exist_ok=True)
-    return run([binary, "--headless", *args], env=env, cwd=work / "home", timeout=RUN_TIMEOUT)
+    # As fast as it can, where the binary can also pace itself to the wall clock.
+    fast = ["--no-realtime"] if "--no-realtime" in run([binary, "--help"]).stdout else []
+    return run([binary, "--headless", *fast, *args], env=env, cwd=work / "home", timeout=RUN_TIMEOUT)
 
 
 def check_installed_run(root: Path, work: Path):

@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Resources.h"
-#include "engine/storage/ResourceFolder.h"
+#include "engine/core/ResourceFolder.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ TEST_F(ResourceFolderTest, BuildTreeWhenNothingIsInstalled) {
 
 TEST_F(ResourceFolderTest, RunningBinaryInTheBuildTreeUsesTheBuiltTree) {
   // This test program lives in the build tree, where nothing is installed beside it.
-  EXPECT_EQ(eng::ResourceFolder::Resolve(), eng::Resources::Root());
+  EXPECT_EQ(eng::ResourceFolder::Resolve(), fs::path(TZ_RESOURCE_DIR));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Where the resource tree is: beside an installed binary, <binary's folder>/
 // ../share/toothyzoo as the package lays it out, else the build tree's
-// resources/ folder that the build compiled in (Resources' default root).
+// resources/ folder that the build compiled in. Resources starts from it.
 
 #include <filesystem>
 
