@@ -15,9 +15,16 @@ function(tz_android_sources folder)
   endif()
 endfunction()
 
-# A library with a CMake build of its own in `folder`/`build` (its options set before).
+# A library with a CMake build of its own in `folder`/`build`, with its
+# options given as NAME=ON or NAME=OFF.
 function(tz_android_subproject folder build)
   tz_android_sources(${folder})
+  foreach(option IN LISTS ARGN)
+    string(REPLACE "=" ";" pair ${option})
+    list(GET pair 0 name)
+    list(GET pair 1 value)
+    set(${name} ${value} CACHE BOOL "" FORCE)
+  endforeach()
   add_subdirectory(${TZ_ANDROID_LIBRARIES}/${folder}/${build} ${CMAKE_BINARY_DIR}/android-libs/${folder} EXCLUDE_FROM_ALL)
 endfunction()
 
@@ -29,41 +36,21 @@ endfunction()
 
 # SDL and its companions as shared libraries, as SDL's Java activity loads
 # them by name; their codecs are the vendored ones (PNG, SVG, OGG, WAV, fonts).
-set(SDL_SHARED ON CACHE BOOL "" FORCE)
-set(SDL_STATIC OFF CACHE BOOL "" FORCE)
-set(SDL_TEST OFF CACHE BOOL "" FORCE)
-tz_android_subproject(SDL .)
-set(SDL2IMAGE_VENDORED ON CACHE BOOL "" FORCE)
-set(SDL2IMAGE_SAMPLES OFF CACHE BOOL "" FORCE)
-set(SDL2IMAGE_AVIF OFF CACHE BOOL "" FORCE)
-set(SDL2IMAGE_JXL OFF CACHE BOOL "" FORCE)
-set(SDL2IMAGE_TIF OFF CACHE BOOL "" FORCE)
-set(SDL2IMAGE_WEBP OFF CACHE BOOL "" FORCE)
-tz_android_subproject(SDL_image .)
-set(SDL2MIXER_VENDORED ON CACHE BOOL "" FORCE)
-set(SDL2MIXER_SAMPLES OFF CACHE BOOL "" FORCE)
-set(SDL2MIXER_FLAC OFF CACHE BOOL "" FORCE)
-set(SDL2MIXER_MOD OFF CACHE BOOL "" FORCE)
-set(SDL2MIXER_MIDI OFF CACHE BOOL "" FORCE)
-set(SDL2MIXER_OPUS OFF CACHE BOOL "" FORCE)
-set(SDL2MIXER_WAVPACK OFF CACHE BOOL "" FORCE)
-tz_android_subproject(SDL_mixer .)
-set(SDL2TTF_VENDORED ON CACHE BOOL "" FORCE)
-set(SDL2TTF_SAMPLES OFF CACHE BOOL "" FORCE)
-tz_android_subproject(SDL_ttf .)
+tz_android_subproject(SDL . SDL_SHARED=ON SDL_STATIC=OFF SDL_TEST=OFF)
+tz_android_subproject(SDL_image . SDL2IMAGE_VENDORED=ON SDL2IMAGE_SAMPLES=OFF SDL2IMAGE_AVIF=OFF SDL2IMAGE_JXL=OFF
+                      SDL2IMAGE_TIF=OFF SDL2IMAGE_WEBP=OFF)
+tz_android_subproject(SDL_mixer . SDL2MIXER_VENDORED=ON SDL2MIXER_SAMPLES=OFF SDL2MIXER_FLAC=OFF SDL2MIXER_MOD=OFF
+                      SDL2MIXER_MIDI=OFF SDL2MIXER_OPUS=OFF SDL2MIXER_WAVPACK=OFF)
+tz_android_subproject(SDL_ttf . SDL2TTF_VENDORED=ON SDL2TTF_SAMPLES=OFF)
 tz_android_name(PkgConfig::SDL2 SDL2::SDL2)
 tz_android_name(PkgConfig::SDL2_IMAGE SDL2_image::SDL2_image)
 tz_android_name(PkgConfig::SDL2_MIXER SDL2_mixer::SDL2_mixer)
 tz_android_name(PkgConfig::SDL2_TTF SDL2_ttf::SDL2_ttf)
 
 # The rest is linked statically into libmain.so.
-set(ZSTD_BUILD_PROGRAMS OFF CACHE BOOL "" FORCE)
-set(ZSTD_BUILD_SHARED OFF CACHE BOOL "" FORCE)
-set(ZSTD_BUILD_TESTS OFF CACHE BOOL "" FORCE)
-tz_android_subproject(zstd build/cmake)
+tz_android_subproject(zstd build/cmake ZSTD_BUILD_PROGRAMS=OFF ZSTD_BUILD_SHARED=OFF ZSTD_BUILD_TESTS=OFF)
 tz_android_name(PkgConfig::ZSTD libzstd_static)
-set(JSON_BuildTests OFF CACHE BOOL "" FORCE)
-tz_android_subproject(json .)  # defines nlohmann_json::nlohmann_json itself
+tz_android_subproject(json . JSON_BuildTests=OFF)  # defines nlohmann_json::nlohmann_json itself
 tz_android_name(PkgConfig::ZLIB ZLIB::ZLIB)
 
 # SQLite: the amalgamation (sqlite3.c and sqlite3.h) has no build of its own.
