@@ -1,0 +1,16 @@
+#pragma once
+// The SDK's services live for the process. Each one registers here how to
+// forget it, so that the SDK test fixture can start every test from a fresh
+// process state; the product never calls ResetAll.
+
+#include <functional>
+
+class SdkSingletons {
+ public:
+  static void AddReset(std::function<void()> reset);
+  // For state with no Create of its own: registers `reset` when the state first changes after a ResetAll.
+  // `registered` is the state's own flag, false until then.
+  static void AddResetOnce(bool& registered, std::function<void()> reset);
+  // Runs every reset, newest first, and forgets them.
+  static void ResetAll();
+};
