@@ -323,7 +323,8 @@ void HttpClient::Emit(const Transfer& t, const HttpResult& r) const {
 void HttpClient::AwaitActivity(int maxMs) {
   if (!multi_ || transfers_.empty()) return;
   if (timer_) {
-    auto due = std::chrono::duration_cast<std::chrono::milliseconds>(*timer_ - Clock::now()).count();
+    // Rounded up: waking a little before the timer is due would only wake again at once.
+    auto due = std::chrono::ceil<std::chrono::milliseconds>(*timer_ - Clock::now()).count();
     maxMs = int(std::clamp<int64_t>(due, 0, maxMs));
   }
   epoll_event event;
