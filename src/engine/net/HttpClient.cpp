@@ -28,8 +28,7 @@ bool HasHeader(const std::vector<std::pair<std::string, std::string>>& headers, 
 // A name or value that would end the header line early and start another.
 bool HeaderSplits(const std::pair<std::string, std::string>& h) {
   auto breaks = [](const std::string& s) { return s.find_first_of(std::string("\r\n\0", 3)) != std::string::npos; };
-  return h.first.empty() || h.first.find_first_of(": \t") != std::string::npos || breaks(h.first) ||
-         breaks(h.second);
+  return h.first.empty() || h.first.find_first_of(": \t") != std::string::npos || breaks(h.first) || breaks(h.second);
 }
 
 }  // namespace
@@ -200,7 +199,7 @@ uint64_t HttpClient::Start(HttpRequest request, Done done) {
   t->id = nextId_++;
   t->done = std::move(done);
   t->method = request.method;
-  t->endpoint = Secrets::Redact(request.endpoint.empty() ? PathOf(request.url) : request.endpoint);
+  t->endpoint = Secrets::Redact(request.endpoint.empty() ? PathOf(request.url) : std::move(request.endpoint));
   t->maxBytes = request.maxBytes;
   EventTrace::Emit("http", {{"id", t->id}, {"op", "start"}, {"method", t->method}, {"endpoint", t->endpoint}});
   uint64_t id = t->id;
@@ -311,12 +310,9 @@ void HttpClient::Deliver() {
 
 void HttpClient::Emit(const Transfer& t, const HttpResult& r) const {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t.started).count();
-  EventTrace::Emit("http", {{"id", t.id},
-                            {"op", "end"},
-                            {"status", r.status},
-                            {"bytes", r.body.size()},
-                            {"ms", ms},
-                            {"error", r.error}});
+  EventTrace::Emit(
+      "http",
+      {{"id", t.id}, {"op", "end"}, {"status", r.status}, {"bytes", r.body.size()}, {"ms", ms}, {"error", r.error}});
   if (!r.ok) Log::Warning(Log::Cat("http ", t.id, " ", t.method, " ", t.endpoint, " failed: ", r.error));
 }
 

@@ -101,53 +101,67 @@ const std::string kOddValue("a\0b \xD0\xB7\xD1\x83\xD0\xB1 \xF0\x9F\xA6\xB7 \t\r
 
 INSTANTIATE_TEST_SUITE_P(
     Backend, HttpTransport,
-    ::testing::Values(
-        Transport{"form fields in the order given",
-                  [] { return Post(Api("/api/install"), {{"b", "2"}, {"a", "1"}, {"c", "3"}, {"b", "4"}}); },
-                  [](const json& rec, const eng::HttpResult&) {
-                    EXPECT_EQ(rec["method"], "POST");
-                    EXPECT_EQ(rec["path"], "/api/install");
-                    EXPECT_EQ(rec["fields"], json::parse(R"([["b","2"],["a","1"],["c","3"],["b","4"]])"));
-                  }},
-        Transport{"an empty text value is sent as a field",
-                  [] { return Post(Api("/api/install"), {{"empty", ""}, {"x", "1"}}); },
-                  [](const json& rec, const eng::HttpResult&) {
-                    EXPECT_EQ(rec["fields"], json::parse(R"([["empty",""],["x","1"]])"));
-                  }},
-        Transport{"a value with NUL, non-ASCII bytes and line breaks arrives whole",
-                  [] { return Post(Api("/api/install"), {{"v", kOddValue}}); },
-                  [](const json& rec, const eng::HttpResult&) {
-                    ASSERT_EQ(rec["fields"].size(), 1u);
-                    EXPECT_EQ(rec["fields"][0][1].get<std::string>(), kOddValue);
-                  }},
-        Transport{"a large form goes without waiting for 100-continue",
-                  [] { return Post(Api("/api/install"), {{"big", std::string(3u << 20, 'x')}}); },
-                  [](const json& rec, const eng::HttpResult&) {
-                    EXPECT_EQ(rec["fields"][0][1].get<std::string>().size(), 3u << 20);
-                  }},
-        Transport{"gzip asked: the header goes and the answer stays gzip",
-                  [] { return Post(Api("/api/init"), {{"a", "1"}}, {{"Accept-Encoding", "gzip"}}); },
-                  [](const json& rec, const eng::HttpResult& r) {
-                    const json* h = Header(rec, "Accept-Encoding");
-                    ASSERT_NE(h, nullptr);
-                    EXPECT_EQ(*h, "gzip");
-                    EXPECT_TRUE(r.body.starts_with("\x1f\x8b")) << "decoded by the client";
-                  }},
-        Transport{"gzip not asked: no Accept-Encoding at all",
-                  [] { return Post(Api("/api/init"), {{"a", "1"}}, {{"Accept-Encoding", ""}}); },
-                  [](const json& rec, const eng::HttpResult& r) {
-                    EXPECT_EQ(Header(rec, "Accept-Encoding"), nullptr) << rec.dump();
-                    EXPECT_FALSE(r.body.starts_with("\x1f\x8b"));
-                    EXPECT_TRUE(json::accept(r.body)) << r.body;
-                  }},
-        Transport{"a GET with its own headers",
-                  [] { return Get(Url("/content/click/x"), {{"X-Test", "one two"}, {"Accept", "text/plain"}}); },
-                  [](const json& rec, const eng::HttpResult&) {
-                    EXPECT_EQ(rec["method"], "GET");
-                    ASSERT_NE(Header(rec, "X-Test"), nullptr);
-                    EXPECT_EQ(*Header(rec, "X-Test"), "one two");
-                    ASSERT_NE(Header(rec, "Accept"), nullptr) << "asked for, so sent";
-                  }}));
+    ::testing::Values(Transport{"form fields in the order given",
+                                [] {
+                                  return Post(Api("/api/install"), {{"b", "2"}, {"a", "1"}, {"c", "3"}, {"b", "4"}});
+                                },
+                                [](const json& rec, const eng::HttpResult&) {
+                                  EXPECT_EQ(rec["method"], "POST");
+                                  EXPECT_EQ(rec["path"], "/api/install");
+                                  EXPECT_EQ(rec["fields"], json::parse(R"([["b","2"],["a","1"],["c","3"],["b","4"]])"));
+                                }},
+                      Transport{"an empty text value is sent as a field",
+                                [] {
+                                  return Post(Api("/api/install"), {{"empty", ""}, {"x", "1"}});
+                                },
+                                [](const json& rec, const eng::HttpResult&) {
+                                  EXPECT_EQ(rec["fields"], json::parse(R"([["empty",""],["x","1"]])"));
+                                }},
+                      Transport{"a value with NUL, non-ASCII bytes and line breaks arrives whole",
+                                [] {
+                                  return Post(Api("/api/install"), {{"v", kOddValue}});
+                                },
+                                [](const json& rec, const eng::HttpResult&) {
+                                  ASSERT_EQ(rec["fields"].size(), 1u);
+                                  EXPECT_EQ(rec["fields"][0][1].get<std::string>(), kOddValue);
+                                }},
+                      Transport{"a large form goes without waiting for 100-continue",
+                                [] {
+                                  return Post(Api("/api/install"), {{"big", std::string(3u << 20, 'x')}});
+                                },
+                                [](const json& rec, const eng::HttpResult&) {
+                                  EXPECT_EQ(rec["fields"][0][1].get<std::string>().size(), 3u << 20);
+                                }},
+                      Transport{"gzip asked: the header goes and the answer stays gzip",
+                                [] {
+                                  return Post(Api("/api/init"), {{"a", "1"}}, {{"Accept-Encoding", "gzip"}});
+                                },
+                                [](const json& rec, const eng::HttpResult& r) {
+                                  const json* h = Header(rec, "Accept-Encoding");
+                                  ASSERT_NE(h, nullptr);
+                                  EXPECT_EQ(*h, "gzip");
+                                  EXPECT_TRUE(r.body.starts_with("\x1f\x8b")) << "decoded by the client";
+                                }},
+                      Transport{"gzip not asked: no Accept-Encoding at all",
+                                [] {
+                                  return Post(Api("/api/init"), {{"a", "1"}}, {{"Accept-Encoding", ""}});
+                                },
+                                [](const json& rec, const eng::HttpResult& r) {
+                                  EXPECT_EQ(Header(rec, "Accept-Encoding"), nullptr) << rec.dump();
+                                  EXPECT_FALSE(r.body.starts_with("\x1f\x8b"));
+                                  EXPECT_TRUE(json::accept(r.body)) << r.body;
+                                }},
+                      Transport{
+                          "a GET with its own headers",
+                          [] {
+                            return Get(Url("/content/click/x"), {{"X-Test", "one two"}, {"Accept", "text/plain"}});
+                          },
+                          [](const json& rec, const eng::HttpResult&) {
+                            EXPECT_EQ(rec["method"], "GET");
+                            ASSERT_NE(Header(rec, "X-Test"), nullptr);
+                            EXPECT_EQ(*Header(rec, "X-Test"), "one two");
+                            ASSERT_NE(Header(rec, "Accept"), nullptr) << "asked for, so sent";
+                          }}));
 
 // --- every way it fails ------------------------------------------------------------------------
 
@@ -289,7 +303,8 @@ TEST_P(HttpGzip, UnpacksWholeOrFails) {
 
 INSTANTIATE_TEST_SUITE_P(Backend, HttpGzip,
                          ::testing::Values(GzipCase{"gzip with Content-Encoding", nullptr, true},
-                                           GzipCase{"gzip without Content-Encoding", {{"fault", "gzip_no_header"}}, true},
+                                           GzipCase{
+                                               "gzip without Content-Encoding", {{"fault", "gzip_no_header"}}, true},
                                            GzipCase{"plain JSON on a gzip request", {{"fault", "plain"}}, false},
                                            GzipCase{"truncated", {{"fault", "truncated_gzip"}}, false},
                                            GzipCase{"bad CRC", {{"fault", "bad_crc"}}, false},
