@@ -97,7 +97,8 @@ TEST_P(HttpTransport, SendsExactlyWhatWasAsked) {
   GetParam().check(recorded, r);
 }
 
-const std::string kOddValue("a\0b \xD0\xB7\xD1\x83\xD0\xB1 \xF0\x9F\xA6\xB7 \t\r\n\"--", 25);
+constexpr char kOdd[] = "a\0b \xD0\xB7\xD1\x83\xD0\xB1 \xF0\x9F\xA6\xB7 \t\r\n\"--";
+const std::string kOddValue(kOdd, sizeof kOdd - 1);
 
 INSTANTIATE_TEST_SUITE_P(
     Backend, HttpTransport,
