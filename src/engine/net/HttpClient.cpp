@@ -122,8 +122,9 @@ struct HttpClient::Transfer {
     ok &= curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK;
     ok &= curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, o.stallSeconds) == CURLE_OK;
     ok &= curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, o.totalTimeoutMs) == CURLE_OK;
-    // A declared length above the cap fails before the body is read.
-    ok &= curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes)) == CURLE_OK;
+    // A declared length above the cap fails before the body is read (0: a cap curl cannot hold).
+    const curl_off_t declared = maxBytes > size_t(INT64_MAX) ? 0 : curl_off_t(maxBytes);
+    ok &= curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, declared) == CURLE_OK;
     return ok ? "" : "cannot set up the transfer";
   }
 };

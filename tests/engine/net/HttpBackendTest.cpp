@@ -152,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   EXPECT_FALSE(r.body.starts_with("\x1f\x8b"));
                                   EXPECT_TRUE(json::accept(r.body)) << r.body;
                                 }},
+                      Transport{"a cap of SIZE_MAX is no cap",
+                                [] {
+                                  eng::HttpRequest r = Get(Url("/content/video/v"));
+                                  r.maxBytes = SIZE_MAX;
+                                  return r;
+                                },
+                                [](const json&, const eng::HttpResult& r) { EXPECT_EQ(r.body.size(), 262144u); }},
                       Transport{
                           "a GET with its own headers",
                           [] {
