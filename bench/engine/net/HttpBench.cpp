@@ -10,9 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -70,16 +72,24 @@ void BM_PollEachFrame(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   eng::HttpClient& client = Client();
   SlowTransfers slow(client, int(state.range(0)));
+  std::vector<double> us;
   for (auto _ : state) {
     // The rest of a frame keeps the core busy (a sleep would measure waking up instead).
     for (auto end = Clock::now() + std::chrono::microseconds(16667); Clock::now() < end;) {
     }
     auto start = Clock::now();
     client.Poll();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    us.push_back(seconds * 1e6);
   }
+  // The mean hides that most frames cost little and a few much (the machine is shared).
+  std::sort(us.begin(), us.end());
+  state.counters["p50_us"] = us[us.size() / 2];
+  state.counters["p99_us"] = us[us.size() * 99 / 100];
+  state.counters["max_us"] = us.back();
 }
-BENCHMARK(BM_PollEachFrame)->Arg(16)->Arg(64)->UseManualTime()->Iterations(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PollEachFrame)->Arg(16)->Arg(64)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // The body of one picture answer, fetched once.
 std::string PictureBytes(eng::HttpClient& client, const std::string& url) {
