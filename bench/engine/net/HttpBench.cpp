@@ -4,9 +4,9 @@
 // BM_Poll/N: one Poll with N transfers in flight on endpoints that drip their answer slowly,
 // polled back to back (mostly nothing has arrived). BM_PollEachFrame/N: the same, but one Poll
 // per 1/60 s of other work, so each one handles what a frame's worth of dripping brought
-// (manual time: the Poll alone). BM_PictureDownload: one 1024x1024 PNG fetched from loopback, checked and decoded
-// into a texture (the backend makes the PNG anew for each request, which is most of the wall
-// time; the CPU time is this process's). BM_DecodeImage: the decoding alone.
+// (manual time: the Poll alone). BM_PictureDownload: one 1024x1024 PNG fetched from loopback,
+// checked and decoded into a texture (the backend makes the PNG anew for each request, which is
+// most of the wall time; the CPU time is this process's). BM_DecodeImage: the decoding alone.
 
 #include <benchmark/benchmark.h>
 
