@@ -252,6 +252,7 @@ class Nginx {
   void Start() {
     for (int& port : ports_) port = FreePort();
     WriteNginxConfig();
+    for (const char* log : {"nginx.out", "error.log"}) std::filesystem::remove(dir_ / log);  // this attempt's only
     pid_ = Spawn({kBinary, "-p", dir_.string(), "-e", Path("error.log"), "-c", Path("nginx.conf")}, Path("nginx.out"));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
