@@ -98,7 +98,7 @@ class Nginx {
     return std::string(scheme) + "://127.0.0.1:" + std::to_string(port);
   }
 
-  std::string Path(const char* file) const { return (dir_ / file).string(); }
+  std::string Path(const std::string& file) const { return (dir_ / file).string(); }
 
   // Runs `args` with output to the temp dir's command log; true when it exits with 0.
   bool Run(const std::vector<std::string>& args) {
@@ -157,29 +157,14 @@ class Nginx {
   // `issuer` is empty, else a server certificate for the names `san` signed by `issuer`.
   bool Certificate(const std::string& name, const std::string& subject, const std::string& issuer,
                    const std::string& san) {
-    std::vector<std::string> args = {"/usr/bin/openssl",
-                                     "req",
-                                     "-x509",
-                                     "-config",
-                                     Path("openssl.cnf"),
-                                     "-newkey",
-                                     "ec",
-                                     "-pkeyopt",
-                                     "ec_paramgen_curve:prime256v1",
-                                     "-nodes",
-                                     "-days",
-                                     "30",
-                                     "-subj",
-                                     "/CN=" + subject,
-                                     "-keyout",
-                                     (dir_ / (name + ".key")).string(),
-                                     "-out",
-                                     (dir_ / (name + ".pem")).string()};
+    std::vector<std::string> args = {"/usr/bin/openssl", "req", "-x509", "-config", Path("openssl.cnf")};
+    args.insert(args.end(), {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "30"});
+    args.insert(args.end(), {"-subj", "/CN=" + subject, "-keyout", Path(name + ".key"), "-out", Path(name + ".pem")});
     if (issuer.empty()) {
       args.insert(args.end(), {"-extensions", "ca"});
     } else {
-      args.insert(args.end(), {"-extensions", "server", "-addext", "subjectAltName = " + san, "-CA",
-                               (dir_ / (issuer + ".pem")).string(), "-CAkey", (dir_ / (issuer + ".key")).string()});
+      args.insert(args.end(), {"-extensions", "server", "-addext", "subjectAltName = " + san});
+      args.insert(args.end(), {"-CA", Path(issuer + ".pem"), "-CAkey", Path(issuer + ".key")});
     }
     return Run(args);
   }
@@ -197,12 +182,18 @@ class Nginx {
            Certificate("other-name", "other.example", "ca", "DNS:other.example");
   }
 
-  // A port that was free a moment ago.
-  static int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  static sockaddr_in Loopback(int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    return address;
+  }
+
+  // A port that was free a moment ago.
+  static int FreePort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = Loopback(0);
     socklen_t size = sizeof address;
     int port = 0;
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
@@ -215,11 +206,8 @@ class Nginx {
 
   static bool Accepts(int port) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    const sockaddr_in address = Loopback(port);
+    const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(fd);
     return connected;
   }
