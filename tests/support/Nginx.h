@@ -82,9 +82,9 @@ class Nginx {
       error_ = std::string(kBinary) + " is missing: scripts/setup installs Debian's nginx";
       return;
     }
-    char name[] = "/tmp/tz-nginx-XXXXXX";
-    if (!mkdtemp(name)) {
-      error_ = "cannot make a temp dir";
+    std::string name = (std::filesystem::temp_directory_path() / "tz-nginx-XXXXXX").string();
+    if (!mkdtemp(name.data())) {
+      error_ = "cannot make a temp dir in " + std::filesystem::temp_directory_path().string();
       return;
     }
     dir_ = name;
@@ -109,8 +109,9 @@ class Nginx {
     return false;
   }
 
-  // Forks and executes `args` with stdout and stderr appended to `log`; the child ends with the
-  // thread that started it.
+  // Forks and executes `args` with stdout and stderr appended to `log` and none of the test's
+  // other files (sockets of clients under test stay ours alone); the child ends with the thread
+  // that started it.
   static pid_t Spawn(const std::vector<std::string>& args, const std::string& log) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -123,6 +124,7 @@ class Nginx {
         dup2(fd, 1);
         dup2(fd, 2);
       }
+      close_range(3, ~0u, 0);
       execv(argv[0], argv.data());
       _exit(127);
     }
