@@ -6,16 +6,15 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/net/Gzip.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/ImageDecode.h"
+#include "engine/net/NetFixture.h"
 #include "engine/render/Texture.h"
 #include "support/Nginx.h"
 
@@ -84,7 +83,7 @@ std::string BaseUrl(const test::Nginx& nginx, Peer peer) {
   return "";
 }
 
-class NginxPeer : public testing::TestWithParam<Case> {
+class NginxPeer : public test::NetFixture, public testing::WithParamInterface<Case> {
  protected:
   static void SetUpTestSuite() {
     const test::Nginx& nginx = test::Nginx::Shared();
@@ -94,19 +93,6 @@ class NginxPeer : public testing::TestWithParam<Case> {
     ServePicture(nginx, "/pic/wide.png", 64, 48, false);
     ServePicture(nginx, "/pic/photo.jpg", 40, 30, true);
   }
-
-  // Runs one request to its end; the client's own time-outs bound the wait.
-  eng::HttpResult Fetch(eng::HttpRequest request) {
-    std::optional<eng::HttpResult> result;
-    client_.Start(std::move(request), [&](eng::HttpResult&& r) { result = std::move(r); });
-    while (!result) {
-      client_.AwaitActivity(100);
-      client_.Poll();
-    }
-    return std::move(*result);
-  }
-
-  eng::HttpClient client_;
 };
 
 TEST_P(NginxPeer, Fetch) {
@@ -116,15 +102,19 @@ TEST_P(NginxPeer, Fetch) {
   eng::HttpOptions options;
   options.caFile = c.untrustedCa ? nginx.untrustedCaFile() : nginx.caFile();
   options.allowHttp = c.allowHttp;
-  options.totalTimeoutMs = 20000;
-  client_.Configure(options);
+  Configure(options);
 
-  eng::HttpRequest request;
-  request.url = BaseUrl(nginx, c.peer) + c.path;
-  if (c.expect == Expect::Record) request.headers = {{"Accept-Encoding", "gzip"}};
-  if (c.expect == Expect::Picture) request.maxBytes = eng::kPictureBodyCap;
-  const eng::HttpResult r = Fetch(request);
-
+  const std::string url = BaseUrl(nginx, c.peer) + c.path;
+  if (c.expect == Expect::Picture) {  // the product's picture download, decoded on arrival
+    eng::ImageDownload picture(url);
+    ASSERT_TRUE(StepUntil([&] { return picture.done(); }));
+    ASSERT_TRUE(picture.texture()) << picture.error();
+    EXPECT_EQ(picture.texture()->width(), c.width);
+    EXPECT_EQ(picture.texture()->height(), c.height);
+    return;
+  }
+  const bool gzip = c.expect == Expect::Record;
+  const eng::HttpResult r = Fetch(test::Get(url, gzip ? test::Headers{{"Accept-Encoding", "gzip"}} : test::Headers{}));
   if (c.expect == Expect::Failure) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find(c.failure), std::string::npos) << r.error;
@@ -132,27 +122,14 @@ TEST_P(NginxPeer, Fetch) {
   }
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.status, 200);
-  std::string error;
-  switch (c.expect) {
-    case Expect::Blob:
-      EXPECT_EQ(r.body, Blob());
-      break;
-    case Expect::Record: {
-      const std::optional<std::string> text = eng::Gzip::Gunzip(r.body, eng::kApiBodyCap, error);
-      ASSERT_TRUE(text) << error;
-      EXPECT_EQ(*text, kRecord);
-      break;
-    }
-    case Expect::Picture: {
-      const std::shared_ptr<eng::Texture> texture = eng::DecodeImage(r.body, error);
-      ASSERT_TRUE(texture) << error;
-      EXPECT_EQ(texture->width(), c.width);
-      EXPECT_EQ(texture->height(), c.height);
-      break;
-    }
-    case Expect::Failure:
-      break;
+  if (!gzip) {
+    EXPECT_EQ(r.body, Blob());
+    return;
   }
+  std::string error;
+  const std::optional<std::string> text = eng::Gzip::Gunzip(r.body, eng::kApiBodyCap, error);
+  ASSERT_TRUE(text) << error;
+  EXPECT_EQ(*text, kRecord);
 }
 
 std::vector<Case> Cases() {
