@@ -58,11 +58,15 @@ class Nginx {
   std::string untrustedCaFile() const { return Path("other-ca.pem"); }  // the CA of untrustedUrl()
   std::filesystem::path root() const { return dir_ / "www"; }
 
-  // Puts `bytes` at `path` (from the root, e.g. "/pic/a.png") for every server to serve.
-  void Serve(const std::string& path, std::string_view bytes) const {
+  // The file every server serves at `path` (from the root, e.g. "/pic/a.png"), its folders made.
+  std::string FileFor(const std::string& path) const {
     const std::filesystem::path file = root() / std::filesystem::path(path).relative_path();
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file.string();
+  }
+  // Puts `bytes` at `path`.
+  void Serve(const std::string& path, std::string_view bytes) const {
+    std::ofstream(FileFor(path), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
 
   ~Nginx() {

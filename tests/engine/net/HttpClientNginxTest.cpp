@@ -24,6 +24,8 @@ namespace {
 constexpr char kRecord[] = R"({"G":{"P":"https://pic.example.net/","SessionPeriod":300,"K":1},"E":""})";
 constexpr char kMirrorPath[] = "/stat/init/OSint/dev-account";
 constexpr char kBlobPath[] = "/files/blob.bin";
+// Every request carries an access token, as the backend's do: whatever fails, it shows nowhere.
+constexpr char kToken[] = "nginx-token-7d41e";
 
 // Every byte value, several times over, so that nothing in between may treat the body as text.
 std::string Blob() {
@@ -33,8 +35,7 @@ std::string Blob() {
 }
 
 void ServeGzipped(const test::Nginx& nginx, const std::string& path, const std::string& text) {
-  nginx.Serve(path, "");
-  gzFile file = gzopen((nginx.root().string() + path).c_str(), "wb");
+  gzFile file = gzopen(nginx.FileFor(path).c_str(), "wb");
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(gzwrite(file, text.data(), static_cast<unsigned>(text.size())), static_cast<int>(text.size()));
   EXPECT_EQ(gzclose(file), Z_OK);
@@ -42,11 +43,10 @@ void ServeGzipped(const test::Nginx& nginx, const std::string& path, const std::
 
 // A picture of `w`x`h` pixels saved by SDL_image as PNG or JPEG.
 void ServePicture(const test::Nginx& nginx, const std::string& path, int w, int h, bool jpeg) {
-  nginx.Serve(path, "");
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_NE(s, nullptr);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 230, 120, 40, 255));
-  const std::string file = nginx.root().string() + path;
+  const std::string file = nginx.FileFor(path);
   EXPECT_EQ(jpeg ? IMG_SaveJPG(s, file.c_str(), 90) : IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
   SDL_FreeSurface(s);
 }
@@ -93,6 +93,11 @@ class NginxPeer : public test::NetFixture, public testing::WithParamInterface<Ca
     ServePicture(nginx, "/pic/wide.png", 64, 48, false);
     ServePicture(nginx, "/pic/photo.jpg", 40, 30, true);
   }
+  void TearDown() override {
+    for (const std::string& line : trace) EXPECT_EQ(line.find(kToken), std::string::npos) << line;
+    EXPECT_EQ(warnings.Count(kToken), 0) << warnings.text();
+    NetFixture::TearDown();
+  }
 };
 
 TEST_P(NginxPeer, Fetch) {
@@ -104,11 +109,12 @@ TEST_P(NginxPeer, Fetch) {
   options.allowHttp = c.allowHttp;
   Configure(options);
 
-  const std::string url = BaseUrl(nginx, c.peer) + c.path;
+  const std::string url = BaseUrl(nginx, c.peer) + c.path + "?id=dev-account&token=" + kToken;
   if (c.expect == Expect::Picture) {  // the product's picture download, decoded on arrival
     eng::ImageDownload picture(url);
     ASSERT_TRUE(StepUntil([&] { return picture.done(); }));
     ASSERT_TRUE(picture.texture()) << picture.error();
+    EXPECT_TRUE(picture.error().empty()) << picture.error();
     EXPECT_EQ(picture.texture()->width(), c.width);
     EXPECT_EQ(picture.texture()->height(), c.height);
     return;
@@ -118,6 +124,7 @@ TEST_P(NginxPeer, Fetch) {
   if (c.expect == Expect::Failure) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find(c.failure), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find(kToken), std::string::npos) << r.error;
     return;
   }
   ASSERT_TRUE(r.ok) << r.error;
