@@ -196,18 +196,21 @@ class Nginx {
     return address;
   }
 
-  // A port that was free a moment ago.
-  static int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = Loopback(0);
-    socklen_t size = sizeof address;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
-      port = ntohs(address.sin_port);
+  // Ports that were free a moment ago, one for each server: all are held until all are
+  // known, so no two are the same.
+  void PickFreePorts() {
+    std::array<int, kServers> sockets{};
+    for (size_t i = 0; i < sockets.size(); ++i) {
+      sockets[i] = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in address = Loopback(0);
+      socklen_t size = sizeof address;
+      ports_[i] = 0;
+      if (bind(sockets[i], reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+          getsockname(sockets[i], reinterpret_cast<sockaddr*>(&address), &size) == 0) {
+        ports_[i] = ntohs(address.sin_port);
+      }
     }
-    close(fd);
-    return port;
+    for (int fd : sockets) close(fd);
   }
 
   static bool Accepts(int port) {
@@ -242,15 +245,18 @@ class Nginx {
     std::ofstream(Path("nginx.conf")) << config;
   }
 
-  // Starts nginx on fresh ports and waits until every server accepts, or nginx has ended.
+  // Starts nginx on fresh ports, each attempt with its own logs, and waits until every server
+  // accepts, or nginx has ended.
   void Start() {
-    for (int& port : ports_) port = FreePort();
+    PickFreePorts();
     WriteNginxConfig();
-    for (const char* log : {"nginx.out", "error.log"}) std::filesystem::remove(dir_ / log);  // this attempt's only
+    for (const char* file : {"nginx.out", "error.log", "nginx.pid"}) std::filesystem::remove(dir_ / file);
     pid_ = Spawn({kBinary, "-p", dir_.string(), "-e", Path("error.log"), "-c", Path("nginx.conf")}, Path("nginx.out"));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
-      bool ready = true;
+      // nginx writes its pid once it has bound every port, so a port that another program took
+      // in the meantime cannot pass for ours.
+      bool ready = std::filesystem::exists(dir_ / "nginx.pid");
       for (int port : ports_) ready = ready && Accepts(port);
       if (ready) {
         error_.clear();
