@@ -8,6 +8,9 @@
 class SdkSingletons {
  public:
   static void AddReset(std::function<void()> reset);
+  // For state with no Create of its own: registers `reset` when the state first changes after a ResetAll.
+  // `registered` is the state's own flag, false until then.
+  static void AddResetOnce(bool& registered, std::function<void()> reset);
   // Runs every reset, newest first, and forgets them.
   static void ResetAll();
 };

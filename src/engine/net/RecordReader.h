@@ -15,7 +15,9 @@
 // - Members are matched by their exact names (case-sensitive). Members the
 //   record does not declare are ignored; a declared member that is missing
 //   keeps the record's default. A list that is present replaces the default
-//   list, its records each starting from their own defaults.
+//   list, its records each starting from their own defaults. A record held in
+//   a std::optional stays empty when its member is missing, so a reader can
+//   tell "not sent" from "sent with default values".
 // - A member of the wrong type (null included) fails the whole record. Int is
 //   32-bit and Int64 64-bit, written as whole numbers: a number outside the
 //   range or written with a fraction or an exponent (2.0, 1e2) is the wrong
@@ -28,6 +30,7 @@
 #include <concepts>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +83,15 @@ class RecordReader {
   template <ReadableRecord T>
   void Record(const char* name, T& v) {
     At(name, [&](const nlohmann::json& j) { ReadRecord(j, v); });
+  }
+
+  template <ReadableRecord T>
+  void Record(const char* name, std::optional<T>& v) {
+    At(name, [&](const nlohmann::json& j) {
+      T item = v.value_or(T{});
+      ReadRecord(j, item);
+      v = std::move(item);
+    });
   }
 
   template <ReadableRecord T>

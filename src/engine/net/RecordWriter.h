@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ class RecordWriter {
   template <class T>
   void Record(const char* name, const T& v) {
     object_[name] = ToJson(v);
+  }
+
+  // An empty optional record is left out, so it reads back empty.
+  template <class T>
+  void Record(const char* name, const std::optional<T>& v) {
+    if (v) object_[name] = ToJson(*v);
   }
 
   template <class T>

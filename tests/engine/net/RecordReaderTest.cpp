@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/LogCapture.h"
 #include "engine/net/RecordReader.h"
@@ -31,6 +32,7 @@ struct Shelf {
   std::vector<Book> books;
   std::vector<int32_t> codes{4};
   std::vector<std::string> notes;
+  std::optional<Label> sign;
   bool operator==(const Shelf&) const = default;
 };
 
@@ -58,6 +60,7 @@ void Fields(R& r, Shelf& s) {
   r.Records("Books", s.books);
   r.Ints("Codes", s.codes);
   r.Strings("Notes", s.notes);
+  r.Record("Sign", s.sign);
 }
 
 Shelf With(const std::function<void(Shelf&)>& change) {
@@ -93,6 +96,12 @@ std::vector<Case> Cases() {
        With([](Shelf& s) { s.label.text = "B"; })},
       {"unknown members are ignored", R"({"id":1,"ID":2,"Extra":{"x":[null]},"Name":"Elm"})", "",
        With([](Shelf& s) { s.name = "Elm"; })},
+      {"an optional record that is sent", R"({"Sign":{"Size":1}})", "", With([](Shelf& s) {
+         s.sign = Label{"", 1};
+       })},
+      {"an optional record sent empty", R"({"Sign":{}})", "", With([](Shelf& s) { s.sign = Label{}; })},
+      {"an optional record of the wrong type", R"({"Sign":null})", "Sign: expected an object, got null"},
+      {"an optional record's member wrong", R"({"Sign":{"Text":1}})", "Sign.Text: expected a string, got 1"},
       {"an empty list replaces the default", R"({"Codes":[]})", "", With([](Shelf& s) { s.codes.clear(); })},
       {"int32 upper edge", R"({"Id":2147483647})", "", With([](Shelf& s) { s.id = 2147483647; })},
       {"int32 lower edge", R"({"Id":-2147483648})", "", With([](Shelf& s) { s.id = -2147483647 - 1; })},
@@ -180,6 +189,9 @@ TEST(RecordWriter, WrittenRecordsReadBackTheSame) {
                                  s.weight = 3.4028234e38f;
                                  s.stamp = INT64_MIN;
                                  s.name = "quote \" and \\ and \n";
+                               }),
+                               With([](Shelf& s) {
+                                 s.sign = Label{"S", 2};
                                })}) {
     std::string text = eng::RecordWriter::Write(written);
     Shelf read = With([](Shelf& s) { s = {0, 0, 0, false, "", {"", 0}, {{}}, {}, {"x"}}; });
