@@ -149,7 +149,8 @@ NetBase::Answer NetBase::ReadAnswer(const NetInfo& info, const eng::HttpResult& 
   std::string error;
   std::optional<std::string> text = eng::Gzip::Gunzip(result.body, kAnswerTextCap, error);
   if (text) return {true, std::move(*text), result.status};
-  eng::Log::Error(eng::Log::Cat("SDK: the answer to ", info._netCommand(), " is not gzip data (", error, ")"));
+  eng::Log::Error(
+      eng::Log::Cat("SDK: the answer to ", eng::HttpClient::PathOf(info._urlRequest()), " is not gzip data (", error, ")"));
   return {false, "", result.status};
 }
 
