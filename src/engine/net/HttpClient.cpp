@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 #include <strings.h>
+#include <sys/epoll.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -127,6 +129,31 @@ struct HttpClient::Transfer {
   }
 };
 
+struct HttpClient::Hooks {
+  // curl wants `fd` watched for `what` (or no longer).
+  static int Socket(CURL*, curl_socket_t fd, int what, void* user, void*) {
+    auto* c = static_cast<HttpClient*>(user);
+    if (what == CURL_POLL_REMOVE) {
+      epoll_ctl(c->epoll_, EPOLL_CTL_DEL, fd, nullptr);
+      return 0;
+    }
+    epoll_event ev{};
+    ev.events = (what & CURL_POLL_IN ? EPOLLIN : 0u) | (what & CURL_POLL_OUT ? EPOLLOUT : 0u);
+    ev.data.fd = fd;
+    if (epoll_ctl(c->epoll_, EPOLL_CTL_MOD, fd, &ev) != 0) epoll_ctl(c->epoll_, EPOLL_CTL_ADD, fd, &ev);
+    return 0;
+  }
+  // curl wants to run again in `ms` (-1: no timer).
+  static int Timer(CURLM*, long ms, void* user) {
+    auto* c = static_cast<HttpClient*>(user);
+    if (ms < 0)
+      c->timer_.reset();
+    else
+      c->timer_ = Clock::now() + std::chrono::milliseconds(ms);
+    return 0;
+  }
+};
+
 HttpClient& HttpClient::Shared() {
   static HttpClient client;
   return client;
@@ -141,6 +168,20 @@ HttpClient::~HttpClient() {
   transfers_.clear();
   ready_.clear();
   if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (epoll_ >= 0) close(epoll_);
+}
+
+bool HttpClient::Open() {
+  if (multi_) return true;
+  epoll_ = epoll_create1(EPOLL_CLOEXEC);
+  CURLM* multi = epoll_ >= 0 ? curl_multi_init() : nullptr;
+  if (!multi) return false;
+  curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Hooks::Socket);
+  curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+  curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Hooks::Timer);
+  curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+  multi_ = multi;
+  return true;
 }
 
 void HttpClient::Configure(const HttpOptions& options) { options_ = options; }
@@ -154,7 +195,7 @@ std::string HttpClient::PathOf(const std::string& url) {
 }
 
 uint64_t HttpClient::Start(HttpRequest request, Done done) {
-  if (!multi_) multi_ = curl_multi_init();
+  bool open = Open();
   auto t = std::make_unique<Transfer>();
   t->id = nextId_++;
   t->done = std::move(done);
@@ -163,7 +204,7 @@ uint64_t HttpClient::Start(HttpRequest request, Done done) {
   t->maxBytes = request.maxBytes;
   EventTrace::Emit("http", {{"id", t->id}, {"op", "start"}, {"method", t->method}, {"endpoint", t->endpoint}});
   uint64_t id = t->id;
-  std::string why = multi_ ? t->Setup(request, options_) : "cannot start libcurl";
+  std::string why = open ? t->Setup(request, options_) : "cannot start libcurl";
   if (why.empty() && curl_multi_add_handle(static_cast<CURLM*>(multi_), t->easy) != CURLM_OK)
     why = "cannot add the transfer";
   if (!why.empty()) {
@@ -200,14 +241,33 @@ void HttpClient::Poll() {
     bool& flag;
     ~Reset() { flag = false; }
   } reset{polling_};
-  if (!transfers_.empty()) Collect();
+  if (!transfers_.empty()) {
+    Drive();
+    Collect();
+  }
   Deliver();
+}
+
+// Hands curl the sockets that have something, and its timer when due.
+void HttpClient::Drive() {
+  auto* multi = static_cast<CURLM*>(multi_);
+  int running = 0;
+  epoll_event events[64];
+  int n = epoll_wait(epoll_, events, 64, 0);  // more are picked up next frame
+  for (int i = 0; i < n; ++i) {
+    uint32_t e = events[i].events;
+    int flags = (e & EPOLLIN ? CURL_CSELECT_IN : 0) | (e & EPOLLOUT ? CURL_CSELECT_OUT : 0) |
+                (e & (EPOLLERR | EPOLLHUP) ? CURL_CSELECT_ERR : 0);
+    curl_multi_socket_action(multi, events[i].data.fd, flags, &running);
+  }
+  if (timer_ && Clock::now() >= *timer_) {
+    timer_.reset();
+    curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
+  }
 }
 
 void HttpClient::Collect() {
   auto* multi = static_cast<CURLM*>(multi_);
-  int running = 0;
-  curl_multi_perform(multi, &running);
   int left = 0;
   while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
     if (m->msg != CURLMSG_DONE) continue;
@@ -262,7 +322,12 @@ void HttpClient::Emit(const Transfer& t, const HttpResult& r) const {
 
 void HttpClient::AwaitActivity(int maxMs) {
   if (!multi_ || transfers_.empty()) return;
-  curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, maxMs, nullptr);
+  if (timer_) {
+    auto due = std::chrono::duration_cast<std::chrono::milliseconds>(*timer_ - Clock::now()).count();
+    maxMs = int(std::clamp<int64_t>(due, 0, maxMs));
+  }
+  epoll_event event;
+  epoll_wait(epoll_, &event, 1, maxMs);  // level-triggered: Poll sees the same event again
 }
 
 }  // namespace eng

@@ -3,6 +3,9 @@
 // the engine calls Poll once per frame, and every callback comes from there, exactly once
 // per started request (an answer or a failure), unless the request was cancelled.
 //
+// Poll asks epoll which sockets have something and hands only those to curl (its socket
+// interface), so a frame with many quiet transfers costs about one system call.
+//
 // Safe by default: https only (plain http only when the options allow it), redirects only to
 // https, certificate and host checks on, connect, stall and total time-outs, a body cap per
 // request, no proxy for loopback. Headers go out exactly as asked: nothing is decoded, and a
@@ -15,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,12 +86,15 @@ class HttpClient {
 
  private:
   struct Transfer;
+  struct Hooks;  // curl's socket and timer callbacks
   struct Finished {
     uint64_t id;
     Done done;
     HttpResult result;
   };
+  bool Open();
   void Fail(std::unique_ptr<Transfer> t, const std::string& error);
+  void Drive();
   void Collect();
   void Finish(Transfer& t, int code);
   void Deliver();
@@ -95,6 +102,8 @@ class HttpClient {
 
   HttpOptions options_;
   void* multi_ = nullptr;  // CURLM*, made on the first request
+  int epoll_ = -1;         // the sockets curl waits on
+  std::optional<std::chrono::steady_clock::time_point> timer_;  // when curl wants to run next
   std::map<uint64_t, std::unique_ptr<Transfer>> transfers_;
   std::vector<Finished> ready_;  // ended, called back in order on Poll
   uint64_t nextId_ = 1;
