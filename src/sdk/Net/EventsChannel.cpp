@@ -4,17 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "sdk/Net/UrlText.h"
-
-namespace {
-constexpr const char* kShardPlaceholder = "XX";
-}
+#include "sdk/TambroConfig.h"
 
 bool EventsChannel::Start(const std::string& uid, const std::string& eventsBase, const std::string& shard) {
   if (started_) return false;
   started_ = true;
   uid_ = uid.empty() ? "0" : uid;
   std::string base = eventsBase;
-  size_t at = base.find(kShardPlaceholder);
+  size_t at = base.find(BackendAddresses::kShardPlaceholder);
   if (at == std::string::npos)
     eng::Log::Error("SDK: the event-collection address has no shard placeholder \"XX\"; it is used as it is");
   else

@@ -78,7 +78,7 @@ const std::string& NetBase::_AUTH_TOKEN() { return g_authToken; }
 
 eng::GameObject* NetBase::host() const { return m_monoBehaviour ? &m_monoBehaviour->gameObject() : nullptr; }
 
-void NetBase::Init(eng::GameObject* host, NetAccount account, NetAddresses addresses) {
+void NetBase::Init(eng::GameObject* host, NetAccount account, BackendAddresses addresses) {
   m_monoBehaviour = host->AddComponent<NetHost>([this] { HostGone(); });
   m_account = std::move(account);
   m_addresses = std::move(addresses);

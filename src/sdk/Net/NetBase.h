@@ -14,7 +14,7 @@
 #include "engine/core/Routine.h"
 #include "sdk/Net/EventsChannel.h"
 #include "sdk/Net/NetAccount.h"
-#include "sdk/Net/NetAddresses.h"
+#include "sdk/TambroConfig.h"
 #include "sdk/Net/NetDelegates.h"
 #include "sdk/Net/NetInfo.h"
 #include "sdk/Net/RetryBackoff.h"
@@ -38,7 +38,7 @@ class NetBase {
   static const std::string& _AUTH_TOKEN();
 
   // Keeps the host of the client's routines, the account and the base addresses.
-  void Init(eng::GameObject* host, NetAccount account, NetAddresses addresses);
+  void Init(eng::GameObject* host, NetAccount account, BackendAddresses addresses);
   void Send(NetInfo info);
 
   // Appends a text field, but only when it is not empty.
@@ -47,7 +47,7 @@ class NetBase {
 
   size_t queueSize() const { return ml_netOthers.size(); }
   const EventsChannel& events() const { return m_events; }
-  const NetAddresses& addresses() const { return m_addresses; }
+  const BackendAddresses& addresses() const { return m_addresses; }
   const NetAccount& account() const { return m_account; }
   eng::GameObject* host() const;
 
@@ -95,7 +95,7 @@ class NetBase {
 
   NetHost* m_monoBehaviour = nullptr;
   NetAccount m_account;
-  NetAddresses m_addresses;
+  BackendAddresses m_addresses;
   std::deque<NetInfo> ml_netOthers;
   // Id of the running queue sender and session sender; 0 when none runs.
   uint64_t m_coroutineOthers = 0;

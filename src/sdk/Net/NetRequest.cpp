@@ -35,7 +35,7 @@ int32_t Number(int32_t (IDevInfo::*field)() const) {
 }
 }  // namespace
 
-void NetRequest::Create(eng::GameObject* host, NetAccount account, NetAddresses addresses) {
+void NetRequest::Create(eng::GameObject* host, NetAccount account, BackendAddresses addresses) {
   if (mc_this) return;
   mc_this = new NetRequest();
   mc_this->Init(host, std::move(account), std::move(addresses));

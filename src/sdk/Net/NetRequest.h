@@ -13,7 +13,7 @@ class NetRequest final : public NetBase, public INetRequest, public INetRequestL
  public:
   // Creates the client once (later calls do nothing); its routines run on `host`.
   // It becomes the receiver of the SDK's crash reports.
-  static void Create(eng::GameObject* host, NetAccount account, NetAddresses addresses);
+  static void Create(eng::GameObject* host, NetAccount account, BackendAddresses addresses);
   static inline NetRequest* mc_this = nullptr;
   static INetRequest* _this() { return mc_this; }
   static INetRequestLoadSprite* _thisLoadSprite() { return mc_this; }

@@ -65,8 +65,8 @@ class NetFixture : public SdkFixture {
   static NetAccount Account(EContentRating::E rating) {
     return NetAccount{DevBackend::kAccount, DevBackend::kToken, true, rating};
   }
-  static NetAddresses Addresses(const std::string& base) {
-    return NetAddresses{base, base, base, base, base, base + "/evXX"};
+  static BackendAddresses Addresses(const std::string& base) {
+    return BackendAddresses{base, base, base, base, base, base + "/evXX"};
   }
   // A client with another account or content rating (the first one goes).
   void CreateClient(NetAccount account) {
