@@ -69,6 +69,7 @@ NetBase::NetBase()
     : m_backoffOthers(kRetrySeconds, eng::Random::Next64()), m_events(eng::Random::Next64()) {}
 
 NetBase::~NetBase() {
+  g_authToken.clear();
   if (!m_monoBehaviour) return;
   for (const char* name : kRoutines) m_monoBehaviour->StopRoutine(name);
   m_monoBehaviour->Forget();
