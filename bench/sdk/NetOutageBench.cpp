@@ -73,9 +73,9 @@ class Run {
     DevInfo::_thisW()->OnCreate(1, "bench-client", "14", "42");
     host_ = eng::GameObject::Create("NetHost");
     std::string url = backend_.url();
-    NetRequest::Create(host_, NetAccount{test::DevBackend::kAccount, test::DevBackend::kToken, false,
-                                         EContentRating::_CHILDREN},
-                       BackendAddresses{url, url, url, url, url, url + "/evXX"});
+    NetRequest::Create(
+        host_, NetAccount{test::DevBackend::kAccount, test::DevBackend::kToken, false, EContentRating::_CHILDREN},
+        BackendAddresses{url, url, url, url, url, url + "/evXX"});
     eng::EventTrace::SetMirror([this](const std::string& line) {
       nlohmann::json j = nlohmann::json::parse(line);
       if (j["ev"] == "http" && j["op"] == "start") minute_.Add(j["endpoint"]);

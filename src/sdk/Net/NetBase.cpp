@@ -65,8 +65,7 @@ eng::Routine IETransfer(eng::HttpRequest request, eng::HttpResult& result) {
 }
 }  // namespace
 
-NetBase::NetBase()
-    : m_backoffOthers(kRetrySeconds, eng::Random::Next64()), m_events(eng::Random::Next64()) {}
+NetBase::NetBase() : m_backoffOthers(kRetrySeconds, eng::Random::Next64()), m_events(eng::Random::Next64()) {}
 
 NetBase::~NetBase() {
   g_authToken.clear();
@@ -129,7 +128,9 @@ void NetBase::Send(NetInfo info) {
 }
 
 void NetBase::StartSender(NetInfo info, float delaySeconds, uint64_t* slot) {
-  const char* name = slot == &m_coroutineOthers ? "IESendOthers" : slot == &m_coroutineSessions ? "IESendSession" : "IESend";
+  const char* name = slot == &m_coroutineOthers     ? "IESendOthers"
+                     : slot == &m_coroutineSessions ? "IESendSession"
+                                                    : "IESend";
   StartRoutine(name, IESend(std::move(info), delaySeconds, slot));
 }
 
@@ -150,8 +151,8 @@ NetBase::Answer NetBase::ReadAnswer(const NetInfo& info, const eng::HttpResult& 
   std::string error;
   std::optional<std::string> text = eng::Gzip::Gunzip(result.body, kAnswerTextCap, error);
   if (text) return {true, std::move(*text), result.status};
-  eng::Log::Error(
-      eng::Log::Cat("SDK: the answer to ", eng::HttpClient::PathOf(info._urlRequest()), " is not gzip data (", error, ")"));
+  eng::Log::Error(eng::Log::Cat("SDK: the answer to ", eng::HttpClient::PathOf(info._urlRequest()),
+                                " is not gzip data (", error, ")"));
   return {false, "", result.status};
 }
 
@@ -207,8 +208,8 @@ void NetBase::FinishQueued(const NetInfo& info, const Answer& answer) {
   if (answer.status) {
     Trace(info._eNetCommand(), "sent");
   } else {
-    eng::Log::Warning(eng::Log::Cat("SDK: the backend refused ", info._netCommand(), " with status ",
-                                    answer.httpStatus, "; the report is dropped"));
+    eng::Log::Warning(eng::Log::Cat("SDK: the backend refused ", info._netCommand(), " with status ", answer.httpStatus,
+                                    "; the report is dropped"));
     Trace(info._eNetCommand(), "dropped");
   }
   IsNextOthers(0);
@@ -227,7 +228,7 @@ eng::Routine NetBase::IESendGet(NetInfo info) {
   if (info._onReceive()) info._onReceive()(answer.status ? std::move(answer.text) : std::string(), info._objectExtra());
 }
 
-void NetBase::StartEvents(Dl_OnEvents onEvents, const std::string& uid) {
+void NetBase::StartEvents(const Dl_OnEvents& onEvents, const std::string& uid) {
   std::string shard = "0" + std::to_string(eng::Random::Range(1, 3));
   if (!m_events.Start(uid, m_addresses.events, shard)) return;
   StartRoutine("IEEvents", IEEvents());
@@ -257,9 +258,9 @@ void NetBase::SendEvents() {
   AddPostParams(params, Keys::_UID, m_events.uid());
   AddPostParams(params, Keys::_DATA, m_events.TakeBatch());
   eng::EventTrace::Emit("events", {{"op", "batch"}, {"n", m_events.inFlight()}, {"held", m_events.held()}});
-  Send(NetInfo(
-      [this](std::string text, std::any status) { OnReceiveSendEvents(text, std::any_cast<bool>(status)); },
-      std::move(params), m_events.url()));
+  Send(NetInfo([this](const std::string& text,
+                      const std::any& status) { OnReceiveSendEvents(text, std::any_cast<bool>(status)); },
+               std::move(params), m_events.url()));
 }
 
 void NetBase::OnReceiveSendEvents(const std::string& text, bool status) {

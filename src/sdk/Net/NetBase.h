@@ -14,10 +14,10 @@
 #include "engine/core/Routine.h"
 #include "sdk/Net/EventsChannel.h"
 #include "sdk/Net/NetAccount.h"
-#include "sdk/TambroConfig.h"
 #include "sdk/Net/NetDelegates.h"
 #include "sdk/Net/NetInfo.h"
 #include "sdk/Net/RetryBackoff.h"
+#include "sdk/TambroConfig.h"
 
 namespace eng {
 class GameObject;
@@ -64,7 +64,7 @@ class NetBase {
                           const std::string& message) = 0;
 
   // The events channel: starts once, on the first call; records wait until it has.
-  void StartEvents(Dl_OnEvents onEvents, const std::string& uid);
+  void StartEvents(const Dl_OnEvents& onEvents, const std::string& uid);
   void AppendEvent(std::string record);
   void StartRoutine(const char* name, eng::Routine routine);
   // The trace line of a queued report.

@@ -28,6 +28,7 @@ eng::Routine NetDownloads::IELoadVideo(std::string url, Dl_OnLoadVideo onLoad) {
   });
   co_await transfer.Wait();
   if (!bytes)
-    eng::Log::Warning(eng::Log::Cat("SDK: video ", eng::HttpClient::PathOf(url), " not loaded: ", transfer.result().error));
+    eng::Log::Warning(
+        eng::Log::Cat("SDK: video ", eng::HttpClient::PathOf(url), " not loaded: ", transfer.result().error));
   if (onLoad) onLoad(std::move(bytes));
 }

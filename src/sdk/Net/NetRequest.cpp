@@ -143,8 +143,8 @@ void NetRequest::SendSessionTime(int32_t _sessionTime) {
   Send(NetInfo(nullptr, {}, std::move(p), Commands::_SESSION_TIME, addresses().session, true));
 }
 
-void NetRequest::SendEventLoaded(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
-                                 int32_t _eAdUnitPrice, const std::string& _tambroAdId) {
+void NetRequest::SendEventLoaded(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType, int32_t _eAdUnitPrice,
+                                 const std::string& _tambroAdId) {
   SendAdEvent(Commands::_EVENT_ON_LOADED, SendEventDefault(_eAdNetworkType, _eAdUnitPrice, _tambroAdId, _eAdUnitType));
 }
 
@@ -155,8 +155,8 @@ void NetRequest::SendEventLoadFailed(EAdNetworkType::E _eAdNetworkType, EAdUnitT
   SendAdEvent(Commands::_EVENT_LOAD_FAILED, std::move(p));
 }
 
-void NetRequest::SendEventShowing(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
-                                  int32_t _eAdUnitPrice, int32_t _ruleId, const std::string& _tambroAdId) {
+void NetRequest::SendEventShowing(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType, int32_t _eAdUnitPrice,
+                                  int32_t _ruleId, const std::string& _tambroAdId) {
   PostParams p = SendEventDefault(_eAdNetworkType, _eAdUnitPrice, _tambroAdId, _eAdUnitType);
   AddPostParams(p, Keys::_ID_RULE, _ruleId);
   SendAdEvent(Commands::_EVENT_SHOWING, std::move(p));
@@ -185,8 +185,7 @@ void NetRequest::SendEventRewarded(DL_OnReceive _onReceive, EAdNetworkType::E _e
   SendAdEvent(Commands::_EVENT_REWARD, std::move(p), std::move(_onReceive));
 }
 
-void NetRequest::SendRateAppResult(DL_OnReceive _onReceive, ERateAppResult::E _eRateAppResult,
-                                   int32_t /*_rateValue*/) {
+void NetRequest::SendRateAppResult(DL_OnReceive _onReceive, ERateAppResult::E _eRateAppResult, int32_t /*_rateValue*/) {
   PostParams p = SendEventRateApp();
   AddPostParams(p, Keys::_ID_RULE, TRate::_qID());
   AddPostParams(p, Keys::_AD_PRICE_LEVEL, int32_t(_eRateAppResult));
@@ -230,7 +229,7 @@ void NetRequest::SendCrashReport(const std::string& _crashDetails, const std::st
 }
 
 void NetRequest::SetEventsUID(Dl_OnEvents _onEvents, const std::string& _uId) {
-  StartEvents(std::move(_onEvents), _uId);
+  StartEvents(_onEvents, _uId);
 }
 
 void NetRequest::AddEvents(const std::string& _name, const std::string& _subName, const std::string& _extra,

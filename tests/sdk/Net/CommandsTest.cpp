@@ -1,6 +1,6 @@
-#include "sdk/Net/Commands.h"
-
 #include <gtest/gtest.h>
+
+#include "sdk/Net/Commands.h"
 
 namespace {
 

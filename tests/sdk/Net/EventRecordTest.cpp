@@ -1,10 +1,10 @@
-#include "sdk/Net/EventRecord.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "sdk/Net/EventRecord.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/LogCapture.h"
-#include "sdk/Net/NetFixture.h"
 #include "engine/net/Gzip.h"
+#include "sdk/Net/NetFixture.h"
 
 namespace test {
 namespace {

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "sdk/SdkFixture.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +19,7 @@
 #include "sdk/Ads/DevInfo.h"
 #include "sdk/Ads/dbLocal.h"
 #include "sdk/Net/NetRequest.h"
+#include "sdk/SdkFixture.h"
 #include "support/DevBackend.h"
 
 namespace test {

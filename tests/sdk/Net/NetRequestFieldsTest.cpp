@@ -12,8 +12,8 @@
 namespace test {
 namespace {
 
-constexpr int kStepsBefore = 10;                // the operations run at 10/64 s of game time
-constexpr const char* kTime = "156250";         // that time in microseconds
+constexpr int kStepsBefore = 10;                                // the operations run at 10/64 s of game time
+constexpr const char* kTime = "156250";                         // that time in microseconds
 constexpr const char* kAuthQuery = "id=dev-account&token=***";  // the backend masks the token
 
 // A field whose value is machine-dependent (device name, language) is absent when empty.
@@ -26,7 +26,11 @@ Fields Default() { return {{"Bundle", "com.toothyzoo.test"}, {"GAID", "client-1"
 Fields Mediation(const std::string& kind, const std::string& reset) {
   const IDevInfo& d = *DevInfo::_this();
   Fields f = Default();
-  f.insert(f.end(), {{"Test", "1"}, {"SDKVerC", "6.1.5.2"}, {"BundleVer", "42"}, {"H", "720"}, {"W", "1280"},
+  f.insert(f.end(), {{"Test", "1"},
+                     {"SDKVerC", "6.1.5.2"},
+                     {"BundleVer", "42"},
+                     {"H", "720"},
+                     {"W", "1280"},
                      {"ScreenOrientation", "3"}});
   Add(f, "Lang", d._DEVICE_LANGUAGE());
   f.emplace_back("OSV", "14");
@@ -67,7 +71,7 @@ struct Operation {
   const char* method = "POST";
   bool auth = true;
   bool gzip = false;
-  bool answered = false;  // the handler gets a non-empty answer
+  bool answered = false;            // the handler gets a non-empty answer
   const char* faultPath = nullptr;  // answered with 500 first (the mirror row)
 };
 
@@ -78,45 +82,72 @@ const EAdUnitType::E kNoKind = static_cast<EAdUnitType::E>(-1);
 
 const Operation kOperations[] = {
     {"InstallWithReferrer", [](NetRequest& n, DL_OnReceive) { n.OnInstallRefferer("utm_source=store&x=1"); },
-     [] { return Plus(Default(), {{"SDKVerC", "6.1.5.2"}, {"UtmRaw", "utm_source=store&x=1"}}); }, "/api/install"},
+     [] {
+       return Plus(Default(), {{"SDKVerC", "6.1.5.2"}, {"UtmRaw", "utm_source=store&x=1"}});
+     },
+     "/api/install"},
     {"InstallWithoutReferrer", [](NetRequest& n, DL_OnReceive) { n.OnInstallRefferer(""); },
-     [] { return Plus(Default(), {{"SDKVerC", "6.1.5.2"}}); }, "/api/install"},
+     [] {
+       return Plus(Default(), {{"SDKVerC", "6.1.5.2"}});
+     },
+     "/api/install"},
     {"Init", [](NetRequest& n, DL_OnReceive h) { n.OrvexInit(h, EAdUnitType::_BANNER, "0,1,2,3", true); },
-     [] { return Plus(Mediation("0", "1"), {{"AdTypeList", "0,1,2,3"}}); }, "/api/init", "POST", true, true, true},
+     [] {
+       return Plus(Mediation("0", "1"), {{"AdTypeList", "0,1,2,3"}});
+     },
+     "/api/init", "POST", true, true, true},
     {"InitMirror", [](NetRequest& n, DL_OnReceive h) { n.OrvexInit(h, EAdUnitType::_REWARD, "2", false); },
      [] { return Fields{}; }, "/stat/init/0/dev-account", "GET", false, true, true, "/api/init"},
     {"ScenarioOfNoKind", [](NetRequest& n, DL_OnReceive h) { n.OrvexScenarioGet(h, kNoKind, false); },
      [] { return Mediation("-99", "0"); }, "/api/gs", "POST", true, true, true},
     {"SessionTime", [](NetRequest& n, DL_OnReceive) { n.SendSessionTime(125); },
-     [] { return Plus(Default(), {{"OSV", "14"}, {"BundleVer", "42"}, {"TimerSec", "125"}, {"SDKVerC", "6.1.5.2"}}); },
+     [] {
+       return Plus(Default(), {{"OSV", "14"}, {"BundleVer", "42"}, {"TimerSec", "125"}, {"SDKVerC", "6.1.5.2"}});
+     },
      "/api/session"},
-    {"Loaded", [](NetRequest& n, DL_OnReceive) { n.SendEventLoaded(EAdNetworkType::_ADMOB, EAdUnitType::_BANNER, 2, ""); },
+    {"Loaded",
+     [](NetRequest& n, DL_OnReceive) { n.SendEventLoaded(EAdNetworkType::_ADMOB, EAdUnitType::_BANNER, 2, ""); },
      [] { return AdEvent("3", "2", "", "0"); }, "/api/ETAdLoaded"},
     {"LoadFailed",
      [](NetRequest& n, DL_OnReceive) {
        n.SendEventLoadFailed(EAdNetworkType::_TAMBRO_ADVERTISING, EAdUnitType::_INTERSTITIAL, 1, "ad-7", 3);
      },
-     [] { return Plus(AdEvent("2", "1", "ad-7", "1"), {{"ErrorType", "3"}}); }, "/api/ETLoadFailed"},
+     [] {
+       return Plus(AdEvent("2", "1", "ad-7", "1"), {{"ErrorType", "3"}});
+     },
+     "/api/ETLoadFailed"},
     {"ShowingOfUnknownNetwork",
      [](NetRequest& n, DL_OnReceive) { n.SendEventShowing(kUnknownNetwork, EAdUnitType::_REWARD, 0, 17, "ad-8"); },
-     [] { return Plus(AdEvent("-99", "0", "ad-8", "2"), {{"RuleId", "17"}}); }, "/api/ETShow"},
+     [] {
+       return Plus(AdEvent("-99", "0", "ad-8", "2"), {{"RuleId", "17"}});
+     },
+     "/api/ETShow"},
     {"ShowError",
      [](NetRequest& n, DL_OnReceive) {
        n.SendEventShowingError(EAdNetworkType::_FACEBOOK, 1, "", EAdUnitType::_GAME_TOP, "no fill & more");
      },
-     [] { return Plus(AdEvent("4", "1", "", "3"), {{"Error", "no fill & more"}}); }, "/api/ETShowError"},
+     [] {
+       return Plus(AdEvent("4", "1", "", "3"), {{"Error", "no fill & more"}});
+     },
+     "/api/ETShowError"},
     {"Click",
      [](NetRequest& n, DL_OnReceive) {
        n.SendEventClick(EAdNetworkType::_CROSS_PROMOTION, EAdUnitType::_GAME_LIST, 2, 5, "ad-9");
      },
-     [] { return Plus(AdEvent("0", "2", "ad-9", "4"), {{"RuleId", "5"}}); }, "/api/ETClick"},
+     [] {
+       return Plus(AdEvent("0", "2", "ad-9", "4"), {{"RuleId", "5"}});
+     },
+     "/api/ETClick"},
     {"Rewarded", [](NetRequest& n, DL_OnReceive h) { n.SendEventRewarded(h, EAdNetworkType::_ADMOB, 2, 11, "", true); },
-     [] { return Plus(AdEvent("3", "2", "", "2"), {{"RuleId", "11"}, {"RewardIgnore", "1"}}); }, "/api/ETReward", "POST",
-     true, false, true},
+     [] {
+       return Plus(AdEvent("3", "2", "", "2"), {{"RuleId", "11"}, {"RewardIgnore", "1"}});
+     },
+     "/api/ETReward", "POST", true, false, true},
     {"RateApp", [](NetRequest& n, DL_OnReceive h) { n.SendRateAppResult(h, ERateAppResult::_REDIRECT, 5); },
      [] {
-       return Plus(Default(), {{"BundleVer", "42"}, {"T", kTime}, {"SDKVerC", "6.1.5.2"}, {"RuleId", "-1"},
-                               {"AdPriceLevel", "3"}});
+       return Plus(
+           Default(),
+           {{"BundleVer", "42"}, {"T", kTime}, {"SDKVerC", "6.1.5.2"}, {"RuleId", "-1"}, {"AdPriceLevel", "3"}});
      },
      "/api/ETRateApp", "POST", true, false, true},
     {"CrashError", [](NetRequest& n, DL_OnReceive) { n.CrashError("Orvex", "OnInit", "401", "bad & broken"); },
@@ -154,7 +185,8 @@ TEST_P(NetRequestFieldsTest, ArrivesWithItsFieldsInOrder) {
     for (const auto& r : RequestsTo(""))
       if (std::regex_match(r["path"].get<std::string>(), path)) request = r;
     return !request.is_null();
-  })) << "no request to " << op.path;
+  })) << "no request to "
+      << op.path;
   ASSERT_TRUE(Settle());
 
   EXPECT_EQ(request["method"], op.method);

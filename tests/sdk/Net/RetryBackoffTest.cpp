@@ -1,8 +1,8 @@
-#include "sdk/Net/RetryBackoff.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "sdk/Net/RetryBackoff.h"
 
 namespace {
 

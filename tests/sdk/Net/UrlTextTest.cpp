@@ -1,6 +1,6 @@
-#include "sdk/Net/UrlText.h"
-
 #include <gtest/gtest.h>
+
+#include "sdk/Net/UrlText.h"
 
 namespace {
 
