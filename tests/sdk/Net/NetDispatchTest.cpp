@@ -50,6 +50,12 @@ TEST_F(NetDispatchTest, AFailedReportIsSentAgainAfterTheRetryWaitAndTheNextFollo
   ASSERT_TRUE(Settle());
   EXPECT_EQ(RuleIdsSent(), (std::vector<std::string>{"1", "1", "2"}));
   EXPECT_EQ(net().queueSize(), 0u);
+  std::vector<std::pair<std::string, int>> ops;
+  for (const auto& r : TraceOf("report")) {
+    EXPECT_EQ(r["kind"], "ETClick");
+    ops.emplace_back(r["op"], r["queue"]);
+  }
+  EXPECT_EQ(ops, (std::vector<std::pair<std::string, int>>{{"queued", 1}, {"queued", 2}, {"sent", 1}, {"sent", 0}}));
 }
 
 TEST_F(NetDispatchTest, RepeatedFailuresBackOffWithJitterAndASuccessStartsAgainAt8_9s) {
