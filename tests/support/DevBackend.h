@@ -46,6 +46,12 @@ class DevBackend {
   nlohmann::json Requests() { return nlohmann::json::parse(Control("GET", "/_dev/requests")); }
   void ClearRequests() { Control("DELETE", "/_dev/requests"); }
 
+  // A CURLOPT_WRITEFUNCTION that appends to the std::string in CURLOPT_WRITEDATA.
+  static size_t AppendBody(char* data, size_t size, size_t count, void* into) {
+    static_cast<std::string*>(into)->append(data, size * count);
+    return size * count;
+  }
+
   DevBackend(const DevBackend&) = delete;
   DevBackend& operator=(const DevBackend&) = delete;
 
@@ -60,7 +66,8 @@ class DevBackend {
                           const_cast<char*>("0"), const_cast<char*>("--quiet"), nullptr};
     child_ = fork();
     if (child_ == 0) {
-      // Only async-signal-safe calls between fork and exec. The backend dies with its parent.
+      // Only async-signal-safe calls between fork and exec. The backend dies with the thread
+      // that started it, so first use it from the test's main thread.
       prctl(PR_SET_PDEATHSIG, SIGTERM);
       dup2(out[1], STDOUT_FILENO);
       close(out[0]);
@@ -101,11 +108,6 @@ class DevBackend {
     return line;
   }
 
-  static size_t Collect(char* data, size_t size, size_t count, void* into) {
-    static_cast<std::string*>(into)->append(data, size * count);
-    return size * count;
-  }
-
   std::string Control(const char* method, const std::string& path, const std::string& body = {}) {
     CURL* curl = curl_easy_init();
     std::string answer;
@@ -113,7 +115,7 @@ class DevBackend {
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method);
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DevBackend::Collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DevBackend::AppendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
     if (!body.empty()) {
       curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());

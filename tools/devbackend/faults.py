@@ -28,6 +28,32 @@ FAULTS = {
     "events_result": {"result": -1},
 }
 
+# What each fault does, for the page.
+EFFECTS = {
+    "delay": "waits that long before sending the headers",
+    "drip": "sends the answer at that many bytes per second",
+    "stall": "sends that many body bytes, then holds the connection open, sending nothing",
+    "status": "answers that HTTP status with a small JSON error",
+    "reset": "ends the connection with a TCP reset, no answer",
+    "close": "closes the connection without an answer",
+    "empty": "200 with an empty body",
+    "plain": "plain JSON even when gzip was asked",
+    "gzip_no_header": "a gzip body without Content-Encoding",
+    "gzip_header": "a gzip body with Content-Encoding, even when gzip was not asked",
+    "truncated_gzip": "a gzip body cut in half (no trailer)",
+    "bad_crc": "a gzip body whose CRC does not match",
+    "bomb": "about 1 MiB of gzip that inflates to 1 GiB of zeros",
+    "huge": "a 200 MiB body, streamed",
+    "invalid_json": "text that is not JSON",
+    "wrong_types": "the answer's member names with values of the wrong JSON types",
+    "deep_nesting": "{\"Q\": followed by that many nested arrays",
+    "redirect_file": "302 to file:///etc/passwd",
+    "redirect_http": "302 to plain http on this server",
+    "redirect_https": "302 to the given location",
+    "png_huge": "a PNG whose header says 50000x50000",
+    "events_result": "the answer's Result member set to that value",
+}
+
 MAX_DEPTH = 10_000_000
 
 

@@ -20,7 +20,9 @@ HTML = r"""<!doctype html>
           font:inherit; cursor:pointer; }
  button.quiet { background:#e8eef4; color:var(--ink); }
  code, pre { font-family:"DejaVu Sans Mono", monospace; font-size:12px; }
- pre { background:#f0f4f8; padding:6px 8px; border-radius:4px; white-space:pre-wrap; margin:4px 0 8px; }
+ pre { background:#f0f4f8; padding:6px 8px; border-radius:4px; white-space:pre-wrap; overflow-wrap:anywhere; margin:4px 0 8px; }
+ section.docs { grid-column:1 / -1; columns:2 420px; column-gap:28px; }
+ section.docs > * { break-inside:avoid; }
  table { border-collapse:collapse; width:100%; }
  th { text-align:left; font-size:12px; color:var(--soft); font-weight:600; border-bottom:1px solid var(--line); padding:4px 6px; }
  td { border-bottom:1px solid var(--line); padding:5px 6px; vertical-align:top; }
@@ -32,10 +34,12 @@ HTML = r"""<!doctype html>
  .s2 { color:var(--ok); } .s3 { color:var(--warn); } .s4, .s5, .sx { color:var(--bad); }
  .fault { display:inline-block; background:#fdebd0; color:#935116; border-radius:3px; padding:0 5px; font-size:12px; }
  .fields { font-family:monospace; font-size:12px; }
+ .fields .field { display:inline-block; margin-right:14px; overflow-wrap:anywhere; }
  .fields span.k { color:#1f4e79; } .fields span.v { color:var(--ink); }
  .empty { color:var(--soft); font-style:italic; padding:12px 0; }
  ul.faults { padding-left:18px; margin:6px 0; } ul.faults li { margin:2px 0; }
  .error { color:var(--bad); font-size:12px; min-height:1em; }
+ .note { color:#935116; background:#fef5e7; border-radius:3px; padding:1px 5px; margin-top:3px; font-family:system-ui, sans-serif; }
  details summary { cursor:pointer; color:var(--soft); font-size:12px; }
 </style></head>
 <body>
@@ -53,27 +57,6 @@ HTML = r"""<!doctype html>
   <div class="error" id="faulterror"></div>
   <h2 style="margin-top:12px">Active faults</h2><ul class="faults" id="active"></ul>
  </section>
- <section style="margin-top:16px">
-  <h2>Control endpoints</h2>
-  <p>Requests to <code>/_dev/</code> are not recorded.</p>
-  <b>Request log</b>
-  <pre>curl BASE/_dev/requests          # JSON list, oldest first
-curl -X DELETE BASE/_dev/requests</pre>
-  <b>Faults</b> (one per path, <code>"*"</code> = every path; a new one replaces the old)
-  <pre>curl -d '{"path":"/api/init","fault":"status","status":503,"times":2}' BASE/_dev/faults
-curl BASE/_dev/faults
-curl -X DELETE BASE/_dev/faults               # all
-curl -X DELETE 'BASE/_dev/faults?path=/api/init'</pre>
-  <p>Faults and their parameters: <code>delay</code> {seconds}, <code>drip</code> {bytes_per_second},
-  <code>stall</code> {after_bytes}, <code>status</code> {status}, <code>reset</code>, <code>close</code>,
-  <code>empty</code>, <code>plain</code>, <code>gzip_no_header</code>, <code>gzip_header</code>,
-  <code>truncated_gzip</code>, <code>bad_crc</code>, <code>bomb</code> (1 GiB of zeros),
-  <code>huge</code> (200 MiB), <code>invalid_json</code>, <code>wrong_types</code>, <code>deep_nesting</code> {depth},
-  <code>redirect_file</code>, <code>redirect_http</code>, <code>redirect_https</code> {location},
-  <code>png_huge</code> (says 50000&times;50000), <code>events_result</code> {result}.</p>
-  <b>Authorisation</b>: <code>/api/...</code> and <code>/report</code> need
-  <code>?id=<span id="account"></span>&amp;token=...</code>; anything else answers 401.
- </section>
 </div>
 <section>
  <h2>Requests <span style="font-weight:400;color:var(--soft)">(newest first, refreshed every second)</span>
@@ -82,6 +65,23 @@ curl -X DELETE 'BASE/_dev/faults?path=/api/init'</pre>
  <tbody id="log"></tbody></table>
  <div class="empty" id="nolog">No requests yet. Start the game with the development configuration,
   or try <code>curl -F Bundle=test 'BASE/api/install?id=ACCOUNT&amp;token=TOKEN'</code>.</div>
+</section>
+<section class="docs">
+ <div><h2>Control endpoints</h2>
+  <p>Requests to <code>/_dev/</code> are not recorded. The request log, oldest first:</p>
+  <pre>curl BASE/_dev/requests
+curl -X DELETE BASE/_dev/requests</pre></div>
+ <div><p>Faults: one per path, <code>"*"</code> for every path (a path's own fault comes first);
+  a new fault on a path replaces the old; <code>times</code> counts the requests it still bends.</p>
+  <pre>curl -d '{"path":"/api/init","fault":"status","status":503,"times":2}' BASE/_dev/faults
+curl BASE/_dev/faults
+curl -X DELETE BASE/_dev/faults
+curl -X DELETE 'BASE/_dev/faults?path=/api/init'</pre></div>
+ <div><p><b>Authorisation</b>: <code>/api/...</code> and <code>/report</code> need
+  <code>?id=<span id="account"></span>&amp;token=...</code>, or answer 401. The events paths
+  <code>/ev01</code>, <code>/ev02</code> and the mirror <code>/stat/init/STORE/ACCOUNT</code> carry no query.
+  Answers are gzip when the request's Accept-Encoding asks for it; the mirror is always gzip.</p></div>
+ <div><h2>Faults</h2><table id="effects"></table></div>
 </section>
 </main>
 <script>
@@ -98,7 +98,7 @@ function paramInputs() {
 
 function fieldsHtml(fields) {
   if (!fields || !fields.length) return '<span class="query">none</span>';
-  return fields.map(([k, v]) => `<div><span class="k">${esc(k)}</span> = <span class="v">${esc(v.length > 160 ? v.slice(0, 160) + "\u2026" : v)}</span></div>`).join("");
+  return fields.map(([k, v]) => `<div class="field"><span class="k">${esc(k)}</span> = <span class="v">${esc(v.length > 160 ? v.slice(0, 160) + "\u2026" : v)}</span></div>`).join("");
 }
 
 function rowHtml(r) {
@@ -113,7 +113,7 @@ function rowHtml(r) {
     <td><span class="status ${cls}">${esc(status)}</span>
       ${r.fault ? `<div><span class="fault">${esc(r.fault)}</span></div>` : ""}
       ${r.error ? `<div class="error">${esc(r.error)}</div>` : ""}</td>
-    <td class="fields">${fieldsHtml(r.fields)}</td></tr>`;
+    <td class="fields">${fieldsHtml(r.fields)}${(r.notes || []).map(n => `<div class="note">\u26a0 ${esc(n)}</div>`).join("")}</td></tr>`;
 }
 
 async function refresh() {
@@ -147,12 +147,17 @@ async function setFault() {
 
 async function start() {
   info = await fetch("/_dev/info").then(r => r.json());
-  for (const node of document.querySelectorAll("pre, #nolog"))
+  for (const node of document.querySelectorAll("pre, #nolog, .docs p"))
     node.innerHTML = node.innerHTML.replaceAll("BASE", esc(info.base)).replaceAll("ACCOUNT", esc(info.account));
   $("base").textContent = info.base;
   $("account").textContent = info.account;
   $("path").innerHTML = ["*"].concat(info.paths).map(p => `<option>${esc(p)}</option>`).join("");
+  $("path").value = "/api/init";
   $("fault").innerHTML = Object.keys(info.faults).map(f => `<option>${esc(f)}</option>`).join("");
+  $("effects").innerHTML = Object.entries(info.effects).map(([name, effect]) => {
+    const params = Object.keys(info.faults[name]).map(esc).join(", ");
+    return `<tr><td><code>${esc(name)}</code>${params ? ` {${params}}` : ""}</td><td>${esc(effect)}</td></tr>`;
+  }).join("");
   $("fault").onchange = paramInputs;
   paramInputs();
   $("set").onclick = setFault;

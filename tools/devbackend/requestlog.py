@@ -6,11 +6,12 @@ import threading
 import time
 
 MAX_RECORDS = 10000  # the oldest go first; a long play session must not grow without end
-_TOKEN = re.compile(r"(^|&)(token=)[^&]*")
+_TOKEN = re.compile(r"(^|[?&])(token=)[^&\s\"]*")
 
 
-def mask_query(query):
-    return _TOKEN.sub(r"\1\2***", query)
+def mask_query(text):
+    """The text (a query, or a log line holding one) with the token's value as ***."""
+    return _TOKEN.sub(r"\1\2***", text)
 
 
 def headers_of(message):
@@ -29,7 +30,7 @@ class RequestLog:
     def add(self, method, path, query, headers, fields):
         record = {"method": method, "path": path, "query": mask_query(query), "headers": headers,
                   "fields": fields, "seq": 0, "time": round(time.time() * 1000), "status": None,
-                  "fault": None, "error": None}
+                  "fault": None, "error": None, "notes": []}
         with self._lock:
             record["seq"] = self._next
             self._next += 1

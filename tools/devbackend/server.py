@@ -8,9 +8,11 @@ import socket
 import struct
 import sys
 import threading
+import traceback
 from urllib.parse import parse_qs, urlsplit
 
 import answers
+import checks
 import content
 import faults
 import forms
@@ -71,7 +73,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def log_message(self, format, *args):
         if not self.server.state.quiet:
-            sys.stderr.write("devbackend: %s %s\n" % (self.address_string(), format % args))
+            sys.stderr.write("devbackend: %s\n" % requestlog.mask_query(format % args))
 
     # ---- request side
 
@@ -109,20 +111,32 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def _serve(self, method):
         url = urlsplit(self.path)
         path, query = url.path, url.query
+        self._record = None  # one connection carries many requests; control answers have no record
         if path.startswith("/_dev/") or path in ("/", "/favicon.ico"):
             return self._control(method, path, query)
         record = self.state.log.add(method, path, query, requestlog.headers_of(self.headers), [])
+        self._record = record
         try:
             body = self._read_body()
             record["fields"] = forms.parse_form(self.headers.get("Content-Type", ""), body)
+            record["notes"] = checks.notes(path, record["fields"])
             answer = self._route(method, path, query, record["fields"])
         except (forms.FormError, ValueError) as problem:
             record["error"] = str(problem)
             self.close_connection = True
             answer = error(400, str(problem))
+        except Exception as problem:  # our own bug: answer it, say where, keep serving
+            traceback.print_exc(file=sys.stderr)
+            record["error"] = "devbackend failed: %r" % problem
+            answer = error(500, record["error"])
         fault = self.state.faults.take(path)
         record["fault"] = fault["fault"] if fault else None
-        record["status"] = self._answer(answer, fault)
+        self._note_status(self._answer(answer, fault))
+
+    def _note_status(self, status):
+        """Sets the record's status before the client can see the answer, so a log read after it shows it."""
+        if self._record is not None:
+            self._record["status"] = status
 
     # ---- routes
 
@@ -191,26 +205,40 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self._drop(reset=False)
         if name in ("reset", "close"):
             return self._drop(reset=name == "reset")
+        if name == "huge":
+            return self._stream(content.HUGE_BYTES, content.huge_chunks(), [])
+        if name == "bomb":
+            data = content.bomb()
+            return self._stream(len(data), self._chunks(data), [("Content-Encoding", "gzip")])
+        answer = self._replaced(answer, fault)
+        body, headers = self._encoded(answer, fault)
+        return self._send(answer.status, body, headers, fault)
+
+    def _replaced(self, answer, fault):
+        """The answer that the faults which stand in for the endpoint's own answer give."""
+        name = fault["fault"] if fault else None
         if name in ("redirect_file", "redirect_http", "redirect_https"):
             location = {"redirect_file": "file:///etc/passwd",
                         "redirect_http": self.base + "/content/click/redirected"}.get(name)
-            answer = Answer(302, body=b"", headers=[("Location", location or fault["location"])])
-        elif name == "status":
-            answer = error(fault["status"], "fault: status %d" % fault["status"])
-        elif name == "huge":
-            return self._stream(200, content.HUGE_BYTES, content.huge_chunks(), [])
-        elif name == "bomb":
-            data = content.bomb()
-            return self._stream(200, len(data), self._chunks(data), [("Content-Encoding", "gzip")])
-        elif name == "png_huge":
-            answer = Answer(body=content.png_claiming(50000, 50000), content_type="image/png")
-        body = self._body_text(answer, fault)
+            return Answer(302, body=b"", headers=[("Location", location or fault["location"])])
+        if name == "status":
+            status = fault["status"]
+            return Answer(status, body=b"") if status < 200 or status in (204, 304) else \
+                error(status, "fault: status %d" % status)
+        if name == "png_huge":
+            return Answer(body=content.png_claiming(50000, 50000), content_type="image/png")
         if name == "empty":
-            answer.status, body = 200, b""
+            return Answer(body=b"")
+        return answer
+
+    def _encoded(self, answer, fault):
+        """The body bytes and headers: gzip as the request asks, unless the fault or a static file says else."""
+        name = fault["fault"] if fault else None
+        body = self._body_text(answer, fault)
         headers = [("Content-Type", answer.content_type)] + answer.headers
         asked = "gzip" in self.headers.get("Accept-Encoding", "").lower()
-        zipped, labelled = (asked, asked) if not answer.static_gzip else (True, False)
-        if name in ("plain", "empty", "png_huge") or answer.status == 302:
+        zipped, labelled = (True, False) if answer.static_gzip else (asked, asked)
+        if name in ("plain", "empty", "png_huge") or not body:
             zipped = labelled = False
         elif name == "gzip_no_header":
             zipped, labelled = True, False
@@ -221,7 +249,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 name, content.gzipped)(body)
         if labelled:
             headers.append(("Content-Encoding", "gzip"))
-        return self._send(answer.status, body, headers, fault)
+        return body, headers
 
     def _body_text(self, answer, fault):
         if answer.body is not None:
@@ -240,6 +268,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         return json.dumps(value, separators=(",", ":")).encode("utf-8")
 
     def _start(self, status, length, headers):
+        self._note_status(status)
         self.send_response(status)
         for name, value in headers:
             self.send_header(name, value)
@@ -268,17 +297,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
         for start in range(0, len(data), content.CHUNK):
             yield data[start:start + content.CHUNK]
 
-    def _stream(self, status, length, chunks, headers):
+    def _stream(self, length, chunks, headers):
         self.close_connection = True
         try:
-            self._start(status, length, [("Content-Type", "application/octet-stream")] + headers)
+            self._start(200, length, [("Content-Type", "application/octet-stream")] + headers)
             for chunk in chunks:
                 if self.state.stopping.is_set():
                     break
                 self.wfile.write(chunk)
         except OSError:
             return "client gone"
-        return status
+        return 200
 
     def _drip(self, body, rate):
         piece = max(1, int(rate / 10))
@@ -304,6 +333,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def _drop(self, reset):
         """Ends the connection without an answer: a TCP reset, or an orderly close."""
         self.close_connection = True
+        self._note_status("reset" if reset else "closed")
         if reset:
             self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
         else:
@@ -356,7 +386,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def _info(self):
         paths = (["/api" + p for p in API_PATHS] + ["/report", "/ev01/api/events", "/ev02/api/events",
                  "/stat/init/android/" + self.state.account])
-        return {"base": self.base, "account": self.state.account, "paths": paths, "faults": faults.FAULTS}
+        return {"base": self.base, "account": self.state.account, "paths": paths, "faults": faults.FAULTS,
+                "effects": faults.EFFECTS}
 
     def _send_json(self, status, value):
         return self._send(status, json.dumps(value).encode("utf-8"),

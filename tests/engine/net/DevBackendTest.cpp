@@ -19,11 +19,6 @@ struct Reply {
   std::string body;
 };
 
-size_t Collect(char* data, size_t size, size_t count, void* into) {
-  static_cast<std::string*>(into)->append(data, size * count);
-  return size * count;
-}
-
 Reply PostForm(const std::string& url, const Fields& fields) {
   CURL* curl = curl_easy_init();
   curl_mime* mime = curl_mime_init(curl);
@@ -36,7 +31,7 @@ Reply PostForm(const std::string& url, const Fields& fields) {
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
   curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &test::DevBackend::AppendBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
   EXPECT_EQ(curl_easy_perform(curl), CURLE_OK);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
