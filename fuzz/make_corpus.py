@@ -27,13 +27,44 @@ COPIES = {
 TEXTS = {
     "RecordReaderFuzz": {
         "zoo.json": '{"Count":3,"Opened":1700000000123,"Area":12.5,"Open":true,"Title":"North",'
-                    '"Entrance":{"Id":0,"Feeds":[1,2]},'
+                    '"Entrance":{"Id":0,"Feeds":[1,2]},"Exit":{"Id":9},'
                     '"Pens":[{"Id":1,"Depth":0.25,"Animals":["penguin","seal"],"Pens":[{"Id":2}]},{"Id":3}],'
                     '"Unknown":{"x":[null,1e10]}}',
         "edges.json": '{"Count":-2147483648,"Opened":-9223372036854775808,"Area":3.4028234e38,'
                       '"Entrance":{"Feeds":[2147483647],"Depth":-1.17549435e-38}}',
         "empty.json": "{}",
         "wrong_type.json": '{"Pens":[{"Id":1.5}]}',
+    },
+    "TOrvex_InitFuzz": {
+        "full.json": '{"G":{"P":"https://pic.example","RD":"https://click.example","V":"https://video.example",'
+                     '"SessionPeriod":45,"K":1,"F":3,"PV":"2.1","CR":2,"Banner_IO_Screen_H":90,'
+                     '"Banner_IO_Screen_W":728,"Banner_Icon_H":64,"Banner_Screen_H":100,"Banner_Screen_W":640.5,'
+                     '"Inter_Icon_H":128,"Inter_Screen_H":1280,"Inter_Screen_W":720},'
+                     '"R":{"I":false,"D":4,"S":1,"N":1766553600},"A":{"N":1766640000,"Q":12},"E":"",'
+                     '"Q":[{"A":0,"R":[{"U":0,"A":3,"L":-1,"V":0,"S":38,"P":2}]}]}',
+        "error.json": '{"E":"x","G":{"SessionPeriod":60}}',
+        "zero_period.json": '{"G":{"SessionPeriod":0,"Banner_Screen_H":-1}}',
+        "no_settings.json": '{"Q":[]}',
+        "wrong_type.json": '{"G":{"K":true}}',
+    },
+    "TOrvex_ScenarioFuzz": {
+        "queues.json": '{"Q":[{"A":0,"R":[{"U":0,"A":3,"L":-1,"V":0,"S":38,"P":2}]},'
+                       '{"A":1,"R":[{"U":5,"A":0,"L":1,"V":0,"S":3,"P":2,"B":[{"Y":"cr-1","C":"c/1","S":"s/1.png",'
+                       '"I":"i/1.png","V":"v/1.mp4","T":"Title","D":"Desc"}]}]},'
+                       '{"A":3,"R":[{"T":"Top","D":"Top desc","I":"top.png","C":"top/click","Y":"gt-9","iP":1,'
+                       '"iB":0,"R":4}]}]}',
+        "edges.json": '{"Q":[{"A":-2147483648,"R":[{"U":2147483647,"L":0}]}]}',
+        "empty.json": "{}",
+        "wrong_type.json": '{"Q":[{"R":[{"B":[{"Y":7}]}]}]}',
+    },
+    "RewardRateEventsFuzz": {
+        "reward.json": '{"I":false,"D":5,"S":2,"N":1766560000}',
+        "ignored.json": '{"I":true,"D":5}',
+        "rate.json": '{"N":1766640000,"Q":31}',
+        "events.json": '{"Result":3}',
+        "negative.json": '{"Result":-1}',
+        "wrong_type.json": '{"Result":"3","D":1.5}',
+        "empty.json": "",
     },
 }
 WAVS = ["Game/Sound/Music/1.wav", "Game/Sound/Loop/0.wav"]

@@ -73,6 +73,15 @@ class SdkFixture : public ::testing::Test {
     eng::Prefs::Open(dataDir);
   }
 
+  // Exactly one crash report since the last clear: an error from `where` ("Class.Method code"), its message
+  // beginning with `message`.
+  void ExpectOneError(const std::string& where, const std::string& message) {
+    ASSERT_EQ(crashes.reports.size(), 1u);
+    const CrashReport& r = crashes.reports[0];
+    EXPECT_EQ(r.marker + " " + r.className + "." + r.methodName + " " + r.code, "error " + where);
+    EXPECT_EQ(r.message.rfind(message, 0), 0u) << r.message;
+  }
+
   int64_t nowMs = kNowMs;
   std::filesystem::path dataDir;
   CrashRecorder crashes;

@@ -1,6 +1,7 @@
 // The record reader: any text reads or is refused without a crash, and a
 // record that reads, written back out, reads again to the same values.
 #include <cstdint>
+#include <optional>
 
 #include "FuzzCheck.h"
 #include "engine/net/RecordReader.h"
@@ -24,6 +25,7 @@ struct Zoo {
   bool open = false;
   std::string title;
   Pen entrance;
+  std::optional<Pen> exit;  // present only when sent
   std::vector<Pen> pens;
   bool operator==(const Zoo&) const = default;
 };
@@ -45,6 +47,7 @@ void Fields(R& r, Zoo& z) {
   r.Bool("Open", z.open);
   r.String("Title", z.title);
   r.Record("Entrance", z.entrance);
+  r.Record("Exit", z.exit);
   r.Records("Pens", z.pens);
 }
 

@@ -23,14 +23,10 @@ TEST(ThreadTimerUnixTime, WithoutASetClockItIsTheSystemsTime) {
   ThreadTimer::SetUnixClock([] { return int64_t(5); });
   ThreadTimer::SetUnixClock({});
   using namespace std::chrono;
-  int64_t before = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-  int64_t ms = ThreadTimer::GetUnixTimeStampMiliSeconds();
-  int32_t s = ThreadTimer::GetUnixTimeStampSeconds();
-  int64_t after = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-  EXPECT_GE(ms, before);
-  EXPECT_LE(ms, after);
-  EXPECT_GE(s, int32_t(before / 1000));
-  EXPECT_LE(s, int32_t(after / 1000));
+  // Within a minute of the system's clock: a clock that is stepped meanwhile must not fail the test.
+  const int64_t system = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  EXPECT_NEAR(double(ThreadTimer::GetUnixTimeStampMiliSeconds()), double(system), 60000.0);
+  EXPECT_NEAR(double(ThreadTimer::GetUnixTimeStampSeconds()), double(system / 1000), 60.0);
 }
 
 }  // namespace
