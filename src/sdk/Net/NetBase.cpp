@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/net/Gzip.h"
 #include "engine/net/HttpTransfer.h"
+#include "sdk/Net/CrashReports.h"
 #include "sdk/Net/Keys.h"
 #include "sdk/Net/NetHost.h"
 #include "sdk/Net/Records/TEvents.h"
@@ -272,8 +273,8 @@ void NetBase::OnReceiveSendEvents(const std::string& text, bool status) {
   int result = TEvents::Parse(text);
   int removed = m_events.Accepted(result);
   if (removed < 0) {
-    CrashError("NetBase", "OnReceiveSendEvents", "402",
-               eng::Log::Cat("Result = ", result, " but ", sent, " records were sent"));
+    CrashReports::Error("NetBase", "OnReceiveSendEvents", "402",
+                        eng::Log::Cat("Result = ", result, " but ", sent, " records were sent"));
     return;
   }
   eng::EventTrace::Emit("events", {{"op", "removed"}, {"n", removed}, {"held", m_events.held()}});
