@@ -194,7 +194,8 @@ void NetBase::SendFinish(NetInfo info, Answer answer) {
 }
 
 bool NetBase::IsRetryable(const Answer& answer) {
-  // No answer, the server's trouble, or "try later"; any other refusal would be refused for ever.
+  // No answer, the server's trouble, "try later", or a redirect that was not followed (a captive
+  // portal's login page); any other refusal would be refused for ever.
   int s = answer.httpStatus;
   return s == 0 || s == 408 || s == 429 || s < 400 || s >= 500;
 }
