@@ -25,37 +25,7 @@ VivuriDev::~VivuriDev() {
   if (mi_thisGet == this) mi_thisGet = nullptr;
 }
 
-void VivuriDev::Awake() {
-  const VivuriDevSettings& s = TambroConfig::_this().facade;
-  m_isTesting = s.m_isTesting;
-  m_vivuriDevAccountId = s.m_vivuriDevAccountId;
-  m_vivuriDevToken = s.m_vivuriDevToken;
-  m_isKidsMode = s.m_isKidsMode;
-  me_contentRating = static_cast<EContentRating::E>(s.me_contentRating);
-  me_storeType = static_cast<EStoreType::E>(s.me_storeType);
-  m_GooglePlay_PackageName = s.m_GooglePlay_PackageName;
-  m_Huawei_AppID = s.m_Huawei_AppID;
-  m_Apple_AppID = s.m_Apple_AppID;
-  m_Amazon_PackageName = s.m_Amazon_PackageName;
-  m_isCrossPromotion = s.m_isCrossPromotion;
-  m_isTambroAdvertising = s.m_isTambroAdvertising;
-  m_isExchange = s.m_isExchange;
-  m_isAdmob = s.m_isAdmob;
-  m_isFacebook = s.m_isFacebook;
-  m_isEngineAds = s.m_isEngineAds;
-  m_isHuAds = s.m_isHuAds;
-  m_isAppLovin = s.m_isAppLovin;
-  m_isIronSource = s.m_isIronSource;
-  m_isGameOffers = s.m_isGameOffers;
-  m_bannerIsUse = s.m_bannerIsUse;
-  m_isBackground = s.m_isBackground;
-  m_backgroungColor = {s.m_backgroungColor.r, s.m_backgroungColor.g, s.m_backgroungColor.b, s.m_backgroungColor.a};
-  me_bannerGravity = static_cast<EGravity::E>(s.me_bannerGravity);
-  m_interstitialIsUse = s.m_interstitialIsUse;
-  m_interstitialPeriodShow = s.m_interstitialPeriodShow;
-  m_rewardIsUse = s.m_rewardIsUse;
-  m_gameTopIsUse = s.m_gameTopIsUse;
-}
+void VivuriDev::Awake() { static_cast<VivuriDevSettings&>(*this) = TambroConfig::_this().facade; }
 
 void VivuriDev::Init() {
   mi_this = this;
@@ -63,14 +33,12 @@ void VivuriDev::Init() {
   GlobalSettingTargets::SetKidsMode([this](bool isKidsMode) { SetKidsMode(isKidsMode); });
 }
 
-void VivuriDev::SetContentRating(int32_t _contentRating) {
-  me_contentRating = static_cast<EContentRating::E>(_contentRating);
-}
+void VivuriDev::SetContentRating(int32_t _contentRating) { me_contentRating = _contentRating; }
 
 void VivuriDev::SetKidsMode(bool _isKidsMode) { m_isKidsMode = _isKidsMode; }
 
 std::string VivuriDev::GetPackageName() {
-  switch (me_storeType) {
+  switch (_eStoreType()) {
     case EStoreType::_GOOGLE_PLAY:
       return OrApplication(m_GooglePlay_PackageName);
     case EStoreType::_HUAWEI:
@@ -84,7 +52,7 @@ std::string VivuriDev::GetPackageName() {
 }
 
 void VivuriDev::BannerFonColor(eng::Color _color) {
-  m_backgroungColor = _color;
+  m_backgroungColor = {_color.r, _color.g, _color.b, _color.a};
   AdsTargets::BannerColor(_color);
 }
 
@@ -104,7 +72,7 @@ void VivuriDev::BannerSetGravity(EGravity::E _eGravity) {
 float VivuriDev::BannerGetHeight() {
   IAdsBridge* bridge = IAdsBridge::mi_this;
   if (!m_bannerIsUse || !bridge) return 0;
-  return bridge->BannerGetHeight() + bridge->BannerGetHeightExtra(me_bannerGravity);
+  return bridge->BannerGetHeight() + bridge->BannerGetHeightExtra(_eBannerGravity());
 }
 
 void VivuriDev::InterstitialSetPeriodShow(int32_t _periodShow) {

@@ -13,8 +13,10 @@
 #include "sdk/Ads/Enums/EGravity.h"
 #include "sdk/IVivuriDev.h"
 #include "sdk/TambroDelegates.h"
+#include "sdk/VivuriDevSettings.h"
 
-class VivuriDev : public eng::Component, public IVivuriDev, public IVivuriDevGet {
+// The editor values are the settings' fields, by their own names.
+class VivuriDev : public eng::Component, public IVivuriDev, public IVivuriDevGet, private VivuriDevSettings {
  public:
   // Identifier of this application where a store value is missing or too short.
   static constexpr const char* kApplicationIdentifier = "com.tambro.toothyzoo";
@@ -36,8 +38,10 @@ class VivuriDev : public eng::Component, public IVivuriDev, public IVivuriDevGet
   std::string _vivuriDevAccountId() const override { return m_vivuriDevAccountId; }
   std::string _vivuriDevToken() const override { return m_vivuriDevToken; }
   bool _isKidsMode() const override { return m_isKidsMode; }
-  EStoreType::E _eStoreType() const override { return me_storeType; }
-  EContentRating::E _eContentRating() const override { return me_contentRating; }
+  EStoreType::E _eStoreType() const override { return static_cast<EStoreType::E>(me_storeType); }
+  EContentRating::E _eContentRating() const override {
+    return static_cast<EContentRating::E>(me_contentRating);
+  }
   std::string GetPackageName() override;
   void BannerFonColor(eng::Color _color) override;
   void BannerShow() override;
@@ -69,8 +73,10 @@ class VivuriDev : public eng::Component, public IVivuriDev, public IVivuriDevGet
   bool _isIronSource() const override { return m_isIronSource; }
   bool _isGameOffers() const override { return m_isGameOffers; }
   bool _bannerIsUse() const override { return m_bannerIsUse; }
-  eng::Color _backgroungColor() const override { return m_backgroungColor; }
-  EGravity::E _eBannerGravity() const override { return me_bannerGravity; }
+  eng::Color _backgroungColor() const override {
+    return {m_backgroungColor.r, m_backgroungColor.g, m_backgroungColor.b, m_backgroungColor.a};
+  }
+  EGravity::E _eBannerGravity() const override { return static_cast<EGravity::E>(me_bannerGravity); }
   bool _interstitialIsUse() const override { return m_interstitialIsUse; }
   int32_t _interstitialPeriodShow() const override { return m_interstitialPeriodShow; }
   bool _rewardIsUse() const override { return m_rewardIsUse; }
@@ -78,33 +84,4 @@ class VivuriDev : public eng::Component, public IVivuriDev, public IVivuriDevGet
 
  private:
   void Reward(DL_OnRewardFinished onRewardFinished, bool isShowIgnore, std::string key, std::string value);
-
-  bool m_isTesting = false;
-  std::string m_vivuriDevAccountId;
-  std::string m_vivuriDevToken;
-  bool m_isKidsMode = true;
-  EContentRating::E me_contentRating = EContentRating::_CHILDREN;
-  EStoreType::E me_storeType = EStoreType::_GOOGLE_PLAY;
-  std::string m_GooglePlay_PackageName;
-  std::string m_Huawei_AppID;
-  std::string m_Apple_AppID;
-  std::string m_Amazon_PackageName;
-  bool m_isCrossPromotion = false;
-  bool m_isTambroAdvertising = false;
-  bool m_isExchange = false;
-  bool m_isAdmob = false;
-  bool m_isFacebook = false;
-  bool m_isEngineAds = false;
-  bool m_isHuAds = false;
-  bool m_isAppLovin = false;
-  bool m_isIronSource = false;
-  bool m_isGameOffers = false;
-  bool m_bannerIsUse = false;
-  bool m_isBackground = false;
-  eng::Color m_backgroungColor = eng::Color::Black();
-  EGravity::E me_bannerGravity = EGravity::BOTTOM;
-  bool m_interstitialIsUse = false;
-  int32_t m_interstitialPeriodShow = 60;
-  bool m_rewardIsUse = false;
-  bool m_gameTopIsUse = false;
 };
