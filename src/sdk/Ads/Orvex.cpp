@@ -116,8 +116,20 @@ void Orvex::InstallWaitingKinds() {
 }
 
 void Orvex::SetInScenarioNewRules(EAdUnitType::E _eAdUnitType) {
+  if (m_isFirstDeliveryPending) {
+    m_kindsAfterFirstDelivery.insert(_eAdUnitType);
+    return;
+  }
   if (!mDL_onDone) return SetInScenarioNewRules2(_eAdUnitType);
-  CallOnce(mDL_onDone, [this, _eAdUnitType] { SetInScenarioNewRules2(_eAdUnitType); });
+  m_isFirstDeliveryPending = true;
+  CallOnce(mDL_onDone, [this, _eAdUnitType] {
+    if (!m_isFirstDeliveryPending) return;  // a continuation called twice
+    m_isFirstDeliveryPending = false;
+    SetInScenarioNewRules2(_eAdUnitType);
+    std::set<EAdUnitType::E> later = std::move(m_kindsAfterFirstDelivery);
+    m_kindsAfterFirstDelivery.clear();
+    for (EAdUnitType::E kind : later) SetInScenarioNewRules2(kind);
+  });
 }
 
 void Orvex::SetInScenarioNewRules2(EAdUnitType::E _eAdUnitType) {

@@ -70,4 +70,8 @@ class Orvex {
   // Every kind parsed with networks whose installation waits for their answers; one kind alone would lose
   // an earlier parse's kind.
   std::set<EAdUnitType::E> m_kindsWaitingNetworks;
+  // Between the hook's call and its continuation the schedulers do not exist yet: installations asked for
+  // meanwhile wait for the continuation.
+  bool m_isFirstDeliveryPending = false;
+  std::set<EAdUnitType::E> m_kindsAfterFirstDelivery;
 };

@@ -97,6 +97,21 @@ TEST_F(OrvexTest, TheHookRunsOnceAndTheInstallationWaitsForItsContinuation) {
                            "gametop.RunLoadNextAdUnit"}));
 }
 
+// Mend: an installation asked for while the centre is still finishing its start-up (no schedulers yet)
+// waits for the hook's continuation instead of reaching no scheduler.
+TEST_F(OrvexTest, InstallationsDuringTheFirstDeliveryWaitForItsContinuation) {
+  holdHook = true;
+  orvex().OnInit(Answer({{0, 0}}), EAdUnitType::_BANNER);
+  orvex().OnScenarioGet(Answer({{1, 3}, {3, 9}}), EAdUnitType::_SELECT, false);
+  EXPECT_EQ(Take(), (Texts{"AddNetworkInit _CROSS_PROMOTION", "hook"}));
+  heldContinuation();
+  EXPECT_EQ(Take(), (Texts{"Banner.SetScenario 1", "Banner.RunLoadNextAdUnit", "Interstitial.SetScenario 1",
+                           "Interstitial.RunLoadNextAdUnit", "gametop.SetScenario 1", "gametop.RunLoadNextAdUnit"}));
+  heldContinuation();  // called again by mistake: nothing more
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(hookCalls, 1);
+}
+
 TEST_F(OrvexTest, AReadableAnswerWithoutQueuesStillCompletesTheFirstDelivery) {
   orvex().OnInit(R"({"Q":[]})", EAdUnitType::_SELECT);
   EXPECT_EQ(Take(), (Texts{"hook"}));
