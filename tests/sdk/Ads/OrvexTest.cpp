@@ -150,6 +150,19 @@ TEST_F(OrvexTest, SelectInstallsBannerInterstitialRewardGameTopInThisOrder) {
                            "gametop.SetScenario 1", "gametop.RunLoadNextAdUnit"}));
 }
 
+TEST_F(OrvexTest, SelectWithTheRewardOffInstallsNoReward) {
+  VivuriDevSettings settings = AllOn();
+  settings.m_rewardIsUse = false;
+  Facade(settings);
+  orvex().OnScenarioGet(Answer({{2, 3}, {3, 9}, {1, 8}, {0, 6}}), EAdUnitType::_SELECT, false);
+  EXPECT_EQ(Take(), (Texts{"hook", "Banner.SetScenario 1", "Banner.RunLoadNextAdUnit", "Interstitial.SetScenario 1",
+                           "Interstitial.RunLoadNextAdUnit", "gametop.SetScenario 1", "gametop.RunLoadNextAdUnit"}));
+  orvex().OnInit("", EAdUnitType::_SELECT);  // the stored defaults, without the reward's
+  orvex().OnAddNetworkInit(EAdNetworkType::_ADMOB, true);
+  EXPECT_EQ(RulesTrace(), (Texts{"Banner 1 backend", "Interstitial 1 backend", "gametop 1 backend",
+                                 "Banner 1 defaults", "Interstitial 1 defaults"}));
+}
+
 TEST_F(OrvexTest, OneKindInstallsOnlyItselfAndTheOthersWait) {
   orvex().OnScenarioGet(Answer({{0, 5}, {1, 8}}), EAdUnitType::_INTERSTITIAL, false);
   EXPECT_EQ(Take(), (Texts{"hook", "Interstitial.SetScenario 1", "Interstitial.RunLoadNextAdUnit"}));
