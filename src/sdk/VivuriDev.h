@@ -39,9 +39,7 @@ class VivuriDev : public eng::Component, public IVivuriDev, public IVivuriDevGet
   std::string _vivuriDevToken() const override { return m_vivuriDevToken; }
   bool _isKidsMode() const override { return m_isKidsMode; }
   EStoreType::E _eStoreType() const override { return static_cast<EStoreType::E>(me_storeType); }
-  EContentRating::E _eContentRating() const override {
-    return static_cast<EContentRating::E>(me_contentRating);
-  }
+  EContentRating::E _eContentRating() const override { return static_cast<EContentRating::E>(me_contentRating); }
   std::string GetPackageName() override;
   void BannerFonColor(eng::Color _color) override;
   void BannerShow() override;

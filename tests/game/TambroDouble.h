@@ -25,9 +25,9 @@ class TambroDouble : public ITambroCenter, public ITambroCenterExtra, public IVi
   bool holdInterstitial = false;  // InterstitialShow waits for CloseInterstitial()
   bool showInterstitial = false;  // an interstitial really shows (before-showing true/false)
   EButtonResponse::E quitAnswer = EButtonResponse::_NO;
-  bool holdSetting = false;  // ShowSetting waits for CloseSetting()
-  bool holdGameTop = false;  // GameTopShow waits for GameTopHide()
-  float bannerHeight = 0;    // what BannerGetHeight answers
+  bool holdSetting = false;   // ShowSetting waits for CloseSetting()
+  bool holdGameTop = false;   // GameTopShow waits for GameTopHide()
+  float bannerHeight = 0;     // what BannerGetHeight answers
   bool rewardEarned = false;  // what a reward request answers, at once
 
   // --- releasing held callbacks

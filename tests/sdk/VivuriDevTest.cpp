@@ -38,9 +38,9 @@ TEST_F(VivuriDevTest, TakesEveryEditorValueFromTheConfiguration) {
   EXPECT_EQ(f._eContentRating(), EContentRating::_TEEN);
   EXPECT_EQ(f._eStoreType(), EStoreType::_HUAWEI);
   EXPECT_EQ(f.GetPackageName(), "104");
-  const bool networks[] = {f._isCrossPromotion(), f._isExchange(), f._isTambroAdvertising(), f._isAdmob(),
-                           f._isFacebook(),       f._isEngineAds(), f._isHuAds(),            f._isAppLovin(),
-                           f._isIronSource(),     f._isGameOffers()};
+  const bool networks[] = {
+      f._isCrossPromotion(), f._isExchange(), f._isTambroAdvertising(), f._isAdmob(),      f._isFacebook(),
+      f._isEngineAds(),      f._isHuAds(),    f._isAppLovin(),          f._isIronSource(), f._isGameOffers()};
   const bool expected[] = {false, true, false, false, false, false, true, false, false, true};
   for (int i = 0; i < 10; ++i) EXPECT_EQ(networks[i], expected[i]) << i;
   EXPECT_TRUE(f._bannerIsUse());
@@ -177,11 +177,11 @@ TEST_F(VivuriDevTest, KindsInUseGoToTheirSchedulers) {
   f.GameTopShow(nullptr, nullptr);
   f.GameTopHide();
   f.GameTopSetGravity(EGravity::BOTTOM_RIGHT);
-  EXPECT_EQ(log, (Texts{"Banner.Show", "Banner.Hide", "Banner.SetGravity", "BannerGetHeight",
-                        "BannerGetHeightExtra TOP_LEFT", "Interstitial.IsReady", "Interstitial.Show(before, closed)",
-                        "Reward.RewardGetTimeToShowing", "Reward.Show(reward, limits, a)",
-                        "Reward.Show(reward, ignore, b)", "gametop.Show(before, finish)", "gametop.Hide",
-                        "gametop.SetGravity BOTTOM_RIGHT"}));
+  EXPECT_EQ(
+      log, (Texts{"Banner.Show", "Banner.Hide", "Banner.SetGravity", "BannerGetHeight", "BannerGetHeightExtra TOP_LEFT",
+                  "Interstitial.IsReady", "Interstitial.Show(before, closed)", "Reward.RewardGetTimeToShowing",
+                  "Reward.Show(reward, limits, a)", "Reward.Show(reward, ignore, b)", "gametop.Show(before, finish)",
+                  "gametop.Hide", "gametop.SetGravity BOTTOM_RIGHT"}));
   EXPECT_EQ(f._eBannerGravity(), EGravity::TOP_LEFT);
 }
 

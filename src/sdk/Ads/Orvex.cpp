@@ -33,7 +33,7 @@ void Orvex::Create(DL_OnDoneOnDone _onDone) {
   });
 }
 
-void Orvex::OnInit(std::string _json, EAdUnitType::E _eAdUnitType, Source _source) {
+void Orvex::OnInit(const std::string& _json, EAdUnitType::E _eAdUnitType, Source _source) {
   if (!_json.empty()) m_isInitDone = TOrvex_Init::Parse(_json);
   if (IdbLocal* store = dbLocal::_this()) {
     AdsTargets::UrlDomins(store->_domenUrlImage(), store->_domenUrlVideo());
@@ -43,7 +43,7 @@ void Orvex::OnInit(std::string _json, EAdUnitType::E _eAdUnitType, Source _sourc
   ParseScenarioNew(_eAdUnitType, _json, false, true, _source);
 }
 
-void Orvex::OnScenarioGet(std::string _json, EAdUnitType::E _eAdUnitType, bool _isDefault) {
+void Orvex::OnScenarioGet(const std::string& _json, EAdUnitType::E _eAdUnitType, bool _isDefault) {
   ParseScenarioNew(_eAdUnitType, _json, _isDefault, false);
 }
 
@@ -140,9 +140,8 @@ void Orvex::SetInScenarioNewRules2(EAdUnitType::E _eAdUnitType) {
     // Taken out first: the scheduler may parse again at once, and the old list must not block the new one.
     Waiting_ waiting = std::move(it->second);
     md_scenarioRulesAdType.erase(it);
-    eng::EventTrace::Emit("rules", {{"kind", EAdUnitType::GetString(kind)},
-                                    {"n", waiting.rules.size()},
-                                    {"source", waiting.source}});
+    eng::EventTrace::Emit(
+        "rules", {{"kind", EAdUnitType::GetString(kind)}, {"n", waiting.rules.size()}, {"source", waiting.source}});
     IScenario* scheduler = Schedulers::Of(kind);
     if (!scheduler) {
       eng::Log::Warning("SDK: no " + EAdUnitType::GetString(kind) + " scheduler; its rules are dropped");
@@ -153,7 +152,7 @@ void Orvex::SetInScenarioNewRules2(EAdUnitType::E _eAdUnitType) {
   }
 }
 
-void Orvex::OnRewardData(std::string _json, std::any) {
+void Orvex::OnRewardData(const std::string& _json, const std::any&) {
   if (_json.empty()) return CrashReports::Error("Orvex", "OnRewardData", "403", "_json.Length = 0");
   TOrvex_Reward::Parse(_json);
 }

@@ -29,15 +29,15 @@ class Orvex {
   bool _isInitDone() const { return m_isInitDone; }
 
   // The backend's init answer (at start, and when a scheduler's refresh asks for it again).
-  void OnInit(std::string _json, EAdUnitType::E _eAdUnitType, Source _source = Source::Backend);
+  void OnInit(const std::string& _json, EAdUnitType::E _eAdUnitType, Source _source = Source::Backend);
   // A scenario answer, without network initialisation.
-  void OnScenarioGet(std::string _json, EAdUnitType::E _eAdUnitType, bool _isDefault);
+  void OnScenarioGet(const std::string& _json, EAdUnitType::E _eAdUnitType, bool _isDefault);
   void ParseScenarioNew(EAdUnitType::E _eAdUnitType, std::string_view _json, bool _isDefault,
                         bool _isAccessPermissionsAddNewNetwotk, Source _source = Source::Backend);
   // A network's initialisation answer, from the host bridge.
   void OnAddNetworkInit(EAdNetworkType::E _eAdNetworkType, bool _isPermissionReceived);
   // The backend's answer to a rewarded event.
-  void OnRewardData(std::string _json, std::any _object);
+  void OnRewardData(const std::string& _json, const std::any& _object);
   void SetInScenarioNewRules(EAdUnitType::E _eAdUnitType);
   void SetInScenarioNewRules2(EAdUnitType::E _eAdUnitType);
 

@@ -159,8 +159,8 @@ TEST_F(OrvexTest, SelectWithTheRewardOffInstallsNoReward) {
                            "Interstitial.RunLoadNextAdUnit", "gametop.SetScenario 1", "gametop.RunLoadNextAdUnit"}));
   orvex().OnInit("", EAdUnitType::_SELECT);  // the stored defaults, without the reward's
   orvex().OnAddNetworkInit(EAdNetworkType::_ADMOB, true);
-  EXPECT_EQ(RulesTrace(), (Texts{"Banner 1 backend", "Interstitial 1 backend", "gametop 1 backend",
-                                 "Banner 1 defaults", "Interstitial 1 defaults"}));
+  EXPECT_EQ(RulesTrace(), (Texts{"Banner 1 backend", "Interstitial 1 backend", "gametop 1 backend", "Banner 1 defaults",
+                                 "Interstitial 1 defaults"}));
 }
 
 TEST_F(OrvexTest, OneKindInstallsOnlyItselfAndTheOthersWait) {
@@ -178,9 +178,8 @@ TEST_F(OrvexTest, WithoutABridgeNetworksAreRejectedAtOnceAndTheRulesInstall) {
 
 TEST_F(OrvexTest, TheInitAnswerIsAppliedAndTheStoredServersAndPeriodHandedOn) {
   Texts targets;
-  AdsTargets::SetUrlDomins([&](const std::string& image, const std::string& video) {
-    targets.push_back("domins " + image + " " + video);
-  });
+  AdsTargets::SetUrlDomins(
+      [&](const std::string& image, const std::string& video) { targets.push_back("domins " + image + " " + video); });
   AdsTargets::SetSessionPeriod([&](int32_t s) { targets.push_back("period " + std::to_string(s)); });
   orvex().OnInit(Answer({}), EAdUnitType::_SELECT);
   EXPECT_EQ(targets, (Texts{"domins https://img.example ", "period 40"}));

@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Orvex::_this()->ParseScenarioNew(kind, answer, isDefault, true);
   fuzz::Check(hookCalls == 1, "the first delivery calls the hook once");
   // Other kinds' lists may wait for their own installation; the one parsed never does.
-  for (EAdUnitType::E k : {EAdUnitType::_BANNER, EAdUnitType::_INTERSTITIAL, EAdUnitType::_REWARD,
-                           EAdUnitType::_GAME_TOP})
+  for (EAdUnitType::E k :
+       {EAdUnitType::_BANNER, EAdUnitType::_INTERSTITIAL, EAdUnitType::_REWARD, EAdUnitType::_GAME_TOP})
     if (kind == EAdUnitType::_SELECT || kind == k)
       fuzz::Check(Orvex::_this()->Waiting(k) == nullptr, "the kinds parsed have their lists installed");
   return 0;

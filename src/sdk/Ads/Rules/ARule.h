@@ -15,8 +15,8 @@ class ARule {
 
   int32_t m_showTime = 0;  // seconds the ad stays, or the time handed to its view
   EAdNetworkType::E me_adNetworkType = EAdNetworkType::_ERROR;
-  int32_t m_adUnitPrice = 0;          // an EAdUnitPrice
-  int32_t m_countShowingLimit = -1;   // -1: unlimited
+  int32_t m_adUnitPrice = 0;         // an EAdUnitPrice
+  int32_t m_countShowingLimit = -1;  // -1: unlimited
   int32_t m_countShowingValue = 0;
 
   virtual int32_t GetRuleId() const { return -1; }

@@ -23,7 +23,8 @@ void Report401(const std::string& method, const std::string& message) {
 
 bool IsTaken(const TQueueAdUnit& queue) {
   auto kind = EAdUnitType::GetName(queue.A);
-  return kind >= EAdUnitType::_BANNER && kind <= EAdUnitType::_GAME_TOP && AdsSwitches::IsUse(VivuriDev::_thisGet(), kind);
+  return kind >= EAdUnitType::_BANNER && kind <= EAdUnitType::_GAME_TOP &&
+         AdsSwitches::IsUse(VivuriDev::_thisGet(), kind);
 }
 
 void TakeInUse(std::vector<TQueueAdUnit>& from, std::vector<TQueueAdUnit>& to) {
@@ -32,8 +33,8 @@ void TakeInUse(std::vector<TQueueAdUnit>& from, std::vector<TQueueAdUnit>& to) {
 }
 
 bool HasDefaults(EAdUnitType::E kind) {
-  return kind == EAdUnitType::_SELECT || std::find(std::begin(kDefaultKinds), std::end(kDefaultKinds), kind) !=
-                                             std::end(kDefaultKinds);
+  return kind == EAdUnitType::_SELECT ||
+         std::find(std::begin(kDefaultKinds), std::end(kDefaultKinds), kind) != std::end(kDefaultKinds);
 }
 
 // The stored default queues of the banner, interstitial and reward in use, in this order.

@@ -24,12 +24,9 @@ TEST(AdUnitsDataTest, ThreeIdsPerKindAndNoneForOtherKinds) {
   const AdUnitsDataFull full = Record("x");
   const AdUnitsDataShort& shortRecord = full;
   const std::pair<EAdUnitType::E, Ids> cases[] = {
-      {EAdUnitType::_BANNER, {"x-bl", "x-bm", "x-bh"}},
-      {EAdUnitType::_INTERSTITIAL, {"x-il", "x-im", "x-ih"}},
-      {EAdUnitType::_REWARD, {"x-rl", "x-rm", "x-rh"}},
-      {EAdUnitType::_GAME_TOP, {"", "", ""}},
-      {EAdUnitType::_GAME_LIST, {"", "", ""}},
-      {EAdUnitType::_SELECT, {"", "", ""}},
+      {EAdUnitType::_BANNER, {"x-bl", "x-bm", "x-bh"}}, {EAdUnitType::_INTERSTITIAL, {"x-il", "x-im", "x-ih"}},
+      {EAdUnitType::_REWARD, {"x-rl", "x-rm", "x-rh"}}, {EAdUnitType::_GAME_TOP, {"", "", ""}},
+      {EAdUnitType::_GAME_LIST, {"", "", ""}},          {EAdUnitType::_SELECT, {"", "", ""}},
   };
   for (const auto& [kind, ids] : cases) {
     EXPECT_EQ(full.GetUnitType(kind), ids) << kind;

@@ -20,11 +20,16 @@ struct KindCase {
 
 TEST(EAdUnitTypeTest, ValuesTextsAndNames) {
   const KindCase cases[] = {
-      {-99, EAdUnitType::_ERROR, "Error", "_ERROR"},        {-3, EAdUnitType::_ERROR, "Error", "_ERROR"},
-      {-2, EAdUnitType::_SELECT, "SELECT", "_SELECT"},      {-1, EAdUnitType::_ERROR, "Error", "_ERROR"},
-      {0, EAdUnitType::_BANNER, "Banner", "_BANNER"},       {1, EAdUnitType::_INTERSTITIAL, "Interstitial", "_INTERSTITIAL"},
-      {2, EAdUnitType::_REWARD, "Reward", "_REWARD"},       {3, EAdUnitType::_GAME_TOP, "gametop", "_GAME_TOP"},
-      {4, EAdUnitType::_GAME_LIST, "gamelist", "_GAME_LIST"}, {5, EAdUnitType::_ERROR, "Error", "_ERROR"},
+      {-99, EAdUnitType::_ERROR, "Error", "_ERROR"},
+      {-3, EAdUnitType::_ERROR, "Error", "_ERROR"},
+      {-2, EAdUnitType::_SELECT, "SELECT", "_SELECT"},
+      {-1, EAdUnitType::_ERROR, "Error", "_ERROR"},
+      {0, EAdUnitType::_BANNER, "Banner", "_BANNER"},
+      {1, EAdUnitType::_INTERSTITIAL, "Interstitial", "_INTERSTITIAL"},
+      {2, EAdUnitType::_REWARD, "Reward", "_REWARD"},
+      {3, EAdUnitType::_GAME_TOP, "gametop", "_GAME_TOP"},
+      {4, EAdUnitType::_GAME_LIST, "gamelist", "_GAME_LIST"},
+      {5, EAdUnitType::_ERROR, "Error", "_ERROR"},
   };
   for (const KindCase& c : cases) {
     SCOPED_TRACE(c.value);
@@ -55,7 +60,7 @@ TEST(EAdNetworkTypeTest, ValuesNamesAndOwnNetwork) {
 }
 
 TEST(EAdUnitPriceTest, ThreePricesAndErrorOutsideThem) {
-  const std::pair<int32_t, const char*> cases[] = {{-1, "_ERROR"}, {0, "_LOW"},  {1, "_MEDIUM"},
+  const std::pair<int32_t, const char*> cases[] = {{-1, "_ERROR"}, {0, "_LOW"},   {1, "_MEDIUM"},
                                                    {2, "_HIGH"},   {3, "_ERROR"}, {-99, "_ERROR"}};
   for (const auto& [value, name] : cases) {
     SCOPED_TRACE(value);
@@ -72,10 +77,14 @@ TEST(EGravityTest, SixAnchors) {
 }
 
 TEST(EAdUnitLoadFailedTest, CodesAndTheirNames) {
-  const std::pair<int32_t, const char*> cases[] = {
-      {0, "_ERROR_CODE_INTERNAL_ERROR"}, {2, "_ERROR_CODE_NETWORK_ERROR"}, {3, "_ERROR_CODE_NO_FILL"},
-      {13, "_ERROR_SHOW_ERROR"},         {233, "_ERROR_IS_LOCK_LOCAL"},    {-99, "_ERROR"},
-      {14, ""},                          {-9999, ""}};
+  const std::pair<int32_t, const char*> cases[] = {{0, "_ERROR_CODE_INTERNAL_ERROR"},
+                                                   {2, "_ERROR_CODE_NETWORK_ERROR"},
+                                                   {3, "_ERROR_CODE_NO_FILL"},
+                                                   {13, "_ERROR_SHOW_ERROR"},
+                                                   {233, "_ERROR_IS_LOCK_LOCAL"},
+                                                   {-99, "_ERROR"},
+                                                   {14, ""},
+                                                   {-9999, ""}};
   for (const auto& [code, name] : cases) EXPECT_EQ(EAdUnitLoadFailed::ToString(code), name) << code;
   EXPECT_EQ(EAdUnitLoadFailed::kRefusedByAdUnit, -9999);
 }

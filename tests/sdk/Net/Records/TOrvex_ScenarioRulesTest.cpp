@@ -66,7 +66,10 @@ std::vector<BuildCase> BuildCases() {
            "B":[{"S":"s","V":"v"}]}]})",
        {"_GAME_OFFERS id=-1 S=0 P=0 L=-1 V=0 [g c  i  T D 11]"},
        {}},
-      {"the game top without game offers is empty", R"({"A":3,"R":[{"U":4,"Y":"g"}]})", {}, {},
+      {"the game top without game offers is empty",
+       R"({"A":3,"R":[{"U":4,"Y":"g"}]})",
+       {},
+       {},
        [](VivuriDevSettings& s) { s.m_isGameOffers = false; }},
   };
 }
@@ -98,9 +101,9 @@ TEST_F(TOrvex_ScenarioCapsTest, RulesPerQueueAndCreativesPerRuleAreCapped) {
   Facade();
   const int over = int(TOrvex_Scenario::kRulesPerQueueMax) + 6;
   TQueueAdUnit many;
-  ASSERT_TRUE(eng::RecordReader::Parse(R"({"A":1,"R":[)" + Rules(over, R"({"A":3,"L":1,"P":1})") + "]}", many,
-                                       "TQueueAdUnit")
-                  .ok);
+  ASSERT_TRUE(
+      eng::RecordReader::Parse(R"({"A":1,"R":[)" + Rules(over, R"({"A":3,"L":1,"P":1})") + "]}", many, "TQueueAdUnit")
+          .ok);
   EXPECT_EQ(TOrvex_Scenario::CreateRulesInScenario(many).size(), TOrvex_Scenario::kRulesPerQueueMax);
   ExpectOneError("TOrvex_Scenario.CreateRulesInScenario 401", "queue 1: 1030 rules, only the first 1024 are read");
 
@@ -131,15 +134,34 @@ struct ParseCase {
 
 std::vector<ParseCase> ParseCases() {
   return {
-      {"kinds 0..3 in use are taken in order; kind 4 and a kind switched off are not", EAdUnitType::_SELECT,
-       R"({"Q":[{"A":3,"R":[]},{"A":4,"R":[{}]},{"A":2,"R":[{}]},{"A":0,"R":[{},{}]}]})", false,
-       {"3:0", "0:2"}, false, ""},
+      {"kinds 0..3 in use are taken in order; kind 4 and a kind switched off are not",
+       EAdUnitType::_SELECT,
+       R"({"Q":[{"A":3,"R":[]},{"A":4,"R":[{}]},{"A":2,"R":[{}]},{"A":0,"R":[{},{}]}]})",
+       false,
+       {"3:0", "0:2"},
+       false,
+       ""},
       {"a readable answer without queues yields none", EAdUnitType::_SELECT, "{}", false, {}, false, ""},
-      {"an empty answer for all kinds: the stored banner and interstitial, reward switched off", EAdUnitType::_SELECT,
-       "", false, {"0:1", "1:1"}, true, "ParseScenario : _SELECT|"},
-      {"an unreadable banner answer also falls back to the stored scenarios in use", EAdUnitType::_BANNER, "[1,2]",
-       false, {"0:1", "1:1"}, true, "ParseScenario : _BANNER|"},
-      {"the game top has no stored scenario", EAdUnitType::_GAME_TOP, "{\"Q\":7}", false, {}, false,
+      {"an empty answer for all kinds: the stored banner and interstitial, reward switched off",
+       EAdUnitType::_SELECT,
+       "",
+       false,
+       {"0:1", "1:1"},
+       true,
+       "ParseScenario : _SELECT|"},
+      {"an unreadable banner answer also falls back to the stored scenarios in use",
+       EAdUnitType::_BANNER,
+       "[1,2]",
+       false,
+       {"0:1", "1:1"},
+       true,
+       "ParseScenario : _BANNER|"},
+      {"the game top has no stored scenario",
+       EAdUnitType::_GAME_TOP,
+       "{\"Q\":7}",
+       false,
+       {},
+       false,
        "ParseScenario : _GAME_TOP|"},
       {"a default parse is not reported", EAdUnitType::_INTERSTITIAL, "", true, {"0:1", "1:1"}, true, ""},
   };
