@@ -75,7 +75,7 @@ void Orvex::StoreRules(EAdUnitType::E kind, RuleList rules, const char* source, 
   }
   if (withNetworks)
     for (const auto& rule : rules) md_adNetworkInitStatus.try_emplace(rule->me_adNetworkType);
-  md_scenarioRulesAdType[kind] = Waiting_{std::move(rules), source};
+  md_scenarioRulesAdType[kind] = WaitingList{std::move(rules), source};
 }
 
 bool Orvex::AskNetworks() {
@@ -138,7 +138,7 @@ void Orvex::SetInScenarioNewRules2(EAdUnitType::E _eAdUnitType) {
     auto it = md_scenarioRulesAdType.find(kind);
     if (it == md_scenarioRulesAdType.end()) continue;
     // Taken out first: the scheduler may parse again at once, and the old list must not block the new one.
-    Waiting_ waiting = std::move(it->second);
+    WaitingList waiting = std::move(it->second);
     md_scenarioRulesAdType.erase(it);
     eng::EventTrace::Emit(
         "rules", {{"kind", EAdUnitType::GetString(kind)}, {"n", waiting.rules.size()}, {"source", waiting.source}});

@@ -46,7 +46,7 @@ class Orvex {
   const AdNetworkInitStatus* NetworkStatus(EAdNetworkType::E network) const;
 
  private:
-  struct Waiting_ {
+  struct WaitingList {
     RuleList rules;
     const char* source;
   };
@@ -62,7 +62,7 @@ class Orvex {
 
   DL_OnDoneOnDone mDL_onDone;
   bool m_isInitDone = false;
-  std::map<EAdUnitType::E, Waiting_> md_scenarioRulesAdType;
+  std::map<EAdUnitType::E, WaitingList> md_scenarioRulesAdType;
   std::map<EAdNetworkType::E, AdNetworkInitStatus> md_adNetworkInitStatus;
   EAdUnitType::E me_adUnitType = EAdUnitType::_ERROR;
   // Networks asked once already: a later parse waits for their answer instead of asking again.
