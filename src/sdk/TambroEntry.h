@@ -11,6 +11,8 @@
 
 class TambroCenter {
  public:
+  // Sent with the backend requests.
+  static constexpr const char* _SDK_VERSION_FULL = "6.1.5.2";
   static inline ITambroCenter* mi_this = nullptr;
   static inline ITambroCenterExtra* mi_thisExtra = nullptr;  // the same object, as its second interface
   static ITambroCenter* _this() { return mi_this; }

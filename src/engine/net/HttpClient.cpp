@@ -28,8 +28,7 @@ bool HasHeader(const std::vector<std::pair<std::string, std::string>>& headers, 
 // A name or value that would end the header line early and start another.
 bool HeaderSplits(const std::pair<std::string, std::string>& h) {
   auto breaks = [](const std::string& s) { return s.find_first_of(std::string("\r\n\0", 3)) != std::string::npos; };
-  return h.first.empty() || h.first.find_first_of(": \t") != std::string::npos || breaks(h.first) ||
-         breaks(h.second);
+  return h.first.empty() || h.first.find_first_of(": \t") != std::string::npos || breaks(h.first) || breaks(h.second);
 }
 
 }  // namespace
@@ -123,8 +122,9 @@ struct HttpClient::Transfer {
     ok &= curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK;
     ok &= curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, o.stallSeconds) == CURLE_OK;
     ok &= curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, o.totalTimeoutMs) == CURLE_OK;
-    // A declared length above the cap fails before the body is read.
-    ok &= curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes)) == CURLE_OK;
+    // A declared length above the cap fails before the body is read (0: a cap curl cannot hold).
+    const curl_off_t declared = maxBytes > size_t(INT64_MAX) ? 0 : curl_off_t(maxBytes);
+    ok &= curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, declared) == CURLE_OK;
     return ok ? "" : "cannot set up the transfer";
   }
 };
@@ -200,7 +200,7 @@ uint64_t HttpClient::Start(HttpRequest request, Done done) {
   t->id = nextId_++;
   t->done = std::move(done);
   t->method = request.method;
-  t->endpoint = Secrets::Redact(request.endpoint.empty() ? PathOf(request.url) : request.endpoint);
+  t->endpoint = Secrets::Redact(request.endpoint.empty() ? PathOf(request.url) : std::move(request.endpoint));
   t->maxBytes = request.maxBytes;
   EventTrace::Emit("http", {{"id", t->id}, {"op", "start"}, {"method", t->method}, {"endpoint", t->endpoint}});
   uint64_t id = t->id;
@@ -311,19 +311,17 @@ void HttpClient::Deliver() {
 
 void HttpClient::Emit(const Transfer& t, const HttpResult& r) const {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t.started).count();
-  EventTrace::Emit("http", {{"id", t.id},
-                            {"op", "end"},
-                            {"status", r.status},
-                            {"bytes", r.body.size()},
-                            {"ms", ms},
-                            {"error", r.error}});
+  EventTrace::Emit(
+      "http",
+      {{"id", t.id}, {"op", "end"}, {"status", r.status}, {"bytes", r.body.size()}, {"ms", ms}, {"error", r.error}});
   if (!r.ok) Log::Warning(Log::Cat("http ", t.id, " ", t.method, " ", t.endpoint, " failed: ", r.error));
 }
 
 void HttpClient::AwaitActivity(int maxMs) {
   if (!multi_ || transfers_.empty()) return;
   if (timer_) {
-    auto due = std::chrono::duration_cast<std::chrono::milliseconds>(*timer_ - Clock::now()).count();
+    // Rounded up: waking a little before the timer is due would only wake again at once.
+    auto due = std::chrono::ceil<std::chrono::milliseconds>(*timer_ - Clock::now()).count();
     maxMs = int(std::clamp<int64_t>(due, 0, maxMs));
   }
   epoll_event event;

@@ -101,8 +101,8 @@ class HttpClient {
   void Emit(const Transfer& t, const HttpResult& r) const;
 
   HttpOptions options_;
-  void* multi_ = nullptr;  // CURLM*, made on the first request
-  int epoll_ = -1;         // the sockets curl waits on
+  void* multi_ = nullptr;                                       // CURLM*, made on the first request
+  int epoll_ = -1;                                              // the sockets curl waits on
   std::optional<std::chrono::steady_clock::time_point> timer_;  // when curl wants to run next
   std::map<uint64_t, std::unique_ptr<Transfer>> transfers_;
   std::vector<Finished> ready_;  // ended, called back in order on Poll

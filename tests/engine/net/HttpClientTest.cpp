@@ -1,8 +1,6 @@
 // The client's own rules, without any server: when callbacks come, what is refused before a
 // connection is made, and the trace's names.
 
-#include "engine/net/HttpClient.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -11,6 +9,7 @@
 
 #include <string>
 
+#include "engine/net/HttpClient.h"
 #include "engine/net/NetFixture.h"
 
 namespace {
@@ -92,13 +91,12 @@ TEST_P(HttpClientRefuses, BeforeConnecting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, HttpClientRefuses,
-    ::testing::Values(
-        Refused{"a header value with a line break", With(test::Get(Closed()), {"X-A", "1\r\nX-B: 2"}),
-                "header"},
-        Refused{"a header name with a colon", With(test::Get(Closed()), {"X-A: 1", "2"}), "header"},
-        Refused{"a form on a GET", GetWithForm(), "GET"},
-        Refused{"an address with a line break", test::Get("http://127.0.0.1:1/\r\nHost: x"), "address"},
-        Refused{"a scheme curl knows but we do not allow", test::Get("file:///etc/passwd"), "file"}));
+    ::testing::Values(Refused{"a header value with a line break", With(test::Get(Closed()), {"X-A", "1\r\nX-B: 2"}),
+                              "header"},
+                      Refused{"a header name with a colon", With(test::Get(Closed()), {"X-A: 1", "2"}), "header"},
+                      Refused{"a form on a GET", GetWithForm(), "GET"},
+                      Refused{"an address with a line break", test::Get("http://127.0.0.1:1/\r\nHost: x"), "address"},
+                      Refused{"a scheme curl knows but we do not allow", test::Get("file:///etc/passwd"), "file"}));
 
 TEST_F(HttpClientTest, PlainHttpIsRefusedUnlessAllowed) {
   Configure(eng::HttpOptions{});

@@ -1,16 +1,15 @@
-#include "engine/net/ImageDecode.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/net/ImageDecode.h"
 #include "engine/net/Pictures.h"
 #include "engine/render/RenderFixture.h"
 
 namespace {
 
-using test::Encoding;
 using test::EncodedPicture;
+using test::Encoding;
 
 class DecodeImageTest : public test::RenderFixture {
  protected:

@@ -1,10 +1,9 @@
-#include "engine/net/ImageHeader.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "engine/net/ImageHeader.h"
 #include "engine/net/Pictures.h"
 
 namespace {
@@ -62,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"png whose first chunk is not IHDR", NotIhdrFirst(), std::nullopt},
         Case{"jpeg cut before its frame", Cut(test::EncodedPicture(8, 8, test::Encoding::Jpeg), 6), std::nullopt},
         Case{"jpeg with a scan before any frame", JpegWithoutFrame(), std::nullopt},
-        Case{"jpeg start marker only", "\xFF\xD8", std::nullopt},
-        Case{"gif", "GIF89a", std::nullopt}, Case{"empty", "", std::nullopt}));
+        Case{"jpeg start marker only", "\xFF\xD8", std::nullopt}, Case{"gif", "GIF89a", std::nullopt},
+        Case{"empty", "", std::nullopt}));
 
 }  // namespace
