@@ -1,0 +1,20 @@
+#pragma once
+// The client id of this installation: made once from random bytes and kept in
+// the data folder. It names the installation, not the person or the device, so
+// it is what a children's app may send (never an advertising id).
+
+#include <filesystem>
+#include <string>
+
+namespace desktop {
+
+class ClientIdFile {
+ public:
+  static constexpr const char* kFile = "plugin_client_id";
+  // The stored id, or a new one that is stored; a folder that cannot be
+  // written is logged and the new id lasts for this run.
+  static std::string Get(const std::filesystem::path& dataFolder);
+  static bool IsValid(const std::string& id);  // 32 lower-case hex digits
+};
+
+}  // namespace desktop

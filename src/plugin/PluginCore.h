@@ -1,0 +1,52 @@
+#pragma once
+// What the desktop plug-in's objects share: its two threads, its script and
+// the networks it has initialised. Held by every object it made, so a
+// callback still in flight after the runtime went finds its threads stopped,
+// not gone.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "plugin/PluginScript.h"
+#include "plugin/PluginWorker.h"
+
+namespace desktop {
+
+// Written by the client's thread, read where ads load.
+class NetworkInits {
+ public:
+  void Grant(int32_t network) {
+    std::lock_guard lock(mutex_);
+    granted_.insert(network);
+  }
+  bool Granted(int32_t network) const {
+    std::lock_guard lock(mutex_);
+    return granted_.count(network) > 0;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::set<int32_t> granted_;
+};
+
+struct PluginCore {
+  std::filesystem::path dataFolder;
+  PluginScript script;  // read and written on the main thread only
+  PluginWorker client;  // answers of the client object
+  PluginWorker ads;     // answers of the ad units
+  std::shared_ptr<NetworkInits> inits = std::make_shared<NetworkInits>();
+  std::string clientId;  // made once per process from the data folder
+
+  // Posts `answer` as `knob` says: after its delay, once, twice or never.
+  static void Answer(PluginWorker& worker, const CallKnob& knob, const std::function<void()>& answer) {
+    if (knob.never) return;
+    worker.Post(knob.delay, answer);
+    if (knob.twice) worker.Post(knob.delay, answer);
+  }
+};
+
+}  // namespace desktop
