@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/net/Gzip.h"
 #include "engine/net/HttpTransfer.h"
+#include "sdk/Net/CrashReports.h"
 #include "sdk/Net/Keys.h"
 #include "sdk/Net/NetHost.h"
 #include "sdk/Net/Records/TEvents.h"
@@ -193,7 +194,8 @@ void NetBase::SendFinish(NetInfo info, Answer answer) {
 }
 
 bool NetBase::IsRetryable(const Answer& answer) {
-  // No answer, the server's trouble, or "try later"; any other refusal would be refused for ever.
+  // No answer, the server's trouble, "try later", or a redirect that was not followed (a captive
+  // portal's login page); any other refusal would be refused for ever.
   int s = answer.httpStatus;
   return s == 0 || s == 408 || s == 429 || s < 400 || s >= 500;
 }
@@ -272,8 +274,8 @@ void NetBase::OnReceiveSendEvents(const std::string& text, bool status) {
   int result = TEvents::Parse(text);
   int removed = m_events.Accepted(result);
   if (removed < 0) {
-    CrashError("NetBase", "OnReceiveSendEvents", "402",
-               eng::Log::Cat("Result = ", result, " but ", sent, " records were sent"));
+    CrashReports::Error("NetBase", "OnReceiveSendEvents", "402",
+                        eng::Log::Cat("Result = ", result, " but ", sent, " records were sent"));
     return;
   }
   eng::EventTrace::Emit("events", {{"op", "removed"}, {"n", removed}, {"held", m_events.held()}});

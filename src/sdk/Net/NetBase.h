@@ -2,9 +2,12 @@
 // The transport of the backend client: every request is one routine on the
 // host object. Direct requests go at once; the session report goes at once and
 // holds back the queue's start; ad events and crash reports wait in one queue
-// and go one at a time, the head retried until the backend takes it. The init
-// request falls back to the static mirror once. The events channel batches
-// analytics records every 5.5 s.
+// (233 at most) and go one at a time. The head is retried after 8.9 s of frame
+// time, then after longer waits while it keeps failing (RetryBackoff), as long
+// as the failure may pass (no answer, 5xx, 408, 429); any other refusal drops
+// it with a log line, since it would block every later report for ever. The
+// init request falls back to the static mirror once. The events channel
+// batches analytics records every 5.5 s.
 
 #include <cstddef>
 #include <cstdint>
@@ -60,8 +63,6 @@ class NetBase {
   virtual std::string BundleCode() const = 0;
   // The install report went through.
   virtual void OnInstallDelivered() = 0;
-  virtual void CrashError(const std::string& className, const std::string& methodName, const std::string& code,
-                          const std::string& message) = 0;
 
   // The events channel: starts once, on the first call; records wait until it has.
   void StartEvents(const Dl_OnEvents& onEvents, const std::string& uid);

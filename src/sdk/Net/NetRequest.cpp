@@ -150,31 +150,35 @@ void NetRequest::SendEventLoaded(EAdNetworkType::E _eAdNetworkType, EAdUnitType:
 
 void NetRequest::SendEventLoadFailed(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType,
                                      int32_t _eAdUnitPrice, const std::string& _tambroAdId, int32_t _errorCode) {
-  PostParams p = SendEventDefault(_eAdNetworkType, _eAdUnitPrice, _tambroAdId, _eAdUnitType);
-  AddPostParams(p, Keys::_ERROR_TYPE_INT, _errorCode);
-  SendAdEvent(Commands::_EVENT_LOAD_FAILED, std::move(p));
+  SendAdEventWith(Commands::_EVENT_LOAD_FAILED, _eAdNetworkType, _eAdUnitType, _eAdUnitPrice, _tambroAdId,
+                  Keys::_ERROR_TYPE_INT, _errorCode);
 }
 
 void NetRequest::SendEventShowing(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType, int32_t _eAdUnitPrice,
                                   int32_t _ruleId, const std::string& _tambroAdId) {
-  PostParams p = SendEventDefault(_eAdNetworkType, _eAdUnitPrice, _tambroAdId, _eAdUnitType);
-  AddPostParams(p, Keys::_ID_RULE, _ruleId);
-  SendAdEvent(Commands::_EVENT_SHOWING, std::move(p));
+  SendAdEventWith(Commands::_EVENT_SHOWING, _eAdNetworkType, _eAdUnitType, _eAdUnitPrice, _tambroAdId, Keys::_ID_RULE,
+                  _ruleId);
 }
 
 void NetRequest::SendEventShowingError(EAdNetworkType::E _eAdNetworkType, int32_t _adUnitPrice,
                                        const std::string& _tambroAdId, EAdUnitType::E _eAdUnitType,
                                        const std::string& _messageError) {
-  PostParams p = SendEventDefault(_eAdNetworkType, _adUnitPrice, _tambroAdId, _eAdUnitType);
-  AddPostParams(p, Keys::_ERROR, _messageError);
-  SendAdEvent(Commands::_EVENT_SHOW_ERROR, std::move(p));
+  SendAdEventWith(Commands::_EVENT_SHOW_ERROR, _eAdNetworkType, _eAdUnitType, _adUnitPrice, _tambroAdId, Keys::_ERROR,
+                  _messageError);
 }
 
 void NetRequest::SendEventClick(EAdNetworkType::E _eAdNetworkType, EAdUnitType::E _eAdUnitType, int32_t _eAdUnitPrice,
                                 int32_t _ruleId, const std::string& _tambroAdId) {
-  PostParams p = SendEventDefault(_eAdNetworkType, _eAdUnitPrice, _tambroAdId, _eAdUnitType);
-  AddPostParams(p, Keys::_ID_RULE, _ruleId);
-  SendAdEvent(Commands::_EVENT_CLICK, std::move(p));
+  SendAdEventWith(Commands::_EVENT_CLICK, _eAdNetworkType, _eAdUnitType, _eAdUnitPrice, _tambroAdId, Keys::_ID_RULE,
+                  _ruleId);
+}
+
+template <class V>
+void NetRequest::SendAdEventWith(Commands::E command, EAdNetworkType::E network, EAdUnitType::E kind, int32_t price,
+                                 const std::string& tambroAdId, const char* key, const V& value) {
+  PostParams p = SendEventDefault(network, price, tambroAdId, kind);
+  AddPostParams(p, key, value);
+  SendAdEvent(command, std::move(p));
 }
 
 void NetRequest::SendEventRewarded(DL_OnReceive _onReceive, EAdNetworkType::E _eAdNetworkType, int32_t _eAdUnitPrice,
@@ -228,9 +232,7 @@ void NetRequest::SendCrashReport(const std::string& _crashDetails, const std::st
   Send(NetInfo(nullptr, {}, std::move(p), Commands::_CRASH_REPORT, addresses().crashReport, false));
 }
 
-void NetRequest::SetEventsUID(Dl_OnEvents _onEvents, const std::string& _uId) {
-  StartEvents(_onEvents, _uId);
-}
+void NetRequest::SetEventsUID(Dl_OnEvents _onEvents, const std::string& _uId) { StartEvents(_onEvents, _uId); }
 
 void NetRequest::AddEvents(const std::string& _name, const std::string& _subName, const std::string& _extra,
                            float _value) {

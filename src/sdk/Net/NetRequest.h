@@ -70,4 +70,8 @@ class NetRequest final : public NetBase, public INetRequest, public INetRequestL
                  const std::string& code, const std::string& message);
   // A report on the ad-event endpoint, queued or direct by its command.
   void SendAdEvent(Commands::E command, PostParams params, DL_OnReceive onReceive = nullptr);
+  // A queued ad event: its fields and one more.
+  template <class V>
+  void SendAdEventWith(Commands::E command, EAdNetworkType::E network, EAdUnitType::E kind, int32_t price,
+                       const std::string& tambroAdId, const char* key, const V& value);
 };

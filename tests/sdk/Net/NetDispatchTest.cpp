@@ -246,6 +246,7 @@ TEST_P(NetMirrorTest, TheInitHandlerIsCalledOnceWhateverComesBack) {
 
 const MirrorCase kMirrorCases[] = {
     {"InitAnswers", nullptr, nullptr, 0, true},
+    {"InitGzipWithoutItsHeader", {{"fault", "gzip_no_header"}}, nullptr, 0, true},
     {"InitFailsMirrorAnswers", {{"fault", "status"}, {"status", 500}}, nullptr, 1, true},
     {"InitEmptyMirrorAnswers", {{"fault", "empty"}}, nullptr, 1, true},
     {"InitNotGzipMirrorAnswers", {{"fault", "plain"}}, nullptr, 1, true},
