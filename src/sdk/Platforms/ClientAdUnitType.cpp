@@ -1,7 +1,5 @@
 #include "sdk/Platforms/ClientAdUnitType.h"
 
-#include <array>
-
 #include "engine/core/Log.h"
 #include "plugin_contract/IOnClientAdUnit.h"
 #include "plugin_contract/PluginRuntime.h"
@@ -44,17 +42,9 @@ ClientAdUnitType::ClientAdUnitType(::IOnClientAdUnit* onClientAdUnit, std::strin
 
 ClientAdUnitType::~ClientAdUnitType() { mi_onClientAdUnit->Forget(); }
 
-std::string ClientAdUnitType::NetworkName(EAdNetworkType::E _network) {
-  static constexpr std::array<const char*, 10> kNames{
-      "_CROSS_PROMOTION", "_EXCHANGE", "_TAMBRO_ADVERTISING", "_ADMOB",        "_FACEBOOK",
-      "_ENGINE_ADS",      "_HUADS",    "_APPLOVIN",           "_IRON_SOURCE", "_GAME_OFFERS"};
-  EAdNetworkType::E n = EAdNetworkType::GetName(_network);
-  return n == EAdNetworkType::_ERROR ? "_ERROR" : kNames[size_t(n)];
-}
-
 std::unique_ptr<ClientAdUnitType> ClientAdUnitType::Create(::IOnClientAdUnit* onClientAdUnit, const std::string& kind,
                                                            EAdNetworkType::E network, EGravity::E gravity) {
-  std::unique_ptr<ClientAdUnitType> unit(new ClientAdUnitType(onClientAdUnit, kind + NetworkName(network)));
+  std::unique_ptr<ClientAdUnitType> unit(new ClientAdUnitType(onClientAdUnit, kind + EAdNetworkType::GetString(network)));
   unit->Call("New", {{"gravity", int(gravity)}});
   if (contract::IPluginRuntime* runtime = contract::PluginRuntime::Get())
     unit->mc_sdk = runtime->NewAdUnit(unit->m_className, unit->mi_onClientAdUnit, gravity);

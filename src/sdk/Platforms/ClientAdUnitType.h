@@ -24,8 +24,6 @@ class ClientAdUnitType final : public IClientAdUnit {
                                                               EAdNetworkType::E _network);
   static std::unique_ptr<ClientAdUnitType> CreateReward(IOnClientAdUnit* _onClientAdUnit,
                                                         EAdNetworkType::E _network);
-  // "_ADMOB" for 3 and so on: the end of the plug-in's class names.
-  static std::string NetworkName(EAdNetworkType::E _network);
 
   void SetGravity(EGravity::E _gravity) override;
   void Load(const std::string& _adUnitId, int32_t _adUnitPrice) override;

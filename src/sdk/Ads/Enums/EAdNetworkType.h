@@ -2,6 +2,7 @@
 // The ad networks. 0, 1, 2 and 9 are the SDK's own network; 3 to 8 are served by the plug-in.
 
 #include <cstdint>
+#include <string>
 
 struct EAdNetworkType {
   enum E : int32_t {
@@ -20,4 +21,12 @@ struct EAdNetworkType {
   // 0..9 stay themselves; every other value is _ERROR.
   static E GetName(int32_t value) { return value >= 0 && value <= 9 ? static_cast<E>(value) : _ERROR; }
   static int32_t GetIndex(E network) { return GetName(network); }
+  // The enumerator's name ("_ADMOB"); "_ERROR" for every value outside 0..9.
+  static std::string GetString(int32_t value) {
+    static constexpr const char* kNames[] = {"_CROSS_PROMOTION", "_EXCHANGE",   "_TAMBRO_ADVERTISING", "_ADMOB",
+                                             "_FACEBOOK",        "_ENGINE_ADS", "_HUADS",              "_APPLOVIN",
+                                             "_IRON_SOURCE",     "_GAME_OFFERS"};
+    E name = GetName(value);
+    return name == _ERROR ? "_ERROR" : kNames[name];
+  }
 };
