@@ -18,6 +18,11 @@ std::shared_ptr<Client> Client::Create(IOnTSDK* _onTSDK, bool _isTesting, int32_
 
 Client::~Client() = default;
 
+void Client::Forget() {
+  mi_onTSDK = nullptr;
+  mc_sdkAds.reset();
+}
+
 void Client::ChangeOrientation(int32_t _screenOrientation) {
   PluginTrace::Call("ChangeOrientation", {{"orientation", _screenOrientation}});
   if (mc_sdkAds) mc_sdkAds->ChangeOrientation(_screenOrientation);

@@ -19,8 +19,9 @@ class Client final : public IClientAds, public contract::IOnClient, public std::
   static std::shared_ptr<Client> Create(IOnTSDK* _onTSDK, bool _isTesting, int32_t _contentRating);
   ~Client() override;
 
-  // Stops the callbacks still queued from reaching the bridge (it is going away).
-  void Forget() { mi_onTSDK = nullptr; }
+  // The bridge is going away: callbacks still queued no longer reach it, and the plug-in's object is
+  // released (it holds this object as its receiver).
+  void Forget();
 
   void ChangeOrientation(int32_t _screenOrientation) override;
   void GetClientID() override;
