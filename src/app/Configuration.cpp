@@ -8,9 +8,12 @@
 
 namespace app {
 
+std::filesystem::path ConfigurationFile(const Options& options) {
+  return options.configFile.empty() ? TambroConfig::DefaultFile() : std::filesystem::path(options.configFile);
+}
+
 void UseConfiguration(Options& options) {
-  std::filesystem::path file =
-      options.configFile.empty() ? TambroConfig::DefaultFile() : std::filesystem::path(options.configFile);
+  std::filesystem::path file = ConfigurationFile(options);
   std::optional<TambroConfig> config = TambroConfig::Load(file);
   TambroConfig::Use(config.value_or(TambroConfig{}));
   bool backend = TambroConfig::_this().hasBackend();

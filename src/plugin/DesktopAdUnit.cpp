@@ -39,7 +39,7 @@ void DesktopAdUnit::Answer(const CallKnob& knob, double extraDelay,
                            std::function<void(contract::IOnClientAdUnit&)> callback) {
   CallKnob delayed = knob;
   delayed.delay += extraDelay;
-  PluginCore::Answer(core_->ads, delayed, [shared = shared_, callback = std::move(callback)] {
+  core_->Answer(delayed, [shared = shared_, callback = std::move(callback)] {
     if (shared->destroyed && !shared->late) return;  // a well-behaved network goes quiet
     callback(*shared->receiver);
   });

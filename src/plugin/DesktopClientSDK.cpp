@@ -50,7 +50,7 @@ void DesktopClientSDK::GetClientID() {
   CallKnob knob = core_->script.Knob("GetClientID");
   if (core_->clientId.empty()) core_->clientId = ClientIdFile::Get(core_->dataFolder);
   std::string id = knob.empty ? "" : core_->clientId;
-  PluginCore::Answer(core_->client, knob, [on = onClient_, id, os = OsVersion()] {
+  core_->Answer(knob, [on = onClient_, id, os = OsVersion()] {
     on->OnGetClientID(kClientTypeInstallation, id, os, kBundleCode);
   });
 }
@@ -61,7 +61,7 @@ void DesktopClientSDK::GetInstallRefferer(int32_t _storeType) {
   // No store installed this copy: the referrer says so, as an organic install does.
   std::string referrer =
       knob.empty ? "" : "utm_source=desktop&utm_medium=organic&store=" + std::to_string(_storeType);
-  PluginCore::Answer(core_->client, knob, [on = onClient_, referrer] { on->OnGetInstallRefferer(referrer); });
+  core_->Answer(knob, [on = onClient_, referrer] { on->OnGetInstallRefferer(referrer); });
 }
 
 void DesktopClientSDK::ChangeOrientation(int32_t _screenOrientation) {
@@ -72,7 +72,7 @@ void DesktopClientSDK::ChangeOrientation(int32_t _screenOrientation) {
 
 void DesktopClientSDK::ReportOrientation(int32_t code) {
   if (quitting_) return;
-  PluginCore::Answer(core_->client, core_->script.Knob("ChangeOrientation"),
+  core_->Answer(core_->script.Knob("ChangeOrientation"),
                      [on = onClient_, code] { on->OnChangeOrientation(code); });
 }
 
@@ -95,7 +95,7 @@ void DesktopClientSDK::AddNetworkInit(int32_t _adNetworkType, const std::string&
     granted = false;
     message = "no such network: " + std::to_string(_adNetworkType);
   }
-  PluginCore::Answer(core_->client, knob, [on = onClient_, inits = core_->inits, _adNetworkType, granted, message] {
+  core_->Answer(knob, [on = onClient_, inits = core_->inits, _adNetworkType, granted, message] {
     if (granted) inits->Grant(_adNetworkType);
     on->OnAddNetworkInit(_adNetworkType, granted, message);
   });
@@ -120,7 +120,7 @@ void DesktopClientSDK::SharedImage(const std::string& _titleOrUrl, const std::st
 
 void DesktopClientSDK::CheckPermissionCamera() {
   if (quitting_) return;
-  PluginCore::Answer(core_->client, core_->script.Knob("CheckPermissionCamera"),
+  core_->Answer(core_->script.Knob("CheckPermissionCamera"),
                      [on = onClient_, answer = core_->script.camera] { on->OnCheckPermissionCamera(answer); });
 }
 

@@ -33,10 +33,13 @@ std::unique_ptr<contract::AdUnitSDK> DesktopPlugin::NewAdUnit(
   return std::make_unique<DesktopAdUnit>(core_, std::move(*name), std::move(_onClientAdUnit), _gravity);
 }
 
-void DesktopPlugin::Attach(eng::Engine& engine) {
+void DesktopPlugin::Attach(eng::Engine& engine, bool settleEachFrame) {
   Detach();
   engine_ = &engine;
-  hook_ = engine.AddHook(eng::FramePhase::Input, [this] { SetNow(engine_->time()); });
+  hook_ = engine.AddHook(eng::FramePhase::Input, [this, settleEachFrame] {
+    SetNow(engine_->time());
+    if (settleEachFrame) Settle();
+  });
 }
 
 void DesktopPlugin::Detach() {
@@ -45,18 +48,15 @@ void DesktopPlugin::Detach() {
 }
 
 void DesktopPlugin::SetNow(double seconds) {
-  core_->client.SetNow(seconds);
-  core_->ads.SetNow(seconds);
+  core_->worker.SetNow(seconds);
 }
 
 void DesktopPlugin::Settle() {
-  core_->client.WaitIdle();
-  core_->ads.WaitIdle();
+  core_->worker.WaitIdle();
 }
 
 void DesktopPlugin::Shutdown() {
-  core_->client.Stop();
-  core_->ads.Stop();
+  core_->worker.Stop();
 }
 
 }  // namespace desktop

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's plug-in runtime: makes the client object and the simulated ad
-// units, keeps their threads, and is the test API (script, clock, settling).
+// units, keeps their thread, and is the test API (script, clock, settling).
 // The application makes one, attaches it to its engine and installs it as the
 // plug-in runtime before the SDK starts.
 
@@ -29,13 +29,15 @@ class DesktopPlugin final : public contract::IPluginRuntime {
                                                  std::shared_ptr<contract::IOnClientAdUnit> _onClientAdUnit,
                                                  int32_t _gravity) override;
 
-  // The plug-in's clock follows `engine`'s game time from the start of each frame.
-  void Attach(eng::Engine& engine);
+  // The plug-in's clock follows `engine`'s game time from the start of each frame. With
+  // `settleEachFrame` (headless runs) the frame then waits for the answers due, so that they
+  // reach the main-thread queue on the same frame in every run and a run repeats exactly.
+  void Attach(eng::Engine& engine, bool settleEachFrame = false);
   void Detach();
   void SetNow(double seconds);
-  // Blocks until both threads have run every answer due by the clock (tests).
+  // Blocks until the plug-in's thread has run every answer due by the clock.
   void Settle();
-  // Ends both threads; answers not yet given are dropped, later calls get none.
+  // Ends the thread; answers not yet given are dropped, later calls get none.
   void Shutdown();
 
   // Main thread; what later calls do.

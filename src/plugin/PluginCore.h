@@ -1,8 +1,9 @@
 #pragma once
-// What the desktop plug-in's objects share: its two threads, its script and
+// What the desktop plug-in's objects share: its thread, its script and
 // the networks it has initialised. Held by every object it made, so a
-// callback still in flight after the runtime went finds its threads stopped,
-// not gone.
+// callback still in flight after the runtime went finds its thread stopped,
+// not gone. One thread answers for the client and every ad unit, so answers
+// due together come in the order they were asked.
 
 #include <filesystem>
 #include <functional>
@@ -36,13 +37,12 @@ class NetworkInits {
 struct PluginCore {
   std::filesystem::path dataFolder;
   PluginScript script;  // read and written on the main thread only
-  PluginWorker client;  // answers of the client object
-  PluginWorker ads;     // answers of the ad units
+  PluginWorker worker;
   std::shared_ptr<NetworkInits> inits = std::make_shared<NetworkInits>();
   std::string clientId;  // made once per process from the data folder
 
   // Posts `answer` as `knob` says: after its delay, once, twice or never.
-  static void Answer(PluginWorker& worker, const CallKnob& knob, const std::function<void()>& answer) {
+  void Answer(const CallKnob& knob, const std::function<void()>& answer) {
     if (knob.never) return;
     worker.Post(knob.delay, answer);
     if (knob.twice) worker.Post(knob.delay, answer);

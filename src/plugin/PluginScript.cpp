@@ -89,10 +89,15 @@ NetworkScript PluginScript::Network(const std::string& name) const {
 }
 
 std::optional<PluginScript> PluginScript::Parse(const std::string& json, std::string& error) {
+  // A file that is not JSON is the configuration's to report; its text may hold secrets.
+  Json root = Json::parse(json, nullptr, false);
+  if (root.is_discarded()) {
+    error = "not JSON";
+    return std::nullopt;
+  }
+  PluginScript script;
+  if (!root.is_object() || !root.contains("plugin")) return script;
   try {
-    Json root = Json::parse(json);
-    PluginScript script;
-    if (!root.is_object() || !root.contains("plugin")) return script;
     const Json& p = Object(root["plugin"], "plugin");
     if (p.contains("calls"))
       for (const auto& [name, knob] : Object(p["calls"], "plugin.calls").items())
@@ -102,8 +107,6 @@ std::optional<PluginScript> PluginScript::Parse(const std::string& json, std::st
         script.networks[name] = ReadNetwork(network, "plugin.networks." + name);
     script.camera = Member(p, "camera", script.camera, "plugin");
     return script;
-  } catch (const Json::exception& e) {
-    error = std::string("not JSON: ") + e.what();
   } catch (const ScriptError& e) {
     error = e.what();
   }
@@ -117,7 +120,8 @@ PluginScript PluginScript::Load(const std::filesystem::path& configFile) {
   text << in.rdbuf();
   std::string error;
   std::optional<PluginScript> script = Parse(text.str(), error);
-  if (!script) eng::Log::Error("desktop plug-in: " + configFile.string() + ": " + error + "; using its defaults");
+  if (!script && error != "not JSON")
+    eng::Log::Error("desktop plug-in: " + configFile.string() + ": " + error + "; using its defaults");
   return script.value_or(PluginScript{});
 }
 

@@ -49,8 +49,9 @@ struct PluginScript {
   CallKnob Knob(const std::string& call) const;
   NetworkScript Network(const std::string& name) const;
 
-  // The "plugin" member of `configFile`; a file without one gives the defaults.
-  // A fault is logged with the member it is in and gives the defaults.
+  // The "plugin" member of `configFile`; a file without one, or one that is not
+  // JSON (the configuration reports that), gives the defaults. A fault in the
+  // member is logged with where it is and gives the defaults.
   static PluginScript Load(const std::filesystem::path& configFile);
   static std::optional<PluginScript> Parse(const std::string& json, std::string& error);
 };

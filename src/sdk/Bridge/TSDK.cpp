@@ -109,7 +109,7 @@ std::string TSDK::AdKindList() {
 void TSDK::Starting() {
   INetRequest* net = NetRequest::_this();
   if (!net) {
-    eng::Log::Error("TSDK: no backend client; the init request is not sent");
+    eng::Log::Warning("TSDK: no backend client; the init request is not sent");
     return;
   }
   net->OrvexInit(
@@ -254,5 +254,5 @@ void TSDK::AppQuit() {
   if (INetRequest* net = NetRequest::_this())
     net->SendSessionTime(ThreadTimer::_this() ? ThreadTimer::_this()->GetActiveTimeInSecond(0) : 0);
   mi_clientAds->AppQuit();
-  if (eng::Engine::HasCurrent()) eng::AppLifecycle::Quit(eng::Engine::Current(), "sdk");
+  if (eng::Engine::HasCurrent()) eng::AppLifecycle::Quit(eng::Engine::Current(), "game");  // the game asked
 }

@@ -7,6 +7,8 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "sdk/Bridge/TSDK.h"
+#include "sdk/Offline/OfflineBridge.h"
 #include "sdk/Offline/OfflineFader.h"
 #include "sdk/TambroEntry.h"
 
@@ -26,6 +28,7 @@ OfflineTambro* OfflineTambro::Create() {
   camera->depth = 1;
   camera->clear = false;
   OfflineFader::Create(views);
+  OfflineBridge::Start(root);
   TambroCenter::mi_this = centre;
   TambroCenter::mi_thisExtra = centre;
   VivuriDev::mi_this = centre;
@@ -55,7 +58,10 @@ void OfflineTambro::ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _
 }
 
 void OfflineTambro::AppQuit() {
-  if (eng::Engine::HasCurrent()) eng::AppLifecycle::Quit(eng::Engine::Current(), "game");
+  if (TSDK::_this())
+    TSDK::_this()->AppQuit();  // the session report, the plug-in, then the quit
+  else if (eng::Engine::HasCurrent())
+    eng::AppLifecycle::Quit(eng::Engine::Current(), "game");
 }
 
 void OfflineTambro::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {

@@ -94,7 +94,8 @@ void Client::ToBridge(const std::string& callback, PluginTrace::Fields fields,
 
 void Client::OnGetClientID(int32_t _clientType, const std::string& _clientId,
                            const std::string& _operating_system_version, const std::string& _bundle_code) {
-  ToBridge("OnGetClientID", {{"clientType", _clientType}, {"clientId", _clientId}},
+  // The id itself stays out of the trace: it names the installation.
+  ToBridge("OnGetClientID", {{"clientType", _clientType}, {"hasId", !_clientId.empty()}},
            [=](IOnTSDK& t) { t.OnGetClientID(_clientType, _clientId, _operating_system_version, _bundle_code); });
 }
 
