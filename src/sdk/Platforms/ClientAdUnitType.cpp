@@ -27,7 +27,7 @@ class ClientAdUnitType::Receiver final : public contract::IOnClientAdUnit,
  private:
   void Report(const std::string& callback, PluginTrace::Fields fields, std::function<void(::IOnClientAdUnit&)> run) {
     PluginTrace::Fields line{{"unit", className_}};
-    line.update(fields);
+    if (fields.is_object()) line.update(fields);
     PluginTrace::ToMainThread(callback, std::move(line), [self = shared_from_this(), run = std::move(run)] {
       if (self->target_) run(*self->target_);
     });
@@ -69,7 +69,7 @@ std::unique_ptr<ClientAdUnitType> ClientAdUnitType::CreateReward(::IOnClientAdUn
 
 void ClientAdUnitType::Call(const std::string& name, PluginTrace::Fields fields) const {
   PluginTrace::Fields line{{"unit", m_className}};
-  line.update(fields);
+  if (fields.is_object()) line.update(fields);
   PluginTrace::Call(name, line);
 }
 

@@ -16,13 +16,13 @@ void PluginTrace::SetMainThread() { MainThread() = std::this_thread::get_id(); }
 
 void PluginTrace::Call(const std::string& name, Fields fields) {
   Fields line{{"call", name}};
-  line.update(fields);
+  if (fields.is_object()) line.update(fields);
   eng::EventTrace::Emit("plugin", line);
 }
 
 void PluginTrace::Callback(const std::string& name, Fields fields) {
   Fields line{{"callback", name}, {"thread", MainThread().load() == std::this_thread::get_id() ? "main" : "worker"}};
-  line.update(fields);
+  if (fields.is_object()) line.update(fields);
   eng::EventTrace::Emit("plugin", line);
 }
 

@@ -1,17 +1,8 @@
 #pragma once
-// What the driven object reports to its ad unit, on the main thread.
+// What the driven object reports to its ad unit. The same calls as the
+// plug-in's ad unit reports; on this side they come on the main thread only
+// (the plug-in wrapper hands them over through the main-thread queue).
 
-#include <cstdint>
-#include <string>
+#include "plugin_contract/IOnClientAdUnit.h"
 
-class IOnClientAdUnit {
- public:
-  virtual ~IOnClientAdUnit() = default;
-  virtual void OnLoaded() = 0;
-  virtual void OnFailedToLoad(int32_t _errorCode, const std::string& _errorMessage) = 0;
-  virtual void OnShowing() = 0;
-  virtual void OnClicked() = 0;
-  virtual void OnClosed() = 0;
-  virtual void OnDestroy() = 0;
-  virtual void OnRewarded() = 0;
-};
+using IOnClientAdUnit = contract::IOnClientAdUnit;
