@@ -43,7 +43,7 @@ void DesktopPlugin::Attach(eng::Engine& engine, bool settleEachFrame) {
 }
 
 void DesktopPlugin::Detach() {
-  if (engine_ && eng::Engine::HasCurrent()) engine_->RemoveHook(hook_);
+  if (engine_) engine_->RemoveHook(hook_);
   engine_ = nullptr;
 }
 

@@ -33,7 +33,7 @@ class DesktopPlugin final : public contract::IPluginRuntime {
   // `settleEachFrame` (headless runs) the frame then waits for the answers due, so that they
   // reach the main-thread queue on the same frame in every run and a run repeats exactly.
   void Attach(eng::Engine& engine, bool settleEachFrame = false);
-  void Detach();
+  void Detach();  // before the engine ends
   void SetNow(double seconds);
   // Blocks until the plug-in's thread has run every answer due by the clock.
   void Settle();
