@@ -1,4 +1,4 @@
-#include "sdk/TambroFirebase.h"
+#include "sdk/TambroEntry.h"
 
 #include "engine/platform/Analytics.h"
 #include "sdk/SdkSingletons.h"
