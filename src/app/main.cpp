@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,9 @@ int main(int argc, char** argv) {
   int code;
   {
     eng::Engine engine;
-    eng::Prefs::Open(eng::DataFolder::Resolve(options->dataDir));
+    const std::filesystem::path dataFolder = eng::DataFolder::Resolve(options->dataDir);
+    eng::Prefs::Open(dataFolder);
+    app::OpenPlatformServices(dataFolder);
     eng::Input::Attach(engine);
     UseMainCameraForInput();
     app::RegisterScenes(engine, *options);
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
     code = application.Run(engine);
     if (code == 0 && eng::PlayerHook::failed()) code = 1;
     eng::Prefs::Close();  // a normal quit saves the settings
+    app::ClosePlatformServices();
   }
   // A trace that could not be written fails the run; play went on without it.
   if (!eng::EventTrace::Close() && code == 0) code = 1;
