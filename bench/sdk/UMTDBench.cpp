@@ -56,9 +56,9 @@ void BM_AppendFromFourThreads(benchmark::State& state) {
   for (auto _ : state) UMTD::Enqueue(Callback(sum, 7));
   if (state.thread_index() == 0) state.counters["queued"] = double(UMTD::Pending());
   // The time one thread spends per append while the others append too, and all threads' appends per second.
-  state.counters["ns_per_append"] = benchmark::Counter(
-      double(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert | benchmark::Counter::kAvgThreads);
+  state.counters["ns_per_append"] =
+      benchmark::Counter(double(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert | benchmark::Counter::kAvgThreads);
   state.counters["appends_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AppendFromFourThreads)->Threads(1)->Threads(4)->Iterations(250000)->UseRealTime();

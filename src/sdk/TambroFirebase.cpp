@@ -1,7 +1,6 @@
-#include "sdk/TambroEntry.h"
-
 #include "engine/platform/Analytics.h"
 #include "sdk/SdkSingletons.h"
+#include "sdk/TambroEntry.h"
 #include "sdk/UMTD.h"
 
 namespace {

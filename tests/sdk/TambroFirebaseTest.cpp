@@ -1,5 +1,3 @@
-#include "sdk/TambroEntry.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Analytics.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/TambroEntry.h"
 #include "sdk/UMTD.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "sdk/TambroNotification.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +12,7 @@
 #include "engine/storage/Prefs.h"
 #include "sdk/Platforms/Notification.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/TambroNotification.h"
 
 namespace {
 
@@ -88,8 +87,9 @@ TEST_F(TambroNotificationTest, WithoutThePermissionOrTheDefaultNothingIsSchedule
 TEST_F(TambroNotificationTest, AGivenReminderReplacesTheDefaultOne) {
   Start(NotificationPermission::Granted);
   TambroNotification::_this()->AddNotification(600, "Bear", "Teeth!");
-  EXPECT_EQ(Scheduled(),
-            (std::vector<eng::ScheduledNotification>{{0, TambroNotification::CHANNEL_ID, kNow + 600, "Bear", "Teeth!"}}));
+  EXPECT_EQ(
+      Scheduled(),
+      (std::vector<eng::ScheduledNotification>{{0, TambroNotification::CHANNEL_ID, kNow + 600, "Bear", "Teeth!"}}));
 }
 
 TEST_F(TambroNotificationTest, ALaterReminderComponentRestartsTheFirst) {

@@ -108,7 +108,8 @@ void LocalNotifications::Open(const std::filesystem::path& folder, NotificationP
   s.file = folder / kFileName;
   s.permission = permission;
   Load(s);
-  s.granted = permission == NotificationPermission::Granted || (permission == NotificationPermission::OnRequest && s.requested);
+  s.granted =
+      permission == NotificationPermission::Granted || (permission == NotificationPermission::OnRequest && s.requested);
 }
 
 void LocalNotifications::Close() { S() = State{}; }
@@ -140,7 +141,9 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
 int32_t LocalNotifications::Schedule(const std::string& channel, const std::string& title, const std::string& text,
                                      int64_t dueUnix) {
   State& s = S();
-  const char* refused = !IsPermitted() ? "there is no permission" : !HasChannel(s, channel) ? "no such channel" : nullptr;
+  const char* refused = !IsPermitted()            ? "there is no permission"
+                        : !HasChannel(s, channel) ? "no such channel"
+                                                  : nullptr;
   if (refused) {
     Log::Error("notification on channel \"" + channel + "\" not scheduled: " + refused);
     Trace("refused", {{"channel", channel}, {"why", refused}});

@@ -1,7 +1,4 @@
-#include "engine/platform/Analytics.h"
-
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,24 +7,16 @@
 #include <vector>
 
 #include "engine/LogCapture.h"
-#include "engine/automation/EventTrace.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/DataFolderFixture.h"
 
 namespace {
 
-class AnalyticsTest : public ::testing::Test {
+class AnalyticsTest : public test::DataFolderFixture {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("tz_analytics_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    eng::EventTrace::SetMirror([this](const std::string& l) { trace.push_back(nlohmann::json::parse(l)); });
-  }
   void TearDown() override {
-    eng::EventTrace::SetMirror(nullptr);
     eng::Analytics::Close();
-    std::filesystem::remove_all(folder);
+    DataFolderFixture::TearDown();
   }
   std::vector<nlohmann::json> FileLines() const {
     std::vector<nlohmann::json> out;
@@ -35,8 +24,6 @@ class AnalyticsTest : public ::testing::Test {
     for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
     return out;
   }
-  std::filesystem::path folder;
-  std::vector<nlohmann::json> trace;
 };
 
 TEST_F(AnalyticsTest, WithItsDependenciesEventsGoToTheTraceAndTheFile) {

@@ -1,43 +1,28 @@
-#include "engine/platform/LocalNotifications.h"
-
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/LogCapture.h"
-#include "engine/automation/EventTrace.h"
+#include "engine/platform/DataFolderFixture.h"
+#include "engine/platform/LocalNotifications.h"
 
 namespace {
 
 using eng::LocalNotifications;
 using eng::NotificationPermission;
 
-class LocalNotificationsTest : public ::testing::Test {
+class LocalNotificationsTest : public test::DataFolderFixture {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("tz_notifications_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    eng::EventTrace::SetMirror([this](const std::string& l) { trace.push_back(nlohmann::json::parse(l)); });
-  }
   void TearDown() override {
-    eng::EventTrace::SetMirror(nullptr);
     LocalNotifications::Close();
-    std::filesystem::remove_all(folder);
+    DataFolderFixture::TearDown();
   }
   // A run of the app: the layer opened on the same folder.
   void Run(NotificationPermission permission) { LocalNotifications::Open(folder, permission); }
   static const eng::NotificationChannel kChannel;
-
-  std::filesystem::path folder;
-  std::vector<nlohmann::json> trace;
 };
 
 const eng::NotificationChannel LocalNotificationsTest::kChannel{"c", "Channel", "About it", 3};
