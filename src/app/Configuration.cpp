@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "engine/automation/EventTrace.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/LocalNotifications.h"
 #include "sdk/TambroConfig.h"
 
 namespace app {
@@ -21,6 +23,17 @@ void UseConfiguration(Options& options) {
   eng::EventTrace::Fields fields = {{"file", file.string()}, {"read", config.has_value()}, {"backend", backend}};
   if (options.app.headless) fields["realtime"] = options.app.realtime;
   eng::EventTrace::Emit("config", fields);
+}
+
+void OpenPlatformServices(const std::filesystem::path& dataFolder) {
+  const PlatformSettings& platform = TambroConfig::_this().platform;
+  eng::LocalNotifications::Open(dataFolder, eng::NotificationPermission(platform.notificationPermission));
+  eng::Analytics::Open(dataFolder, platform.analyticsAvailable);
+}
+
+void ClosePlatformServices() {
+  eng::LocalNotifications::Close();
+  eng::Analytics::Close();
 }
 
 }  // namespace app

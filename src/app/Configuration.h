@@ -14,4 +14,8 @@ void UseConfiguration(Options& options);
 // The file used: --config, else the shipped one.
 std::filesystem::path ConfigurationFile(const Options& options);
 
+// The desktop's notification and analytics layers over the data folder, as the configuration sets them.
+void OpenPlatformServices(const std::filesystem::path& dataFolder);
+void ClosePlatformServices();
+
 }  // namespace app

@@ -77,8 +77,9 @@ int main(int argc, char** argv) {
   int code;
   {
     eng::Engine engine;
-    std::filesystem::path dataFolder = eng::DataFolder::Resolve(options->dataDir);
+    const std::filesystem::path dataFolder = eng::DataFolder::Resolve(options->dataDir);
     eng::Prefs::Open(dataFolder);
+    app::OpenPlatformServices(dataFolder);
     // The SDK's plug-in: the desktop's, on the engine's clock.
     desktop::DesktopPlugin plugin(dataFolder, desktop::PluginScript::Load(app::ConfigurationFile(*options)));
     plugin.Attach(engine, options->app.headless);
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     code = application.Run(engine);
     if (code == 0 && eng::PlayerHook::failed()) code = 1;
     eng::Prefs::Close();  // a normal quit saves the settings
+    app::ClosePlatformServices();
     contract::PluginRuntime::Install(nullptr);
   }
   // A trace that could not be written fails the run; play went on without it.

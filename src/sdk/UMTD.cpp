@@ -14,8 +14,8 @@ namespace {
 // The queue exists from the first use of the class, before any dispatcher.
 struct Queue {
   std::mutex lock;
-  std::deque<UMTD::Action> items;             // guarded by lock
-  std::deque<UMTD::Action> running;           // the drain's own items: main thread only
+  std::deque<UMTD::Action> items;              // guarded by lock
+  std::deque<UMTD::Action> running;            // the drain's own items: main thread only
   std::atomic<std::thread::id> drainThread{};  // the thread inside a drain, or none
   std::atomic<UMTD*> instance{nullptr};
   std::atomic<bool> missingLogged{false};
@@ -39,8 +39,7 @@ bool UMTD::Exists() { return Q().instance.load() != nullptr; }
 
 void UMTD::NoteMissing() {
   if (Q().missingLogged.exchange(true)) return;
-  eng::Log::Error(
-      "UMTD: the dispatcher object is missing from the scene; queued items wait until one is added to it");
+  eng::Log::Error("UMTD: the dispatcher object is missing from the scene; queued items wait until one is added to it");
 }
 
 void UMTD::Enqueue(Action action) {

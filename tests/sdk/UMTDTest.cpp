@@ -1,5 +1,3 @@
-#include "sdk/UMTD.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,10 +7,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/LogCapture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/LogCapture.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/UMTD.h"
 
 namespace {
 

@@ -7,14 +7,12 @@
 #include "sdk/Ads/dbLocal.h"
 #include "sdk/Bridge/TSDK.h"
 #include "sdk/TambroConfig.h"
-#include "sdk/UMTD.h"
 
-void OfflineBridge::Start(eng::GameObject* centre) {
+void OfflineBridge::Start(eng::GameObject*) {
   if (!contract::PluginRuntime::Get()) {
     eng::Log::Info("SDK: no plug-in runtime; the stand-in runs without the plug-in");
     return;
   }
-  if (!UMTD::Exists()) centre->AddComponent<UMTD>();
   const VivuriDevSettings& facade = TambroConfig::_this().facade;
   dbLocal::Create();
   DevInfo::Create(facade.m_GooglePlay_PackageName, EStoreType::E(facade.me_storeType));

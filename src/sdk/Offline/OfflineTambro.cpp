@@ -11,6 +11,7 @@
 #include "sdk/Offline/OfflineBridge.h"
 #include "sdk/Offline/OfflineFader.h"
 #include "sdk/TambroEntry.h"
+#include "sdk/UMTD.h"
 
 namespace {
 constexpr int kRussian = 30;
@@ -21,6 +22,7 @@ OfflineTambro* OfflineTambro::Create() {
   eng::GameObject* root = eng::GameObject::Create("TambroCenter");
   eng::GameObject::DontDestroyOnLoad(root);
   auto* centre = root->AddComponent<OfflineTambro>();
+  root->AddComponent<UMTD>();  // before anything can hand work to the main thread
   // The views rig: its own camera, drawn over the game's.
   eng::GameObject* views = eng::GameObject::Create("TambroViews", root);
   views->transform().setPosition(kViewsRig);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "sdk/Net/NetFixture.h"
 #include "sdk/Ads/ThreadTimer.h"
+#include "sdk/Net/NetFixture.h"
 
 namespace {
 

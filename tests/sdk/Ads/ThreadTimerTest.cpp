@@ -127,7 +127,6 @@ TEST_F(ThreadTimerTest, StopEndsTheCountingAndEverySequenceOnTheHost) {
   EXPECT_EQ(otherFrames, before);
 }
 
-
 // A banner slot as the scheduler keeps it.
 class BannerSlot : public IBannerTimer {
  public:
