@@ -6,7 +6,6 @@
 
 #include "engine/automation/EventTrace.h"
 #include "engine/platform/Screen.h"
-#include "plugin/ClientIdFile.h"
 
 namespace desktop {
 namespace {
@@ -48,9 +47,11 @@ std::string DesktopClientSDK::NetworkName(int32_t network) {
 void DesktopClientSDK::GetClientID() {
   if (quitting_) return;
   CallKnob knob = core_->script.Knob("GetClientID");
-  if (core_->clientId.empty()) core_->clientId = ClientIdFile::Get(core_->dataFolder);
-  std::string id = knob.empty ? "" : core_->clientId;
-  core_->Answer(knob, [on = onClient_, id, os = OsVersion()] {
+  if (core_->clientId.id.empty()) core_->clientId = ClientIdFile::Read(core_->dataFolder);
+  std::string id = knob.empty ? "" : core_->clientId.id;
+  core_->Answer(knob, [on = onClient_, id, error = core_->clientId.error, os = OsVersion()] {
+    // A phone's plug-in reports its own failures the same way.
+    if (!error.empty()) on->OnCrashReport("desktop plug-in: ClientIdFile", error);
     on->OnGetClientID(kClientTypeInstallation, id, os, kBundleCode);
   });
 }

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "plugin/ClientIdFile.h"
 #include "plugin/PluginScript.h"
 #include "plugin/PluginWorker.h"
 
@@ -39,7 +40,7 @@ struct PluginCore {
   PluginScript script;  // read and written on the main thread only
   PluginWorker worker;
   std::shared_ptr<NetworkInits> inits = std::make_shared<NetworkInits>();
-  std::string clientId;  // made once per process from the data folder
+  ClientIdFile::Result clientId;  // read or made once per process
 
   // Posts `answer` as `knob` says: after its delay, once, twice or never.
   void Answer(const CallKnob& knob, const std::function<void()>& answer) {

@@ -1,5 +1,7 @@
 #include "sdk/Bridge/TSDK.h"
 
+#include <fstream>
+
 #include "engine/platform/Screen.h"
 #include "plugin/ClientIdFile.h"
 #include "sdk/Bridge/BridgeFixture.h"
@@ -274,6 +276,35 @@ TEST_F(TSDKTest, QuittingReportsTheSessionTellsThePluginAndQuits) {
   EXPECT_EQ(CountLine("call AppQuit"), 1u);
   ASSERT_TRUE(FramesUntil([] { return !RequestsTo("/api/session").empty(); }));
   EXPECT_EQ(Field(RequestsTo("/api/session")[0], "TimerSec"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// The plug-in's data folder sits under a file, so the id cannot be kept.
+class UnwritableFolderTest : public test::BridgeFixture {
+ protected:
+  void SetUp() override {
+    BridgeFixture::SetUp();
+    std::ofstream(dataDir / "not-a-folder") << "x";
+    contract::PluginRuntime::Install(nullptr);
+    plugin->Detach();
+    plugin = std::make_unique<desktop::DesktopPlugin>(dataDir / "not-a-folder" / "data", desktop::PluginScript{});
+    plugin->Attach(*engine);
+    contract::PluginRuntime::Install(plugin.get());
+  }
+};
+
+TEST_F(UnwritableFolderTest, ThePluginsCrashReportReachesTheBackendAndTheStartGoesOn) {
+  CreateBridge();
+  bridge().GetClientID();
+  ASSERT_TRUE(FramesUntil([] { return !RequestsTo("/report").empty() && !RequestsTo("/api/init").empty(); }));
+  auto report = RequestsTo("/report")[0];
+  EXPECT_EQ(Field(report, "Details"), "desktop plug-in: ClientIdFile");
+  EXPECT_EQ(Field(report, "Report").rfind("cannot keep the client id in ", 0), 0u) << Field(report, "Report");
+  EXPECT_EQ(CountLine("callback OnCrashReport main"), 1u);
+  EXPECT_NE(Field(RequestsTo("/api/init")[0], "GAID"), "(absent)");  // an id for this run all the same
 }
 
 }  // namespace
