@@ -16,8 +16,9 @@ constexpr int32_t kShowError = 13;
 }  // namespace
 
 std::optional<DesktopAdUnit::ClassName> DesktopAdUnit::Parse(const std::string& className) {
-  static const std::pair<const char*, AdKind> kinds[] = {
-      {"ExampleBanner", AdKind::Banner}, {"ExampleInterstitial", AdKind::Interstitial}, {"ExampleReward", AdKind::Reward}};
+  static const std::pair<const char*, AdKind> kinds[] = {{"ExampleBanner", AdKind::Banner},
+                                                         {"ExampleInterstitial", AdKind::Interstitial},
+                                                         {"ExampleReward", AdKind::Reward}};
   for (const auto& [prefix, kind] : kinds) {
     std::string p = prefix;
     if (className.rfind(p, 0) != 0) continue;
@@ -29,8 +30,8 @@ std::optional<DesktopAdUnit::ClassName> DesktopAdUnit::Parse(const std::string& 
 }
 
 DesktopAdUnit::DesktopAdUnit(std::shared_ptr<PluginCore> core, ClassName name,
-                             std::shared_ptr<contract::IOnClientAdUnit> onClientAdUnit, int32_t gravity)
-    : core_(std::move(core)), name_(std::move(name)), gravity_(gravity) {
+                             std::shared_ptr<contract::IOnClientAdUnit> onClientAdUnit)
+    : core_(std::move(core)), name_(std::move(name)) {
   shared_->receiver = std::move(onClientAdUnit);
   shared_->late = core_->script.Network(name_.network).late;
 }
@@ -83,6 +84,6 @@ void DesktopAdUnit::Hide() {}
 
 void DesktopAdUnit::Destroy() { shared_->destroyed = true; }
 
-void DesktopAdUnit::SetGravity(int32_t _gravity) { gravity_ = _gravity; }
+void DesktopAdUnit::SetGravity(int32_t) {}
 
 }  // namespace desktop

@@ -28,8 +28,9 @@ class DesktopAdUnit final : public contract::AdUnitSDK {
   };
   static std::optional<ClassName> Parse(const std::string& className);
 
+  // Banners are not drawn on a desktop, so the gravity is not kept.
   DesktopAdUnit(std::shared_ptr<PluginCore> core, ClassName name,
-                std::shared_ptr<contract::IOnClientAdUnit> onClientAdUnit, int32_t gravity);
+                std::shared_ptr<contract::IOnClientAdUnit> onClientAdUnit);
 
   void Load(const std::string& _adUnitId, int32_t _adUnitPrice) override;
   void Show() override;
@@ -49,7 +50,6 @@ class DesktopAdUnit final : public contract::AdUnitSDK {
   std::shared_ptr<PluginCore> core_;
   ClassName name_;
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
-  int32_t gravity_;
   size_t loads_ = 0;
 };
 

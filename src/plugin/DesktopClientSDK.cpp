@@ -23,7 +23,7 @@ void TraceDesktop(const std::string& action, eng::EventTrace::Fields fields = en
 
 DesktopClientSDK::DesktopClientSDK(std::shared_ptr<PluginCore> core, std::shared_ptr<contract::IOnClient> onClient,
                                    bool isTesting, int32_t contentRating)
-    : core_(std::move(core)), onClient_(std::move(onClient)), contentRating_(contentRating) {
+    : core_(std::move(core)), onClient_(std::move(onClient)) {
   // A window whose aspect flips turns the "device", as a phone reports a rotation.
   orientationListener_ = eng::Screen::AddOrientationListener([this](int code) { ReportOrientation(code); });
   TraceDesktop("ClientSDK", {{"isTesting", isTesting}, {"contentRating", contentRating}});
@@ -38,8 +38,8 @@ std::string DesktopClientSDK::OsVersion() {
 }
 
 std::string DesktopClientSDK::NetworkName(int32_t network) {
-  static const std::map<int32_t, std::string> names{{3, "_ADMOB"},    {4, "_FACEBOOK"}, {5, "_ENGINE_ADS"},
-                                                    {6, "_HUADS"},    {7, "_APPLOVIN"}, {8, "_IRON_SOURCE"}};
+  static const std::map<int32_t, std::string> names{{3, "_ADMOB"}, {4, "_FACEBOOK"}, {5, "_ENGINE_ADS"},
+                                                    {6, "_HUADS"}, {7, "_APPLOVIN"}, {8, "_IRON_SOURCE"}};
   auto it = names.find(network);
   return it == names.end() ? "" : it->second;
 }
@@ -60,8 +60,7 @@ void DesktopClientSDK::GetInstallRefferer(int32_t _storeType) {
   if (quitting_) return;
   CallKnob knob = core_->script.Knob("GetInstallRefferer");
   // No store installed this copy: the referrer says so, as an organic install does.
-  std::string referrer =
-      knob.empty ? "" : "utm_source=desktop&utm_medium=organic&store=" + std::to_string(_storeType);
+  std::string referrer = knob.empty ? "" : "utm_source=desktop&utm_medium=organic&store=" + std::to_string(_storeType);
   core_->Answer(knob, [on = onClient_, referrer] { on->OnGetInstallRefferer(referrer); });
 }
 
@@ -73,11 +72,13 @@ void DesktopClientSDK::ChangeOrientation(int32_t _screenOrientation) {
 
 void DesktopClientSDK::ReportOrientation(int32_t code) {
   if (quitting_) return;
-  core_->Answer(core_->script.Knob("ChangeOrientation"),
-                     [on = onClient_, code] { on->OnChangeOrientation(code); });
+  core_->Answer(core_->script.Knob("ChangeOrientation"), [on = onClient_, code] { on->OnChangeOrientation(code); });
 }
 
-void DesktopClientSDK::SetContentRating(int32_t _contentRating) { contentRating_ = _contentRating; }
+void DesktopClientSDK::SetContentRating(int32_t _contentRating) {
+  // Every rating gets the installation's id here; nothing else depends on it on a desktop.
+  TraceDesktop("SetContentRating", {{"contentRating", _contentRating}});
+}
 
 void DesktopClientSDK::AppQuit() {
   // The application quits itself; the plug-in only stops answering.
@@ -122,7 +123,7 @@ void DesktopClientSDK::SharedImage(const std::string& _titleOrUrl, const std::st
 void DesktopClientSDK::CheckPermissionCamera() {
   if (quitting_) return;
   core_->Answer(core_->script.Knob("CheckPermissionCamera"),
-                     [on = onClient_, answer = core_->script.camera] { on->OnCheckPermissionCamera(answer); });
+                [on = onClient_, answer = core_->script.camera] { on->OnCheckPermissionCamera(answer); });
 }
 
 }  // namespace desktop

@@ -42,7 +42,6 @@ class DesktopClientSDK final : public contract::ClientSDK {
 
   std::shared_ptr<PluginCore> core_;
   std::shared_ptr<contract::IOnClient> onClient_;
-  int32_t contentRating_;
   int orientationListener_ = 0;
   bool quitting_ = false;
 };

@@ -24,13 +24,13 @@ std::unique_ptr<contract::ClientSDK> DesktopPlugin::NewClientSDK(std::shared_ptr
 }
 
 std::unique_ptr<contract::AdUnitSDK> DesktopPlugin::NewAdUnit(
-    const std::string& _className, std::shared_ptr<contract::IOnClientAdUnit> _onClientAdUnit, int32_t _gravity) {
+    const std::string& _className, std::shared_ptr<contract::IOnClientAdUnit> _onClientAdUnit, int32_t) {
   std::optional<DesktopAdUnit::ClassName> name = DesktopAdUnit::Parse(_className);
   if (!name) {
     eng::Log::Error("desktop plug-in: no ad unit class " + _className);
     return nullptr;
   }
-  return std::make_unique<DesktopAdUnit>(core_, std::move(*name), std::move(_onClientAdUnit), _gravity);
+  return std::make_unique<DesktopAdUnit>(core_, std::move(*name), std::move(_onClientAdUnit));
 }
 
 void DesktopPlugin::Attach(eng::Engine& engine, bool settleEachFrame) {
@@ -47,16 +47,10 @@ void DesktopPlugin::Detach() {
   engine_ = nullptr;
 }
 
-void DesktopPlugin::SetNow(double seconds) {
-  core_->worker.SetNow(seconds);
-}
+void DesktopPlugin::SetNow(double seconds) { core_->worker.SetNow(seconds); }
 
-void DesktopPlugin::Settle() {
-  core_->worker.WaitIdle();
-}
+void DesktopPlugin::Settle() { core_->worker.WaitIdle(); }
 
-void DesktopPlugin::Shutdown() {
-  core_->worker.Stop();
-}
+void DesktopPlugin::Shutdown() { core_->worker.Stop(); }
 
 }  // namespace desktop

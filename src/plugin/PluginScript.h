@@ -34,7 +34,7 @@ enum class ShowAnswer { Close, Fail, NeverClose };
 
 struct NetworkScript {
   InitAnswer init = InitAnswer::Granted;
-  std::string message;                            // the init answer's warning; empty: none
+  std::string message;                              // the init answer's warning; empty: none
   std::vector<LoadAnswer> loads{LoadAnswer::Fill};  // taken in turn, load after load
   ShowAnswer show = ShowAnswer::Close;
   double showSeconds = 5;  // how long a full-screen ad stays before it closes
@@ -42,9 +42,9 @@ struct NetworkScript {
 };
 
 struct PluginScript {
-  std::map<std::string, CallKnob> calls;           // by call name
-  std::map<std::string, NetworkScript> networks;   // by the network's enumerator name ("_ADMOB")
-  int32_t camera = 0;                              // the camera check's answer (0 = yes)
+  std::map<std::string, CallKnob> calls;          // by call name
+  std::map<std::string, NetworkScript> networks;  // by the network's enumerator name ("_ADMOB")
+  int32_t camera = 0;                             // the camera check's answer (0 = yes)
 
   CallKnob Knob(const std::string& call) const;
   NetworkScript Network(const std::string& name) const;

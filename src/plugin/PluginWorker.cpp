@@ -47,7 +47,7 @@ void PluginWorker::Run() {
     tasks_.erase(tasks_.begin());
     running_ = true;
     lock.unlock();
-    task();  // outside the lock: a task may post the next one
+    task();          // outside the lock: a task may post the next one
     task = nullptr;  // and what it holds goes outside it too
     lock.lock();
     running_ = false;

@@ -24,8 +24,7 @@ class IPluginRuntime {
                                                   int32_t _contentRating) = 0;
   // `_gravity` is used by banners only. Null for a class the plug-in does not have.
   virtual std::unique_ptr<AdUnitSDK> NewAdUnit(const std::string& _className,
-                                               std::shared_ptr<IOnClientAdUnit> _onClientAdUnit,
-                                               int32_t _gravity) = 0;
+                                               std::shared_ptr<IOnClientAdUnit> _onClientAdUnit, int32_t _gravity) = 0;
 };
 
 class PluginRuntime {

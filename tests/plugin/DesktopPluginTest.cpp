@@ -1,5 +1,3 @@
-#include "plugin/DesktopPlugin.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 
 #include "engine/platform/Screen.h"
 #include "plugin/ClientIdFile.h"
+#include "plugin/DesktopPlugin.h"
 #include "plugin/PluginRecorder.h"
 
 namespace {
@@ -18,8 +17,9 @@ using Lines = std::vector<std::string>;
 class DesktopPluginTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() / ("tz_plugin_" + std::to_string(::getpid()) + "_" +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dataDir =
+        std::filesystem::temp_directory_path() / ("tz_plugin_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir);
     plugin = std::make_unique<desktop::DesktopPlugin>(dataDir, desktop::PluginScript{});
   }
@@ -163,13 +163,17 @@ TEST_P(ShowTest, AShowEndsAsScripted) {
 INSTANTIATE_TEST_SUITE_P(
     Shows, ShowTest,
     ::testing::Values(
-        ShowCase{"interstitial", "ExampleInterstitial_IRON_SOURCE", desktop::ShowAnswer::Close,
+        ShowCase{"interstitial",
+                 "ExampleInterstitial_IRON_SOURCE",
+                 desktop::ShowAnswer::Close,
                  {"OnShowing", "OnClosed", "OnDestroy"}},
-        ShowCase{"reward", "ExampleReward_IRON_SOURCE", desktop::ShowAnswer::Close,
+        ShowCase{"reward",
+                 "ExampleReward_IRON_SOURCE",
+                 desktop::ShowAnswer::Close,
                  {"OnShowing", "OnRewarded", "OnClosed", "OnDestroy"}},
         ShowCase{"banner", "ExampleBanner_IRON_SOURCE", desktop::ShowAnswer::Close, {"OnShowing"}},
-        ShowCase{"failure", "ExampleInterstitial_IRON_SOURCE", desktop::ShowAnswer::Fail,
-                 {"OnFailedToLoad 13 show failed"}},
+        ShowCase{
+            "failure", "ExampleInterstitial_IRON_SOURCE", desktop::ShowAnswer::Fail, {"OnFailedToLoad 13 show failed"}},
         ShowCase{"neverCloses", "ExampleReward_IRON_SOURCE", desktop::ShowAnswer::NeverClose, {"OnShowing"}}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -1,6 +1,6 @@
-#include "plugin/PluginScript.h"
-
 #include <gtest/gtest.h>
+
+#include "plugin/PluginScript.h"
 
 namespace {
 
@@ -20,8 +20,9 @@ TEST(PluginScriptTest, AFullScriptIsRead) {
   desktop::NetworkScript n = script->Network("_ADMOB");
   EXPECT_EQ(n.init, desktop::InitAnswer::Refused);
   EXPECT_EQ(n.message, "m");
-  EXPECT_EQ(n.loads, (std::vector<desktop::LoadAnswer>{desktop::LoadAnswer::NoFill, desktop::LoadAnswer::NetworkError,
-                                                       desktop::LoadAnswer::NotInitialised, desktop::LoadAnswer::Fill}));
+  EXPECT_EQ(n.loads,
+            (std::vector<desktop::LoadAnswer>{desktop::LoadAnswer::NoFill, desktop::LoadAnswer::NetworkError,
+                                              desktop::LoadAnswer::NotInitialised, desktop::LoadAnswer::Fill}));
   EXPECT_EQ(n.show, desktop::ShowAnswer::NeverClose);
   EXPECT_EQ(n.showSeconds, 3);
   EXPECT_TRUE(n.late);
@@ -51,15 +52,14 @@ TEST_P(BadScriptTest, IsRefusedNamingWhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadScriptTest,
-    ::testing::Values(BadCase{"{", "not JSON"}, BadCase{R"({"plugin": 3})", "plugin is not an object"},
-                      BadCase{R"({"plugin": {"calls": {"Load": {"delay": "soon"}}}})",
-                              "plugin.calls.Load.delay has the wrong type"},
-                      BadCase{R"({"plugin": {"calls": {"Load": {"delay": -1}}}})", "plugin.calls.Load.delay is negative"},
-                      BadCase{R"({"plugin": {"networks": {"_ADMOB": {"init": "maybe"}}}})",
-                              "plugin.networks._ADMOB.init has the unknown value \"maybe\""},
-                      BadCase{R"({"plugin": {"networks": {"_ADMOB": {"loads": []}}}})",
-                              "plugin.networks._ADMOB.loads is empty"},
-                      BadCase{R"({"plugin": {"networks": {"_ADMOB": {"loads": ["fill", "boom"]}}}})",
-                              "plugin.networks._ADMOB.loads has the unknown value \"boom\""}));
+    ::testing::Values(
+        BadCase{"{", "not JSON"}, BadCase{R"({"plugin": 3})", "plugin is not an object"},
+        BadCase{R"({"plugin": {"calls": {"Load": {"delay": "soon"}}}})", "plugin.calls.Load.delay has the wrong type"},
+        BadCase{R"({"plugin": {"calls": {"Load": {"delay": -1}}}})", "plugin.calls.Load.delay is negative"},
+        BadCase{R"({"plugin": {"networks": {"_ADMOB": {"init": "maybe"}}}})",
+                "plugin.networks._ADMOB.init has the unknown value \"maybe\""},
+        BadCase{R"({"plugin": {"networks": {"_ADMOB": {"loads": []}}}})", "plugin.networks._ADMOB.loads is empty"},
+        BadCase{R"({"plugin": {"networks": {"_ADMOB": {"loads": ["fill", "boom"]}}}})",
+                "plugin.networks._ADMOB.loads has the unknown value \"boom\""}));
 
 }  // namespace

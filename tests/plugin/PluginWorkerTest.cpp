@@ -1,11 +1,11 @@
-#include "plugin/PluginWorker.h"
-
 #include <gtest/gtest.h>
 
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "plugin/PluginWorker.h"
 
 namespace {
 

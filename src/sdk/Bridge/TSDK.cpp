@@ -97,10 +97,9 @@ void TSDK::ClientIdKnown(int32_t clientType, const std::string& clientId, const 
 std::string TSDK::AdKindList() {
   std::string list;
   const VivuriDevSettings& f = Facade();
-  for (auto [used, kind] : {std::pair{f.m_bannerIsUse, EAdUnitType::_BANNER},
-                            std::pair{f.m_interstitialIsUse, EAdUnitType::_INTERSTITIAL},
-                            std::pair{f.m_rewardIsUse, EAdUnitType::_REWARD},
-                            std::pair{f.m_gameTopIsUse, EAdUnitType::_GAME_TOP}})
+  for (auto [used, kind] :
+       {std::pair{f.m_bannerIsUse, EAdUnitType::_BANNER}, std::pair{f.m_interstitialIsUse, EAdUnitType::_INTERSTITIAL},
+        std::pair{f.m_rewardIsUse, EAdUnitType::_REWARD}, std::pair{f.m_gameTopIsUse, EAdUnitType::_GAME_TOP}})
     if (used) list += std::to_string(int(kind)) + ",";
   if (!list.empty()) list.pop_back();
   return list;

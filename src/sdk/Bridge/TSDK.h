@@ -22,9 +22,9 @@
 
 class TSDK final : public ITSDK, public IOnTSDK {
  public:
-  static constexpr float kClientIdWait = 10;     // seconds of game time
+  static constexpr float kClientIdWait = 10;  // seconds of game time
   static constexpr float kNetworkInitWait = 10;
-  static constexpr float kCameraWait = 60;        // a person answers the system's dialog
+  static constexpr float kCameraWait = 60;  // a person answers the system's dialog
 
   // Where the answers go that parts of their own take: the rules store, the views root, the ads facade.
   // The centre's start-up sets them; an unset one is logged when it would be used.
@@ -60,8 +60,7 @@ class TSDK final : public ITSDK, public IOnTSDK {
   void AppQuit() override;
 
   // IOnTSDK, on the main thread
-  void OnAddNetworkInit(int32_t _adNetworkType, bool _isPermissionReceived,
-                        const std::string& _messageError) override;
+  void OnAddNetworkInit(int32_t _adNetworkType, bool _isPermissionReceived, const std::string& _messageError) override;
   void OnChangeOrientation(int32_t _screenOrientation) override;
   void OnGetClientID(int32_t _clientType, const std::string& _clientId, const std::string& _operating_system_version,
                      const std::string& _bundle_code) override;

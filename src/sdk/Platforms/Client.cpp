@@ -68,8 +68,7 @@ void Client::SharedLink(const std::string& _title, const std::string& _link) {
   if (mc_sdkAds) mc_sdkAds->SharedLink(_title, _link);
 }
 
-void Client::SharedImage(const std::string& _titleOrUrl, const std::string& _imageName,
-                         const std::string& _imageType) {
+void Client::SharedImage(const std::string& _titleOrUrl, const std::string& _imageName, const std::string& _imageType) {
   PluginTrace::Call("SharedImage", {{"title", _titleOrUrl}, {"image", _imageName}, {"type", _imageType}});
   if (mc_sdkAds) mc_sdkAds->SharedImage(_titleOrUrl, _imageName, _imageType);
 }
@@ -84,12 +83,10 @@ void Client::AppQuit() {
   if (mc_sdkAds) mc_sdkAds->AppQuit();
 }
 
-void Client::ToBridge(const std::string& callback, PluginTrace::Fields fields,
-                      std::function<void(IOnTSDK&)> report) {
-  PluginTrace::ToMainThread(callback, std::move(fields),
-                            [self = shared_from_this(), report = std::move(report)] {
-                              if (self->mi_onTSDK) report(*self->mi_onTSDK);
-                            });
+void Client::ToBridge(const std::string& callback, PluginTrace::Fields fields, std::function<void(IOnTSDK&)> report) {
+  PluginTrace::ToMainThread(callback, std::move(fields), [self = shared_from_this(), report = std::move(report)] {
+    if (self->mi_onTSDK) report(*self->mi_onTSDK);
+  });
 }
 
 void Client::OnGetClientID(int32_t _clientType, const std::string& _clientId,

@@ -44,8 +44,7 @@ class Client final : public IClientAds, public contract::IOnClient, public std::
   void OnGetClientID(int32_t _clientType, const std::string& _clientId, const std::string& _operating_system_version,
                      const std::string& _bundle_code) override;
   void OnGetInstallRefferer(const std::string& _installRefferer) override;
-  void OnAddNetworkInit(int32_t _adNetworkType, bool _isPermissionReceived,
-                        const std::string& _messageError) override;
+  void OnAddNetworkInit(int32_t _adNetworkType, bool _isPermissionReceived, const std::string& _messageError) override;
   void OnChangeOrientation(int32_t _screenOrientation) override;
   void OnCheckPermissionCamera(int32_t _buttonResponse) override;
   void OnCrashReport(const std::string& _crashDetails, const std::string& _messageError) override;

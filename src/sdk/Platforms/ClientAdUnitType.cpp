@@ -13,16 +13,28 @@ class ClientAdUnitType::Receiver final : public contract::IOnClientAdUnit,
   Receiver(::IOnClientAdUnit* target, std::string className) : target_(target), className_(std::move(className)) {}
   void Forget() { target_ = nullptr; }
 
-  void OnLoaded() override { Report("OnLoaded", {}, [](::IOnClientAdUnit& t) { t.OnLoaded(); }); }
+  void OnLoaded() override {
+    Report("OnLoaded", {}, [](::IOnClientAdUnit& t) { t.OnLoaded(); });
+  }
   void OnFailedToLoad(int32_t _errorCode, const std::string& _errorMessage) override {
     Report("OnFailedToLoad", {{"code", _errorCode}, {"message", _errorMessage}},
            [=](::IOnClientAdUnit& t) { t.OnFailedToLoad(_errorCode, _errorMessage); });
   }
-  void OnShowing() override { Report("OnShowing", {}, [](::IOnClientAdUnit& t) { t.OnShowing(); }); }
-  void OnClicked() override { Report("OnClicked", {}, [](::IOnClientAdUnit& t) { t.OnClicked(); }); }
-  void OnClosed() override { Report("OnClosed", {}, [](::IOnClientAdUnit& t) { t.OnClosed(); }); }
-  void OnDestroy() override { Report("OnDestroy", {}, [](::IOnClientAdUnit& t) { t.OnDestroy(); }); }
-  void OnRewarded() override { Report("OnRewarded", {}, [](::IOnClientAdUnit& t) { t.OnRewarded(); }); }
+  void OnShowing() override {
+    Report("OnShowing", {}, [](::IOnClientAdUnit& t) { t.OnShowing(); });
+  }
+  void OnClicked() override {
+    Report("OnClicked", {}, [](::IOnClientAdUnit& t) { t.OnClicked(); });
+  }
+  void OnClosed() override {
+    Report("OnClosed", {}, [](::IOnClientAdUnit& t) { t.OnClosed(); });
+  }
+  void OnDestroy() override {
+    Report("OnDestroy", {}, [](::IOnClientAdUnit& t) { t.OnDestroy(); });
+  }
+  void OnRewarded() override {
+    Report("OnRewarded", {}, [](::IOnClientAdUnit& t) { t.OnRewarded(); });
+  }
 
  private:
   void Report(const std::string& callback, PluginTrace::Fields fields, std::function<void(::IOnClientAdUnit&)> run) {
@@ -44,7 +56,8 @@ ClientAdUnitType::~ClientAdUnitType() { mi_onClientAdUnit->Forget(); }
 
 std::unique_ptr<ClientAdUnitType> ClientAdUnitType::Create(::IOnClientAdUnit* onClientAdUnit, const std::string& kind,
                                                            EAdNetworkType::E network, EGravity::E gravity) {
-  std::unique_ptr<ClientAdUnitType> unit(new ClientAdUnitType(onClientAdUnit, kind + EAdNetworkType::GetString(network)));
+  std::unique_ptr<ClientAdUnitType> unit(
+      new ClientAdUnitType(onClientAdUnit, kind + EAdNetworkType::GetString(network)));
   unit->Call("New", {{"gravity", int(gravity)}});
   if (contract::IPluginRuntime* runtime = contract::PluginRuntime::Get())
     unit->mc_sdk = runtime->NewAdUnit(unit->m_className, unit->mi_onClientAdUnit, gravity);

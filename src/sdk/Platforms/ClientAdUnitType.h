@@ -18,12 +18,11 @@ class ClientAdUnitType final : public IClientAdUnit {
   ClientAdUnitType& operator=(const ClientAdUnitType&) = delete;
 
   // The plug-in's "ExampleBanner" + "_ADMOB" and so on; the banner with `_gravity` (the facade's).
-  static std::unique_ptr<ClientAdUnitType> CreateBanner(IOnClientAdUnit* _onClientAdUnit,
-                                                        EAdNetworkType::E _network, EGravity::E _gravity);
+  static std::unique_ptr<ClientAdUnitType> CreateBanner(IOnClientAdUnit* _onClientAdUnit, EAdNetworkType::E _network,
+                                                        EGravity::E _gravity);
   static std::unique_ptr<ClientAdUnitType> CreateInterstitial(IOnClientAdUnit* _onClientAdUnit,
                                                               EAdNetworkType::E _network);
-  static std::unique_ptr<ClientAdUnitType> CreateReward(IOnClientAdUnit* _onClientAdUnit,
-                                                        EAdNetworkType::E _network);
+  static std::unique_ptr<ClientAdUnitType> CreateReward(IOnClientAdUnit* _onClientAdUnit, EAdNetworkType::E _network);
 
   void SetGravity(EGravity::E _gravity) override;
   void Load(const std::string& _adUnitId, int32_t _adUnitPrice) override;

@@ -12,8 +12,7 @@ int32_t StoreType() { return TambroConfig::_this().facade.me_storeType; }
 
 }  // namespace
 
-void Platform::SetAdUnitsData(const AdUnitsAndroid* _adUnitsAndroid,
-                              const AdUnitsDummyAndroid* _adUnitsDummyAndroid) {
+void Platform::SetAdUnitsData(const AdUnitsAndroid* _adUnitsAndroid, const AdUnitsDummyAndroid* _adUnitsDummyAndroid) {
   mc_adUnitsAndroid = _adUnitsAndroid;
   mc_adUnitsDummyAndroid = _adUnitsDummyAndroid;
   SdkSingletons::AddReset([] {

@@ -1,10 +1,9 @@
-#include "sdk/Bridge/TSDK.h"
-
 #include <fstream>
 
 #include "engine/platform/Screen.h"
 #include "plugin/ClientIdFile.h"
 #include "sdk/Bridge/BridgeFixture.h"
+#include "sdk/Bridge/TSDK.h"
 #include "sdk/Platforms/Platform.h"
 
 namespace {
@@ -32,7 +31,7 @@ TEST_F(TSDKTest, TheFirstBackendRequestGoesOnceThePluginsClientIdHasCome) {
   EXPECT_EQ(Field(init[0], "ResetQueue"), "1");
   ASSERT_TRUE(FramesUntil([this] { return !inits.empty(); }));
   EXPECT_EQ(inits[0].substr(0, 3), "-2:");  // handed back with the kind _SELECT
-  EXPECT_GT(inits[0].size(), 3u);         // the backend's answer itself
+  EXPECT_GT(inits[0].size(), 3u);           // the backend's answer itself
 }
 
 struct KindsCase {
@@ -172,7 +171,8 @@ TEST_P(AddNetworkInitTest, ByStore) {
   EXPECT_EQ(networks, std::string(c.answer).empty() ? Lines{} : Lines{c.answer});
   if (c.askesPlugin && c.network == EAdNetworkType::_ADMOB) {
     auto lines = TraceOf("plugin");
-    auto call = std::find_if(lines.begin(), lines.end(), [](const auto& j) { return j.value("call", "") == "AddNetworkInit"; });
+    auto call =
+        std::find_if(lines.begin(), lines.end(), [](const auto& j) { return j.value("call", "") == "AddNetworkInit"; });
     ASSERT_NE(call, lines.end());
     EXPECT_EQ((*call)["appId"], "ca-app-pub-1");
   }
@@ -187,8 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NetworkCase{EStoreType::_HUAWEI, EAdNetworkType::_HUADS, true, "_HUADS granted"},
                       NetworkCase{EStoreType::_HUAWEI, EAdNetworkType::_IRON_SOURCE, true, "_IRON_SOURCE granted"},
                       NetworkCase{EStoreType::_GOOGLE_PLAY, EAdNetworkType::_EXCHANGE, false, "_EXCHANGE granted"},
-                      NetworkCase{EStoreType::_HUAWEI, EAdNetworkType::_GAME_OFFERS, false,
-                                  "_GAME_OFFERS granted"},
+                      NetworkCase{EStoreType::_HUAWEI, EAdNetworkType::_GAME_OFFERS, false, "_GAME_OFFERS granted"},
                       NetworkCase{EStoreType::_GOOGLE_PLAY, EAdNetworkType::_ERROR, false, ""}));
 
 TEST_F(TSDKTest, ANetworkThatNeverAnswersIsRefusedWithTimeoutByItsWatchdog) {

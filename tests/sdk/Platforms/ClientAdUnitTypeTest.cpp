@@ -1,6 +1,5 @@
-#include "sdk/Platforms/ClientAdUnitType.h"
-
 #include "sdk/Bridge/BridgeFixture.h"
+#include "sdk/Platforms/ClientAdUnitType.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "sdk/Platforms/Platform.h"
-
 #include <gtest/gtest.h>
 
 #include "sdk/Ads/DevInfo.h"
+#include "sdk/Platforms/Platform.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/TambroConfig.h"
 
@@ -42,19 +41,18 @@ TEST_P(StoreLinkTest, LinksByStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, StoreLinkTest,
-    ::testing::Values(
-        LinkCase{"GooglePlay", EStoreType::_GOOGLE_PLAY, "market://details?id=com.toothyzoo.dentist",
-                 "market://search?q=pub%3AToothy%20Zoo%20Games",
-                 "https://toothyzoo.example/googlePlay/com.toothyzoo.dentist"},
-        LinkCase{"Huawei", EStoreType::_HUAWEI,
-                 "https://appgallery.huawei.com/marketshare/app/Ccom.toothyzoo.dentist",
-                 "https://appgallery.huawei.com/marketshare/app/Ccom.toothyzoo.dentist",
-                 "https://toothyzoo.example/huawei/com.toothyzoo.dentist"},
-        LinkCase{"Amazon", EStoreType::_AMAZON, "https://www.amazon.com/gp/product/com.toothyzoo.dentist",
-                 "https://www.amazon.com/s?i=mobile-apps&rh=p_4%3AToothy%20Zoo%20Games",
-                 "https://toothyzoo.example/amazon/com.toothyzoo.dentist"},
-        LinkCase{"Apple", EStoreType::_APPLE, "", "", "https://toothyzoo.examplecom.toothyzoo.dentist"},
-        LinkCase{"Unknown", 7, "", "", "https://toothyzoo.examplecom.toothyzoo.dentist"}),
+    ::testing::Values(LinkCase{"GooglePlay", EStoreType::_GOOGLE_PLAY, "market://details?id=com.toothyzoo.dentist",
+                               "market://search?q=pub%3AToothy%20Zoo%20Games",
+                               "https://toothyzoo.example/googlePlay/com.toothyzoo.dentist"},
+                      LinkCase{"Huawei", EStoreType::_HUAWEI,
+                               "https://appgallery.huawei.com/marketshare/app/Ccom.toothyzoo.dentist",
+                               "https://appgallery.huawei.com/marketshare/app/Ccom.toothyzoo.dentist",
+                               "https://toothyzoo.example/huawei/com.toothyzoo.dentist"},
+                      LinkCase{"Amazon", EStoreType::_AMAZON, "https://www.amazon.com/gp/product/com.toothyzoo.dentist",
+                               "https://www.amazon.com/s?i=mobile-apps&rh=p_4%3AToothy%20Zoo%20Games",
+                               "https://toothyzoo.example/amazon/com.toothyzoo.dentist"},
+                      LinkCase{"Apple", EStoreType::_APPLE, "", "", "https://toothyzoo.examplecom.toothyzoo.dentist"},
+                      LinkCase{"Unknown", 7, "", "", "https://toothyzoo.examplecom.toothyzoo.dentist"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(PlatformTest, TestModeTakesTheTestIds) {

@@ -23,9 +23,9 @@ struct EAdNetworkType {
   static int32_t GetIndex(E network) { return GetName(network); }
   // The enumerator's name ("_ADMOB"); "_ERROR" for every value outside 0..9.
   static std::string GetString(int32_t value) {
-    static constexpr const char* kNames[] = {"_CROSS_PROMOTION", "_EXCHANGE",   "_TAMBRO_ADVERTISING", "_ADMOB",
-                                             "_FACEBOOK",        "_ENGINE_ADS", "_HUADS",              "_APPLOVIN",
-                                             "_IRON_SOURCE",     "_GAME_OFFERS"};
+    static constexpr const char* kNames[] = {
+        "_CROSS_PROMOTION", "_EXCHANGE", "_TAMBRO_ADVERTISING", "_ADMOB",       "_FACEBOOK",
+        "_ENGINE_ADS",      "_HUADS",    "_APPLOVIN",           "_IRON_SOURCE", "_GAME_OFFERS"};
     E name = GetName(value);
     return name == _ERROR ? "_ERROR" : kNames[name];
   }
