@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "engine/storage/CacheFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "plugin/DesktopPlugin.h"
+#include "plugin_contract/PluginRuntime.h"
 
 namespace {
 
@@ -74,7 +77,13 @@ int main(int argc, char** argv) {
   int code;
   {
     eng::Engine engine;
-    eng::Prefs::Open(eng::DataFolder::Resolve(options->dataDir));
+    const std::filesystem::path dataFolder = eng::DataFolder::Resolve(options->dataDir);
+    eng::Prefs::Open(dataFolder);
+    app::OpenPlatformServices(dataFolder);
+    // The SDK's plug-in: the desktop's, on the engine's clock.
+    desktop::DesktopPlugin plugin(dataFolder, desktop::PluginScript::Load(app::ConfigurationFile(*options)));
+    plugin.Attach(engine, options->app.headless);
+    contract::PluginRuntime::Install(&plugin);
     eng::Input::Attach(engine);
     UseMainCameraForInput();
     app::RegisterScenes(engine, *options);
@@ -87,6 +96,8 @@ int main(int argc, char** argv) {
     code = application.Run(engine);
     if (code == 0 && eng::PlayerHook::failed()) code = 1;
     eng::Prefs::Close();  // a normal quit saves the settings
+    app::ClosePlatformServices();
+    contract::PluginRuntime::Install(nullptr);
   }
   // A trace that could not be written fails the run; play went on without it.
   if (!eng::EventTrace::Close() && code == 0) code = 1;

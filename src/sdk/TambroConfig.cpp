@@ -77,6 +77,7 @@ std::string Check(const TambroConfig& c) {
       {"VivuriDev.storeType", f.me_storeType, EStoreType::_GOOGLE_PLAY, EStoreType::_AMAZON},
       {"VivuriDev.bannerGravity", f.me_bannerGravity, EGravity::TOP, EGravity::BOTTOM_RIGHT},
       {"VivuriDev.interstitialPeriodShow", f.m_interstitialPeriodShow, 0, INT32_MAX},
+      {"platform.notificationPermission", c.platform.notificationPermission, 0, 2},
   };
   for (const Range& r : ranges)
     if (r.value < r.lo || r.value > r.hi)

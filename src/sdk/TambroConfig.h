@@ -55,6 +55,14 @@ struct NetSettings {
   bool allowHttp = false;  // plain http (the development backend only)
 };
 
+// The desktop's stand-ins for the phone's platform services.
+struct PlatformSettings {
+  // The notification permission, as eng::NotificationPermission: 0 granted, 1 denied, 2 asked for
+  // at the first start and granted from the next (a phone's usual course).
+  int32_t notificationPermission = 2;
+  bool analyticsAvailable = true;  // the analytics client's dependencies
+};
+
 class TambroConfig {
  public:
   static constexpr const char* kFile = "Tambro/config.json";  // in the resource tree
@@ -63,6 +71,7 @@ class TambroConfig {
   VivuriDevSettings facade;
   BackendAddresses backend;
   NetSettings net;
+  PlatformSettings platform;
 
   // Reads `file`; on any fault logs one error line and answers nullopt (the
   // caller goes on with the defaults). The account id and the access token are
@@ -146,9 +155,16 @@ void Fields(R& r, NetSettings& n) {
 }
 
 template <class R>
+void Fields(R& r, PlatformSettings& p) {
+  r.Int("notificationPermission", p.notificationPermission);
+  r.Bool("analyticsAvailable", p.analyticsAvailable);
+}
+
+template <class R>
 void Fields(R& r, TambroConfig& c) {
   r.Record("TambroCenter", c.centre);
   r.Record("VivuriDev", c.facade);
   r.Record("backend", c.backend);
   r.Record("net", c.net);
+  r.Record("platform", c.platform);
 }

@@ -68,7 +68,7 @@ TEST_F(TambroConfigTest, TheShippedAndTheDevelopmentFilesNameEveryMemberAndNothi
   // The record written out has every member it reads; a file with a member
   // missing or misspelt would run on a default without a word.
   const std::set<std::string> members = Paths(json::parse(eng::RecordWriter::Write(TambroConfig{})));
-  ASSERT_EQ(members.size(), 5u + 31u + 6u + 2u);
+  ASSERT_EQ(members.size(), 5u + 31u + 6u + 2u + 2u);
   for (const fs::path& file : {kShipped, kDev}) {
     EXPECT_EQ(Paths(ReadJson(file)), members) << file;
     test::LogCapture errors;
@@ -127,6 +127,8 @@ TEST_F(TambroConfigTest, AFaultyFileIsOneErrorLineNamingTheFileAndTheMember) {
       {"/backend/events", "\"https://events.example\"", "backend.events: no shard placeholder"},
       {"/net/allowHttp", "\"false\"", "net.allowHttp: expected a boolean"},
       {"/net/caFile", "false", "net.caFile: expected a string"},
+      {"/platform/notificationPermission", "3", "platform.notificationPermission: 3 is outside 0 to 2"},
+      {"/platform/analyticsAvailable", "1", "platform.analyticsAvailable: expected a boolean"},
   };
   const json dev = ReadJson(kDev);
   int n = 0;

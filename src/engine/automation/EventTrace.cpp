@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -14,6 +15,12 @@ namespace {
 std::function<void(const std::string&)>& Mirror() {
   static std::function<void(const std::string&)> mirror;
   return mirror;
+}
+// Lines may come from the plug-in's threads too; each is written whole. Recursive:
+// a failed write logs, and a log sink may trace.
+std::recursive_mutex& LineLock() {
+  static std::recursive_mutex lock;
+  return lock;
 }
 }  // namespace
 
@@ -40,9 +47,13 @@ void EventTrace::WriteFailed() {
   s_failed = true;
 }
 
-void EventTrace::SetMirror(std::function<void(const std::string&)> mirror) { Mirror() = std::move(mirror); }
+void EventTrace::SetMirror(std::function<void(const std::string&)> mirror) {
+  std::lock_guard lock(LineLock());
+  Mirror() = std::move(mirror);
+}
 
 void EventTrace::Emit(const std::string& ev, const Fields& fields) {
+  std::lock_guard lock(LineLock());
   if (!s_file && !Mirror()) return;
   Fields line = Fields::object();
   line["f"] = Time::frameCount();

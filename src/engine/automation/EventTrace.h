@@ -3,7 +3,8 @@
 // the file given with --events. Lines are flushed as written, so a trace stays
 // readable up to a crash. Registered secrets are redacted. A trace that
 // cannot be written is logged once and dropped; play goes on, and Close
-// reports it so that the run can fail.
+// reports it so that the run can fail. Emit may be called from any thread;
+// Open and Close from the main thread only.
 
 #include <cstdio>
 #include <functional>

@@ -4,6 +4,7 @@
 // frame (destroys, scene loads, screenshots). Platform layers plug into the
 // phases through hooks.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,8 +62,9 @@ class Engine {
   SceneManager scenes_{world_};
   std::vector<HookEntry> hooks_;
   int nextHook_ = 1;
-  int64_t frame_ = 0;
-  double time_ = 0;
+  // Atomic: trace lines from the plug-in's threads read the frame and its time.
+  std::atomic<int64_t> frame_ = 0;
+  std::atomic<double> time_ = 0;
   float delta_ = 0;
   bool paused_ = false;
   bool quit_ = false;

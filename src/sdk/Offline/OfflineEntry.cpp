@@ -1,7 +1,6 @@
 // The SDK's static entry points, answered by the offline stand-in.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "sdk/Offline/OfflineTambro.h"
 #include "sdk/TambroEntry.h"
@@ -23,5 +22,3 @@ void TambroPreloader::IsTambro(DL_OnDone _onDone) {
   OfflineTambro* centre = OfflineTambro::Create();
   centre->StartRoutine("IECreated", IECreated(std::move(_onDone)));
 }
-
-void TambroFirebase::Init() { eng::Log::Info("SDK: analytics stand-in started"); }

@@ -7,8 +7,11 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "sdk/Bridge/TSDK.h"
+#include "sdk/Offline/OfflineBridge.h"
 #include "sdk/Offline/OfflineFader.h"
 #include "sdk/TambroEntry.h"
+#include "sdk/UMTD.h"
 
 namespace {
 constexpr int kRussian = 30;
@@ -19,6 +22,7 @@ OfflineTambro* OfflineTambro::Create() {
   eng::GameObject* root = eng::GameObject::Create("TambroCenter");
   eng::GameObject::DontDestroyOnLoad(root);
   auto* centre = root->AddComponent<OfflineTambro>();
+  root->AddComponent<UMTD>();  // before anything can hand work to the main thread
   // The views rig: its own camera, drawn over the game's.
   eng::GameObject* views = eng::GameObject::Create("TambroViews", root);
   views->transform().setPosition(kViewsRig);
@@ -26,6 +30,7 @@ OfflineTambro* OfflineTambro::Create() {
   camera->depth = 1;
   camera->clear = false;
   OfflineFader::Create(views);
+  OfflineBridge::Start(root);
   TambroCenter::mi_this = centre;
   TambroCenter::mi_thisExtra = centre;
   root->AddComponent<VivuriDev>()->Init();
@@ -54,7 +59,10 @@ void OfflineTambro::ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _
 }
 
 void OfflineTambro::AppQuit() {
-  if (eng::Engine::HasCurrent()) eng::AppLifecycle::Quit(eng::Engine::Current(), "game");
+  if (TSDK::_this())
+    TSDK::_this()->AppQuit();  // the session report, the plug-in, then the quit
+  else if (eng::Engine::HasCurrent())
+    eng::AppLifecycle::Quit(eng::Engine::Current(), "game");
 }
 
 void OfflineTambro::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {

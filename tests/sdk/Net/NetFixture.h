@@ -40,12 +40,7 @@ class NetFixture : public SdkFixture {
     backend().ClearRequests();
     eng::Random::Seed(7);
     engine = std::make_unique<eng::Engine>();
-    eng::HttpOptions options;
-    options.allowHttp = true;
-    options.connectTimeoutMs = 5000;
-    options.stallSeconds = 5;
-    options.totalTimeoutMs = 30000;
-    eng::HttpClient::Shared().Configure(options);
+    ConfigureHttp();
     dbLocal::Create();
     DevInfo::Create("com.toothyzoo.test", EStoreType::_GOOGLE_PLAY);
     DevInfo::_thisW()->OnCreate(1, "client-1", "14", "42");
@@ -60,6 +55,16 @@ class NetFixture : public SdkFixture {
     engine.reset();
     backend().ClearFaults();
     SdkFixture::TearDown();
+  }
+
+  // Plain http to the development backend, with time-outs far above a loopback answer.
+  static void ConfigureHttp() {
+    eng::HttpOptions options;
+    options.allowHttp = true;
+    options.connectTimeoutMs = 5000;
+    options.stallSeconds = 5;
+    options.totalTimeoutMs = 30000;
+    eng::HttpClient::Shared().Configure(options);
   }
 
   static NetAccount Account(EContentRating::E rating) {

@@ -1,0 +1,56 @@
+#pragma once
+// A simulated ad unit of one outside network, as its script says: fills after
+// a delay, or no fill, a network error, "not initialised" when its network
+// never was; a show that fails, closes after a while or never closes; answers
+// that still come after Destroy, or twice.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "plugin/PluginCore.h"
+#include "plugin_contract/AdUnitSDK.h"
+#include "plugin_contract/IOnClientAdUnit.h"
+
+namespace desktop {
+
+enum class AdKind { Banner, Interstitial, Reward };
+
+class DesktopAdUnit final : public contract::AdUnitSDK {
+ public:
+  // The kind and network of a class name ("ExampleBanner_ADMOB"); nullopt when the plug-in has no such class.
+  struct ClassName {
+    AdKind kind;
+    std::string network;  // "_ADMOB"
+    int32_t networkType;
+  };
+  static std::optional<ClassName> Parse(const std::string& className);
+
+  // Banners are not drawn on a desktop, so the gravity is not kept.
+  DesktopAdUnit(std::shared_ptr<PluginCore> core, ClassName name,
+                std::shared_ptr<contract::IOnClientAdUnit> onClientAdUnit);
+
+  void Load(const std::string& _adUnitId, int32_t _adUnitPrice) override;
+  void Show() override;
+  void Hide() override;
+  void Destroy() override;
+  void SetGravity(int32_t _gravity) override;
+
+ private:
+  // What an answer on the ads thread needs, whatever became of this object.
+  struct Shared {
+    std::shared_ptr<contract::IOnClientAdUnit> receiver;
+    std::atomic<bool> destroyed{false};
+    bool late = false;
+  };
+  void Answer(const CallKnob& knob, double extraDelay, std::function<void(contract::IOnClientAdUnit&)> callback);
+
+  std::shared_ptr<PluginCore> core_;
+  ClassName name_;
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+  size_t loads_ = 0;
+};
+
+}  // namespace desktop
