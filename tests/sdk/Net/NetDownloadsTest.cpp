@@ -56,12 +56,16 @@ TEST_F(NetDownloadsTest, ASpriteCoversTheTextureWithItsPivotAndPixelsPerUnit) {
 }
 
 TEST_F(NetDownloadsTest, AVideoArrivesAsItsBytes) {
-  std::vector<std::shared_ptr<const std::string>> videos;
-  auto keep = [&videos](std::shared_ptr<const std::string> v) { videos.push_back(std::move(v)); };
-  loads().LoadVideo(backend().url() + "/content/video/clip-a", keep);
-  loads().LoadVideo(backend().url() + "/content/video/clip-a", keep);
-  loads().LoadVideo(backend().url() + "/content/video/clip-b", keep);
-  ASSERT_TRUE(StepUntil([&videos] { return videos.size() == 3; }));
+  // Kept by request: the three may end in any order.
+  std::vector<std::shared_ptr<const std::string>> videos(3);
+  int arrived = 0;
+  const char* clips[] = {"clip-a", "clip-a", "clip-b"};
+  for (int i = 0; i < 3; ++i)
+    loads().LoadVideo(backend().url() + "/content/video/" + clips[i], [&videos, &arrived, i](auto v) {
+      videos[i] = std::move(v);
+      ++arrived;
+    });
+  ASSERT_TRUE(StepUntil([&arrived] { return arrived == 3; }));
   for (const auto& v : videos) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->size(), 256u * 1024);
