@@ -28,10 +28,13 @@ class ViewsFixture : public SdkFixture {
     eng::Screen::SetSize(screenWidth, screenHeight);
     engine = std::make_unique<eng::Engine>();
     eng::Input::Attach(*engine);
+    // A trace file, as with --events: some lines are written only while a trace is taken.
+    eng::EventTrace::Open((dataDir / "trace.jsonl").string());
     eng::EventTrace::SetMirror([this](const std::string& line) { trace.push_back(nlohmann::json::parse(line)); });
   }
   void TearDown() override {
     eng::EventTrace::SetMirror(nullptr);
+    eng::EventTrace::Close();
     SdkSingletons::ResetAll();
     eng::Input::Reset();
     engine.reset();
