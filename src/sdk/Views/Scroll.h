@@ -65,9 +65,9 @@ class Scroll : public eng::Component {
   Scroll* mc_scroll = nullptr;
   bool m_isMoving = false, m_isMovingAuto = false;
   bool m_hasGlue = false;
-  float m_touchDelta = 0;             // finger speed, screen pixels per second
-  float m_forceImpulseForward = 1;    // -1 down, +1 up
+  float m_touchDelta = 0;           // finger speed, screen pixels per second
+  float m_forceImpulseForward = 1;  // -1 down, +1 up
   float m_effectPointStart = 0, m_effectPointEnd = 0, m_effectTime = 0;
-  int finger_ = -1;                   // the finger that went down on the scroll
-  eng::Vec2 fingerLast_{0, 0};        // its screen position in the previous frame
+  int finger_ = -1;             // the finger that went down on the scroll
+  eng::Vec2 fingerLast_{0, 0};  // its screen position in the previous frame
 };

@@ -13,9 +13,9 @@
 #include "engine/render/Text.h"
 #include "sdk/SdkSingletons.h"
 #include "sdk/Views/Locales.h"
-#include "sdk/Views/SdkFader.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/Common/AView.h"
+#include "sdk/Views/SdkFader.h"
 #include "sdk/Views/TambroViewsTemplate.h"
 #include "sdk/Views/ViewResources.h"
 #include "sdk/Views/ViewsFullScreens.h"
@@ -137,7 +137,8 @@ void TambroViews::AddTargets() {
     gameObject().GetComponentsInChildren(buttons);
     for (AButton* b : buttons) {
       AView* view = nullptr;
-      for (eng::Transform* t = &b->transform(); t && !view; t = t->parent()) view = t->gameObject().GetComponent<AView>();
+      for (eng::Transform* t = &b->transform(); t && !view; t = t->parent())
+        view = t->gameObject().GetComponent<AView>();
       if (!view || b->m_targetName.empty()) continue;
       eng::Vec3 at = b->transform().position();
       if (auto* box = b->mh_boxCollider) at = b->transform().TransformPoint(box->localCenter());

@@ -10,9 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
-#include "sdk/Views/SdkFader.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
+#include "sdk/Views/SdkFader.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
 #include "sdk/Views/ViewsFullScreens.h"
@@ -91,10 +91,10 @@ ViewAppQuitTry* BuildAppQuitTry(eng::GameObject* layer, const Json& v) {
   view->m_targetName = v.at("target").get<std::string>();
   int order = v.at("order").get<int>();
   view->mh_spRenBg = Sheet(Child("Panel", go, 0), order, ColorOf(v.at("panelColor")));
-  view->mh_textTitle1 = Line(Child("Title1", go, -0.1f), v, order + 1, ColorOf(v.at("titleColor")),
-                             eng::TextAnchor::MiddleLeft);
-  view->mh_textTitle2 = Line(Child("Title2", go, -0.1f), v, order + 1, ColorOf(v.at("title2Color")),
-                             eng::TextAnchor::MiddleLeft);
+  view->mh_textTitle1 =
+      Line(Child("Title1", go, -0.1f), v, order + 1, ColorOf(v.at("titleColor")), eng::TextAnchor::MiddleLeft);
+  view->mh_textTitle2 =
+      Line(Child("Title2", go, -0.1f), v, order + 1, ColorOf(v.at("title2Color")), eng::TextAnchor::MiddleLeft);
   for (const Json& b : v.at("buttons")) {
     AButton* button = BuildButton(go, v, b, order);
     (button->me_button == EButton::_QUIT ? view->mh_butQuit : view->mh_butLaiter) = button;

@@ -62,7 +62,7 @@ class ViewResources {
     const char* name;
     const char* texture;
     eng::Vec2 pivot;
-    float border;  // each side, texture pixels; 0 for none
+    float border;               // each side, texture pixels; 0 for none
     float portrait, landscape;  // pixels per world unit
   };
   static const std::vector<SpriteSpec>& Table();

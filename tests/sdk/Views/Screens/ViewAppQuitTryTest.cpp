@@ -137,7 +137,9 @@ struct Rect {
 Rect TextRect(const eng::Text& t) {
   eng::Vec3 p = t.transform().position();
   float w = t.width(), h = t.height();
-  float left = t.anchor == eng::TextAnchor::MiddleRight ? p.x - w : t.anchor == eng::TextAnchor::MiddleLeft ? p.x : p.x - w / 2;
+  float left = t.anchor == eng::TextAnchor::MiddleRight  ? p.x - w
+               : t.anchor == eng::TextAnchor::MiddleLeft ? p.x
+                                                         : p.x - w / 2;
   return {left, p.y - h / 2, left + w, p.y + h / 2};
 }
 
@@ -155,8 +157,8 @@ TEST_F(ViewAppQuitTryTest, EveryTextLiesInsideThePanelAndOnScreenAtEverySizeAndL
   for (const auto& [id, extra] : Locales::_this()->_languagesAvailable()) {
     Locales::_this()->SetLanguageActive(id);
     TambroViews::_this()->SetLanguage();
-    std::string all = offer->mh_textTitle1->text + offer->mh_textTitle2->text +
-                      offer->mh_butQuit->mh_text->text + offer->mh_butLaiter->mh_text->text;
+    std::string all = offer->mh_textTitle1->text + offer->mh_textTitle2->text + offer->mh_butQuit->mh_text->text +
+                      offer->mh_butLaiter->mh_text->text;
     (Drawable(all, *offer->mh_textTitle1) ? checked : skipped).push_back(id);
   }
   EXPECT_GE(checked.size(), 12u) << "Latin, Cyrillic and Greek languages at least";
@@ -173,8 +175,8 @@ TEST_F(ViewAppQuitTryTest, EveryTextLiesInsideThePanelAndOnScreenAtEverySizeAndL
       eng::Vec2 s = offer->panelSize();
       Rect panel{p.x - s.x / 2, p.y - s.y / 2, p.x + s.x / 2, p.y + s.y / 2};
       EXPECT_TRUE(screen.Holds(panel)) << w << "x" << h;
-      for (const eng::Text* t : {offer->mh_textTitle1, offer->mh_textTitle2, offer->mh_butQuit->mh_text,
-                                 offer->mh_butLaiter->mh_text}) {
+      for (const eng::Text* t :
+           {offer->mh_textTitle1, offer->mh_textTitle2, offer->mh_butQuit->mh_text, offer->mh_butLaiter->mh_text}) {
         EXPECT_TRUE(panel.Holds(TextRect(*t))) << w << "x" << h << " language " << id << ": " << t->text;
       }
       Rect quit = TextRect(*offer->mh_butQuit->mh_text), later = TextRect(*offer->mh_butLaiter->mh_text);

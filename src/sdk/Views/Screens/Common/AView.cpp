@@ -15,8 +15,7 @@ void AView::OnUpdate() {
   TambroViews* root = TambroViews::_this();
   if (!press || !root || !root->_camera()) return;
   eng::Vec3 world = root->_camera()->ScreenToWorldPoint({press->position.x, press->position.y, 0});
-  if (AButton* button = OwnButtonAt(world.x, world.y))
-    button->Click([this](AButton* pressed) { OnClick(pressed); });
+  if (AButton* button = OwnButtonAt(world.x, world.y)) button->Click([this](AButton* pressed) { OnClick(pressed); });
 }
 
 AButton* AView::OwnButtonAt(float x, float y) const {
