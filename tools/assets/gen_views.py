@@ -34,14 +34,6 @@ def closed_full() -> str:
     return svg(100, 100, f'<circle cx="50" cy="50" r="48" fill="{WHITE}"/>' + cross(50, 50, 19, 11, "#7a86b8"))
 
 
-def switch_bg() -> str:
-    return svg(200, 100, f'<rect x="2" y="2" width="196" height="96" rx="48" fill="{WHITE}"/>')
-
-
-def switch_point() -> str:
-    return svg(90, 90, f'<circle cx="45" cy="45" r="42" fill="{WHITE}"/>')
-
-
 def music() -> str:
     note = ('<path d="M38 22L82 12V66" stroke="#ffffff" stroke-width="9" fill="none" stroke-linejoin="round"/>'
             '<path d="M38 22V76" stroke="#ffffff" stroke-width="9"/>'
@@ -72,8 +64,8 @@ TEXTURES = {
     "closed_bg": closed_bg,
     "closed_icon": closed_icon,
     "closed_full": closed_full,
-    "switchBg": switch_bg,
-    "switchPoint": switch_point,
+    "switchBg": lambda: svg(200, 100, f'<rect x="2" y="2" width="196" height="96" rx="48" fill="{WHITE}"/>'),
+    "switchPoint": lambda: svg(90, 90, f'<circle cx="45" cy="45" r="42" fill="{WHITE}"/>'),
     "music": music,
     "sound": sound,
     "isPayedGame": lambda: badge(False),

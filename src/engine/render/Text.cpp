@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Split.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Utf8.h"
@@ -15,17 +16,6 @@ namespace eng {
 namespace {
 
 constexpr int kMaxRasterSize = 400;
-
-std::vector<std::string> SplitAt(const std::string& s, char sep) {
-  std::vector<std::string> out(1);
-  for (char c : s) {
-    if (c == sep)
-      out.emplace_back();
-    else
-      out.back() += c;
-  }
-  return out;
-}
 
 float AnchorX(TextAnchor a) {
   int col = int(a) % 3;
@@ -72,13 +62,13 @@ float Text::WorldPerPixelX() const { return characterSize * 0.1f * std::abs(tran
 float Text::WorldPerPixelY() const { return characterSize * 0.1f * std::abs(transform().lossyScale().y); }
 
 std::vector<std::string> Text::Lines() const {
-  std::vector<std::string> paragraphs = SplitAt(text, '\n');
+  std::vector<std::string> paragraphs = Split(text, '\n');
   if (wrapWidth <= 0 || WorldPerPixelX() <= 0) return paragraphs;
   float limit = wrapWidth / WorldPerPixelX();
   std::vector<std::string> out;
   for (const std::string& p : paragraphs) {
     std::string line;
-    for (const std::string& word : SplitAt(p, ' ')) {
+    for (const std::string& word : Split(p, ' ')) {
       std::string candidate = line.empty() ? word : line + " " + word;
       // A word longer than the width keeps a line of its own.
       if (!line.empty() && LinePixels(candidate) > limit) {

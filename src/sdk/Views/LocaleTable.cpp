@@ -3,19 +3,9 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/Split.h"
 
 namespace {
-std::vector<std::string> Split(const std::string& line, char sep) {
-  std::vector<std::string> cells(1);
-  for (char c : line) {
-    if (c == sep)
-      cells.emplace_back();
-    else
-      cells.back() += c;
-  }
-  return cells;
-}
-
 int32_t LanguageId(const std::string& cell) {
   int32_t id = -1;
   auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), id);
@@ -28,9 +18,9 @@ int32_t LanguageId(const std::string& cell) {
 }  // namespace
 
 LocaleTable::LocaleTable(const std::string& text) {
-  for (std::string line : Split(text, '\n')) {
+  for (std::string line : eng::Split(text, '\n')) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    rows_.push_back(Split(line, '\t'));
+    rows_.push_back(eng::Split(line, '\t'));
   }
   if (rows_.empty()) return;
   const auto& header = rows_.front();

@@ -7,6 +7,7 @@
 #include "engine/automation/TargetLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Split.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -25,20 +26,9 @@ namespace {
 bool Portrait(int code) { return code == 1 || code == 2; }
 bool Landscape(int code) { return code == 3 || code == 4; }
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> out(1);
-  for (char c : s) {
-    if (c == sep)
-      out.emplace_back();
-    else
-      out.back() += c;
-  }
-  return out;
-}
-
 float WidestPiece(const eng::Text& text, char sep) {
   float widest = 0;
-  for (const std::string& piece : Split(text.text, sep)) widest = std::max(widest, text.LinePixels(piece));
+  for (const std::string& piece : eng::Split(text.text, sep)) widest = std::max(widest, text.LinePixels(piece));
   return text.characterSize * widest * std::abs(text.transform().lossyScale().x) * 0.1f;
 }
 }  // namespace

@@ -78,43 +78,20 @@ void ViewAppQuitTry::SetSizeTitle2(int _fontSize) {
   if (2 * w > 0.8f * panelWidth) mh_textTitle2->fontSize = int(panelWidth * 0.66f * float(_fontSize) / (2 * w));
 }
 
+// Horizontal places are in h = half the panel's width.
 void ViewAppQuitTry::SetPortrait() {
-  Layout l;
-  l.panel = {0.8f, 0.48f};
-  float h = l.panel.x / 2;
-  l.titleX = -0.89f * h;
-  l.title1Y = 0.14f;
-  l.title2Y = 0.05f;
-  l.buttonX = 0.89f * h;
-  l.buttonY = -0.14f;
-  l.gap = 0.1f * h;
-  l.boxHeight = 0.08f;
-  l.title1Font = 55;
-  l.title2Font = 40;
-  l.buttonFont = 37;
-  Apply(l);
+  Apply({{0.8f, 0.48f}, -0.89f, 0.14f, 0.05f, 0.89f, -0.14f, 0.1f, 0.08f, 55, 40, 37});
 }
 
 void ViewAppQuitTry::SetLandscape() {
   TambroViews* root = TambroViews::_this();
   float height = root ? root->_screenFullSize().y : 2.0f;
-  Layout l;
-  l.panel = {height * 0.6f * 1.666667f, 1};
-  float h = l.panel.x / 2;
-  l.titleX = -0.82f * h;
-  l.title1Y = 0.3f;
-  l.title2Y = 0.1f;
-  l.buttonX = 0.8f * h;
-  l.buttonY = -0.32f;
-  l.gap = 0.2f * h;
-  l.boxHeight = 0.15f;
-  l.title1Font = 110;
-  l.title2Font = 80;
-  l.buttonFont = 74;
-  Apply(l);
+  Apply({{height * 0.6f * 1.666667f, 1}, -0.82f, 0.3f, 0.1f, 0.8f, -0.32f, 0.2f, 0.15f, 110, 80, 74});
 }
 
-void ViewAppQuitTry::Apply(const Layout& l) {
+void ViewAppQuitTry::Apply(Layout l) {
+  float h = l.panel.x / 2;
+  l.titleX *= h, l.buttonX *= h, l.gap *= h;
   panelSize_ = l.panel;
   if (mh_spRenBg) {
     if (ViewResources* r = ViewResources::_this()) mh_spRenBg->sprite = r->_rect_180_angle_0_pivol_center();

@@ -47,10 +47,10 @@ class ViewAppQuitTry : public AView, public IViewAppQuitTry {
  private:
   struct Layout {
     eng::Vec2 panel;
-    float titleX, title1Y, title2Y, buttonX, buttonY, gap, boxHeight;
+    float titleX, title1Y, title2Y, buttonX, buttonY, gap, boxHeight;  // x and gap in half panel widths
     int title1Font, title2Font, buttonFont;
   };
-  void Apply(const Layout& l);
+  void Apply(Layout l);
   void PlaceButtons(const Layout& l);
   void Respond(EButtonResponse::E answer);
 
