@@ -53,6 +53,11 @@ struct OrientationCase {
   int stored;
 };
 
+void PrintTo(const OrientationCase& c, std::ostream* o) {
+  *o << "reports";
+  for (int code : c.reports) *o << " " << code;
+}
+
 class OrientationCodes : public TambroViewsTest, public ::testing::WithParamInterface<OrientationCase> {};
 
 TEST_P(OrientationCodes, LayOutOnlyOnAChangeOfFamily) {
