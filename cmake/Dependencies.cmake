@@ -1,3 +1,7 @@
+if(ANDROID)
+  include(AndroidDependencies)  # built from their sources with the NDK, under the same names
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

@@ -52,7 +52,8 @@ def main() -> int:
     env = dict(os.environ)
     env.setdefault("ASAN_OPTIONS", "quarantine_size_mb=0")
     with log.open("w") as err:
-        p = subprocess.Popen([a.game, "--headless", "--seconds", str(seconds), "--autoplay", "100000", "--seed", "3",
+        p = subprocess.Popen([a.game, "--headless", "--no-realtime", "--seconds", str(seconds), "--autoplay", "100000",
+                              "--seed", "3",
                               "--events", str(trace), "--data-dir", str(out / "data"),
                               "--cache-dir", str(out / "cache")],
                              stdout=subprocess.DEVNULL, stderr=err, env=env)

@@ -77,9 +77,15 @@ std::string Usage() {
          "  --places FILE            save a contact sheet of every patient's placements and exit\n"
          "  --data-dir DIR           where settings live\n"
          "  --cache-dir DIR          where rasters of the art are kept between runs\n"
-         "  --config FILE            configuration file\n"
+         "  --config FILE            configuration file (default resources/Tambro/config.json)\n"
+         "  --realtime               headless: pace frames to real time (default with a backend)\n"
+         "  --no-realtime            headless: step frames as fast as they run\n"
          "  --demo                   the drawing demo scene\n"
          "  --verbose                debug log lines too\n";
+}
+
+bool PacesToRealTime(const Options& options, bool hasBackend) {
+  return options.app.headless && options.realtime.value_or(hasBackend);
 }
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -98,6 +104,16 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       {"--verbose", [&] { return o.verbose = true; }},
       {"--demo", [&] { return o.demo = true; }},
       {"--help", [&] { return o.help = true; }},
+      {"--realtime",
+       [&] {
+         o.realtime = true;
+         return true;
+       }},
+      {"--no-realtime",
+       [&] {
+         o.realtime = false;
+         return true;
+       }},
       {"--size", [&] { return value(v) && ParseSize(v, o.app.width, o.app.height); }},
       {"--fixed-dt", [&] { return value(v) && ParseStep(v, o.app.fixedDt); }},
       {"--frames", [&] { return value(v) && ParseNumber(v, o.app.maxFrames) && o.app.maxFrames >= 0; }},

@@ -23,6 +23,7 @@ struct Options {
   std::string dataDir;
   std::string cacheDir;
   std::string configFile;
+  std::optional<bool> realtime;  // --realtime / --no-realtime; unset: decided by the configuration
   std::string galleryFile;
   std::string placesFile;
   int autoplay = 0;  // treatments the autoplay player plays; 0 = off
@@ -31,6 +32,11 @@ struct Options {
   bool verbose = false;
   bool help = false;
 };
+
+// Whether a headless run paces its frames to real time: as asked, else when a
+// backend is configured, so that its answers come at the game time they would
+// on a device. A window runs in real time anyway.
+bool PacesToRealTime(const Options& options, bool hasBackend);
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, std::string& error);

@@ -7,6 +7,7 @@
 
 #include "app/Autoplay/AutoPlayer.h"
 #include "app/CommandLine.h"
+#include "app/Configuration.h"
 #include "app/Gallery.h"
 #include "app/PlacesSheet.h"
 #include "app/Scenes.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   if (!options->galleryFile.empty()) return app::SaveGallery(options->galleryFile);
   eng::RasterCache::SetFolder(eng::CacheFolder::Resolve(options->cacheDir));
   if (!options->eventsFile.empty() && !eng::EventTrace::Open(options->eventsFile)) return 1;
+  app::UseConfiguration(*options);
 
   // Headless runs repeat exactly; a window without --seed plays differently each time.
   uint64_t seed = options->seed.value_or(

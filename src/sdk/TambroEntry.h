@@ -11,6 +11,8 @@
 
 class TambroCenter {
  public:
+  // Sent with the backend requests.
+  static constexpr const char* _SDK_VERSION_FULL = "6.1.5.2";
   static inline ITambroCenter* mi_this = nullptr;
   static inline ITambroCenterExtra* mi_thisExtra = nullptr;  // the same object, as its second interface
   static ITambroCenter* _this() { return mi_this; }
@@ -36,8 +38,16 @@ class TambroPreloader {
   static void IsTambro(DL_OnDone _onDone);
 };
 
+// The analytics start: checks the analytics client's dependencies once the
+// game is entered and, when they are available, logs the entering.
 class TambroFirebase {
  public:
-  // Starts the analytics client.
+  static inline bool m_isFirebase = false;  // the client is ready; stays on for the process
+
+  // Once, when the game scene starts for the first time.
   static void Init();
+  // The client's start tasks (none) complete off the main thread; their continuation goes
+  // through the main-thread queue.
+  static void InitializeFirebaseComponents();
+  static void Event_EnterGame();
 };

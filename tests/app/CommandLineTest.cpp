@@ -47,6 +47,34 @@ TEST(CommandLine, StepsAndSizesOutsideTheirRangeAreRefusedNamingTheRange) {
   EXPECT_NE(help.find("1 to 8192"), std::string::npos);
 }
 
+TEST(CommandLine, AHeadlessRunIsPacedToRealTimeAsAskedElseWhenABackendIsConfigured) {
+  struct Case {
+    std::vector<std::string> args;
+    bool backend;
+    bool paced;
+  };
+  const Case cases[] = {
+      {{"--headless"}, true, true},
+      {{"--headless"}, false, false},
+      {{"--headless", "--no-realtime"}, true, false},
+      {{"--headless", "--realtime"}, false, true},
+      {{"--headless", "--realtime", "--no-realtime"}, false, false},  // the last one given counts
+      {{"--no-realtime", "--headless", "--realtime"}, true, true},
+      {{}, true, false},  // a window keeps real time by itself
+      {{"--realtime"}, true, false},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto o = Parse(c.args, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(app::PacesToRealTime(*o, c.backend), c.paced)
+        << ::testing::PrintToString(c.args) << " backend " << c.backend;
+  }
+  const std::string help = app::Usage();
+  EXPECT_NE(help.find("--realtime"), std::string::npos);
+  EXPECT_NE(help.find("--no-realtime"), std::string::npos);
+}
+
 class FileClashTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh SDK for each test: no services, a settings store in a folder of its
+// A fresh SDK for each test: no services, an empty main-thread queue, a settings store in a folder of its
 // own, a Unix clock the test sets, and the crash reports kept for reading.
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "sdk/Ads/ThreadTimer.h"
 #include "sdk/Net/CrashReports.h"
 #include "sdk/SdkSingletons.h"
+#include "sdk/UMTD.h"
 
 namespace test {
 
@@ -48,6 +49,7 @@ class SdkFixture : public ::testing::Test {
 
   void SetUp() override {
     SdkSingletons::ResetAll();
+    UMTD::Clear();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests
@@ -63,6 +65,7 @@ class SdkFixture : public ::testing::Test {
     CrashReports::SetReporter(nullptr);
     ThreadTimer::SetUnixClock({});
     SdkSingletons::ResetAll();
+    UMTD::Clear();  // after the resets: they end the plug-in's threads, which may still have queued
     eng::Prefs::Close();
     std::filesystem::remove_all(dataDir);
   }

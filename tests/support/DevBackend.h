@@ -10,9 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cerrno>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -62,8 +61,8 @@ class DevBackend {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("DevBackend: pipe failed");
     const std::string script = TZ_DEVBACKEND_RUN;
-    char* const argv[] = {const_cast<char*>(script.c_str()), const_cast<char*>("--port"),
-                          const_cast<char*>("0"), const_cast<char*>("--quiet"), nullptr};
+    char* const argv[] = {const_cast<char*>(script.c_str()), const_cast<char*>("--port"), const_cast<char*>("0"),
+                          const_cast<char*>("--quiet"), nullptr};
     child_ = fork();
     if (child_ == 0) {
       // Only async-signal-safe calls between fork and exec. The backend dies with the thread
@@ -126,8 +125,8 @@ class DevBackend {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
     if (code != CURLE_OK || status != 200)
-      throw std::runtime_error(std::string("DevBackend: ") + method + " " + path + " failed: " +
-                               (code != CURLE_OK ? curl_easy_strerror(code) : answer));
+      throw std::runtime_error(std::string("DevBackend: ") + method + " " + path +
+                               " failed: " + (code != CURLE_OK ? curl_easy_strerror(code) : answer));
     return answer;
   }
 

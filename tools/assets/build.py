@@ -52,6 +52,40 @@ def resource_copies(root: Path) -> list[Job]:
             if p.is_file() and not p.name.startswith(".")]
 
 
+class Progress:
+    """One live line on a terminal; in a log (CI, a file) a plain line at every
+    tenth of the work and one at the end, so the log stays short and readable."""
+
+    def __init__(self, total: int, stream):
+        self.total = total
+        self.stream = stream
+        self.live = stream.isatty()
+        self.open = False     # a live line is showing and wants a newline first
+        self.shown = 0        # tenths already written as plain lines
+
+    def step(self, i: int, name: str):
+        if self.live:
+            print(f"\rassets: [{i}/{self.total}] {name}".ljust(78), end="", file=self.stream, flush=True)
+            self.open = True
+            return
+        tenth = i * 10 // self.total
+        if i == 1 or tenth > self.shown:
+            self.shown = tenth
+            print(f"assets: [{i}/{self.total}] {name}", file=self.stream, flush=True)
+
+    def interrupt(self):
+        """Ends the live line, so that a message printed next gets a line of its own."""
+        if self.open:
+            print(file=self.stream, flush=True)
+            self.open = False
+
+    def finish(self, failed: int):
+        self.interrupt()
+        if self.total:
+            print(f"assets: {self.total - failed} of {self.total} made" + (f", {failed} failed" if failed else ""),
+                  file=self.stream, flush=True)
+
+
 def load_generators() -> list[tuple[str, object]]:
     mods = []
     for path in sorted(HERE.glob("gen_*.py")):
@@ -96,19 +130,20 @@ def main() -> int:
             todo.append((job, d))
 
     failed = 0
+    progress = Progress(len(todo), sys.stdout)
     for i, (job, d) in enumerate(todo, 1):
         target = out / job.output
         target.parent.mkdir(parents=True, exist_ok=True)
-        print(f"\rassets: [{i}/{len(todo)}] {job.output}".ljust(78), end="", flush=True)
+        progress.step(i, job.output)
         try:
             job.make(target)
             manifest[job.output] = d
         except Exception as e:  # keep going: one broken asset must not hide the others
             failed += 1
             manifest.pop(job.output, None)
-            print(f"\nassets: failed {job.output}: {e}", file=sys.stderr)
-    if todo:
-        print()
+            progress.interrupt()
+            print(f"assets: failed {job.output}: {e}", file=sys.stderr)
+    progress.finish(failed)
     # Forget outputs no job writes any more.
     for stale in set(manifest) - seen:
         (out / stale).unlink(missing_ok=True)

@@ -15,6 +15,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Text.h"
 #include "sdk/SdkSingletons.h"
+#include "sdk/UMTD.h"
 #include "sdk/Views/LocaleTable.h"
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/TambroViews.h"
@@ -26,6 +27,7 @@ struct Rig {
     SdkSingletons::ResetAll();
     eng::Screen::SetSize(1280, 720);
     engine = std::make_unique<eng::Engine>();
+    eng::GameObject::Create("UMTD")->AddComponent<UMTD>();
     TambroViews::Create({});
     engine->Step(1.0f / 60);  // created and initialised
     engine->Step(1.0f / 60);  // first layout
@@ -43,6 +45,7 @@ void BM_InitAndFirstLayout(benchmark::State& state) {
     SdkSingletons::ResetAll();
     eng::Screen::SetSize(1280, 720);
     auto engine = std::make_unique<eng::Engine>();
+    eng::GameObject::Create("UMTD")->AddComponent<UMTD>();
     TambroViews::Create({});
     state.ResumeTiming();
     engine->Step(1.0f / 60);

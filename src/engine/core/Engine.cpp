@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/net/HttpClient.h"
+
 namespace eng {
 
 Engine::Engine() = default;
@@ -18,6 +20,8 @@ void Engine::Step(float delta) {
   time_ += delta;
   delta_ = delta;
   world_.routines().BeginFrame(frame_, delta);
+  // Answers arrive with the frame's input, so components and routines see them this frame.
+  HttpClient::Shared().Poll();
   RunHooks(FramePhase::Input);
   world_.UpdateComponents();
   world_.routines().Tick();

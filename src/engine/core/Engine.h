@@ -1,5 +1,5 @@
 #pragma once
-// One frame: poll input -> Update of every active, enabled component in creation
+// One frame: poll the network and input -> Update of every active, enabled component in creation
 // order -> resume the routines that are due, in start order -> draw -> end of
 // frame (destroys, scene loads, screenshots). Platform layers plug into the
 // phases through hooks.

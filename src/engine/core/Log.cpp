@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/Secrets.h"
@@ -17,6 +18,8 @@ std::vector<SinkEntry>& Sinks() {
   return sinks;
 }
 int g_nextSink = 1;
+// Lines come from the plug-in's threads too. Recursive: a sink may log.
+std::recursive_mutex g_lock;
 }  // namespace
 
 const char* ToString(LogLevel level) {
@@ -36,6 +39,7 @@ const char* ToString(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view raw) {
+  std::lock_guard<std::recursive_mutex> hold(g_lock);
   std::string redacted;
   if (Secrets::any()) redacted = Secrets::Redact(std::string(raw));
   std::string_view text = Secrets::any() ? std::string_view(redacted) : raw;
@@ -44,15 +48,23 @@ void Log::Write(LogLevel level, std::string_view raw) {
   for (auto& s : Sinks()) s.sink(level, text);
 }
 
-void Log::SetLevel(LogLevel level) { g_level = level; }
-LogLevel Log::Level() { return g_level; }
+void Log::SetLevel(LogLevel level) {
+  std::lock_guard<std::recursive_mutex> hold(g_lock);
+  g_level = level;
+}
+LogLevel Log::Level() {
+  std::lock_guard<std::recursive_mutex> hold(g_lock);
+  return g_level;
+}
 
 int Log::AddSink(Sink sink) {
+  std::lock_guard<std::recursive_mutex> hold(g_lock);
   Sinks().push_back({g_nextSink, std::move(sink)});
   return g_nextSink++;
 }
 
 void Log::RemoveSink(int id) {
+  std::lock_guard<std::recursive_mutex> hold(g_lock);
   auto& v = Sinks();
   std::erase_if(v, [id](const SinkEntry& e) { return e.id == id; });
 }

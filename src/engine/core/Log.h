@@ -1,6 +1,6 @@
 #pragma once
 // Debug log: one line per message to stderr, filtered by level.
-// A sink may be added (the event trace mirrors log lines there).
+// A sink may be added (the event trace mirrors log lines there). Any thread may write.
 
 #include <functional>
 #include <sstream>

@@ -6,15 +6,12 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResourceFolder.h"
 
 namespace eng {
 namespace {
 std::filesystem::path& RootRef() {
-#ifdef TZ_RESOURCE_DIR
-  static std::filesystem::path root = TZ_RESOURCE_DIR;
-#else
-  static std::filesystem::path root = "resources";
-#endif
+  static std::filesystem::path root = ResourceFolder::Resolve();
   return root;
 }
 

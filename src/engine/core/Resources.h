@@ -1,7 +1,8 @@
 #pragma once
 // Runtime files by resource path ("Game/Room/background", "Tambro/tambroCenter"):
-// a path without extension inside the resource tree (the build's resources/
-// folder by default). Lookups never throw; a missing file logs an error once.
+// a path without extension inside the resource tree (by default the installed
+// tree beside the binary, else the build's resources/ folder: ResourceFolder).
+// Lookups never throw; a missing file logs an error once.
 
 #include <filesystem>
 #include <optional>

@@ -54,7 +54,13 @@ int Application::RunHeadless(Engine& engine) {
   Offscreen screen(config_.width, config_.height);
   if (!screen.ok()) return 1;
   InstallDrawing(engine);
-  while (!engine.quitRequested() && !LimitReached(engine)) engine.Step(dt);
+  // Due times count from the start, so a slow frame is caught up and game time
+  // stays with the wall clock instead of falling behind it.
+  const double start = FramePacer::Now();
+  for (int64_t frames = 1; !engine.quitRequested() && !LimitReached(engine); ++frames) {
+    engine.Step(dt);
+    if (config_.realtime) FramePacer::SleepUntil(start + double(frames) * dt);
+  }
   return 0;
 }
 

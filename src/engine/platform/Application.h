@@ -19,6 +19,7 @@ struct AppConfig {
   float fixedDt = 0;       // 0: real frame time in a window, 1/60 s headless
   int64_t maxFrames = -1;  // stop after this many frames (-1: no limit)
   double maxSeconds = -1;  // stop after this much game time (-1: no limit)
+  bool realtime = false;   // headless: each frame waits for its time on the wall clock
 };
 
 class Application {

@@ -14,10 +14,14 @@ double FramePacer::WaitSeconds(double frameStart, double now) {
 double FramePacer::Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
 void FramePacer::Pace(double frameStart) {
-  double wait = WaitSeconds(frameStart, Now());
+  if (s_fps > 0) SleepUntil(frameStart + 1.0 / s_fps);
+}
+
+void FramePacer::SleepUntil(double deadline) {
+  double wait = deadline - Now();
   // Sleep whole milliseconds, then spin the last one: SDL_Delay may oversleep.
   if (wait > 0.002) SDL_Delay(Uint32((wait - 0.001) * 1000));
-  while (WaitSeconds(frameStart, Now()) > 0) {
+  while (Now() < deadline) {
   }
 }
 

@@ -32,6 +32,11 @@ std::vector<std::weak_ptr<Texture>>& Everything() {
   static std::vector<std::weak_ptr<Texture>> all;
   return all;
 }
+// Downloads make textures for as long as the game runs: the list keeps only live ones.
+std::vector<std::weak_ptr<Texture>>& Alive() {
+  std::erase_if(Everything(), [](const std::weak_ptr<Texture>& w) { return w.expired(); });
+  return Everything();
+}
 
 // Whether every pixel is fully opaque, read in place for 32-bit pixels.
 bool Opaque(SDL_Surface* surface) {
@@ -126,7 +131,7 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
   if (!t->bitmap_) return nullptr;
   t->width_ = float(t->bitmap_->w);
   t->height_ = float(t->bitmap_->h);
-  Everything().push_back(t);
+  Alive().push_back(t);
   return t;
 }
 
@@ -143,9 +148,7 @@ void Texture::Release() {
 }
 
 void Texture::ReleaseRasters() {
-  auto& all = Everything();
-  std::erase_if(all, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
-  for (auto& w : all)
+  for (auto& w : Alive())
     if (auto t = w.lock()) t->Release();
 }
 

@@ -1,6 +1,5 @@
 // The SDK's static entry points, answered by the offline stand-in.
 
-#include "engine/core/Log.h"
 #include "sdk/Offline/OfflineTambro.h"
 #include "sdk/TambroEntry.h"
 #include "sdk/Views/TambroViews.h"
@@ -15,5 +14,3 @@ void TambroPreloader::IsTambro(DL_OnDone _onDone) {
   // does when the SDK finishes starting up.
   TambroViews::Create(std::move(_onDone));
 }
-
-void TambroFirebase::Init() { eng::Log::Info("SDK: analytics stand-in started"); }

@@ -7,6 +7,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/storage/Prefs.h"
 #include "sdk/TambroEntry.h"
+#include "sdk/UMTD.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
 
 namespace {
@@ -18,6 +19,7 @@ OfflineTambro* OfflineTambro::Create() {
   eng::GameObject* root = eng::GameObject::Create("TambroCenter");
   eng::GameObject::DontDestroyOnLoad(root);
   auto* centre = root->AddComponent<OfflineTambro>();
+  root->AddComponent<UMTD>();  // the main-thread queue's dispatcher lives on the centre
   TambroCenter::mi_this = centre;
   TambroCenter::mi_thisExtra = centre;
   VivuriDev::mi_this = centre;

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Text.h"
 #include "sdk/SdkSingletons.h"
+#include "sdk/UMTD.h"
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/Common/AView.h"
@@ -20,7 +21,6 @@
 #include "sdk/Views/TambroViewsTemplate.h"
 #include "sdk/Views/ViewResources.h"
 #include "sdk/Views/ViewsFullScreens.h"
-#include "sdk/Views/ViewsQueue.h"
 
 namespace {
 bool Portrait(int code) { return code == 1 || code == 2; }
@@ -38,7 +38,7 @@ void TambroViews::Create(DL_OnDone _onDone) {
     if (_onDone) _onDone();
     return;
   }
-  ViewsQueue::Post([onDone = std::move(_onDone)]() mutable {
+  UMTD::Enqueue([onDone = std::move(_onDone)]() mutable {
     if (mi_this) {
       if (onDone) onDone();
       return;
@@ -86,7 +86,7 @@ void TambroViews::SetLanguage() {
 }
 
 void TambroViews::ChangeOrientation(int _orientation) {
-  ViewsQueue::Post([_orientation] {
+  UMTD::Enqueue([_orientation] {
     if (mi_this) mi_this->ApplyOrientation(_orientation);
   });
 }

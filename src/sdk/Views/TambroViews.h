@@ -22,7 +22,7 @@ class TambroViews : public eng::Component, public ITambroViews {
   static constexpr eng::Vec3 kPosition{20, 20, -20};
   static constexpr int kAutoRotation = 5;
 
-  // Queues the root's creation unless one exists (then `_onDone` comes at once).
+  // Queues the root's creation on the main-thread queue unless one exists (then `_onDone` comes at once).
   static void Create(DL_OnDone _onDone);
   static TambroViews* _this() { return mi_this; }
   static int _eScreenOrientation() { return me_screenOrientation; }

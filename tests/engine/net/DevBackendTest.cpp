@@ -50,8 +50,11 @@ class DevBackendTest : public ::testing::Test {
 };
 
 TEST_F(DevBackendTest, RecordsAPostWithItsFieldsInOrderAndTheTokenMasked) {
-  const Fields fields = {{"Bundle", "com.toothyzoo"}, {"GAID", "gaid-1"}, {"Lang", "Русский"},
-                         {"AdTypeId", "-99"}, {"AdTypeList", "0,1,2,3"}};
+  const Fields fields = {{"Bundle", "com.toothyzoo"},
+                         {"GAID", "gaid-1"},
+                         {"Lang", "Русский"},
+                         {"AdTypeId", "-99"},
+                         {"AdTypeList", "0,1,2,3"}};
   const Reply reply = PostForm(backend.url() + "/api/init" + test::DevBackend::AuthQuery(), fields);
   ASSERT_EQ(reply.status, 200);
   const nlohmann::json init = nlohmann::json::parse(reply.body);

@@ -24,19 +24,22 @@ class TambroViewsTest : public ViewsFixture {
 
 TEST_F(TambroViewsTest, CreateBuildsTheRootAtItsPlaceAndAnswersOnceItStands) {
   bool done = false;
-  TambroViews::Create([&done] { done = true; });
+  eng::Vec2 sizeAtDone{-1, -1};
+  TambroViews::Create([&] {
+    done = true;
+    sizeAtDone = TambroViews::_this()->_screenFullSize();
+  });
   EXPECT_FALSE(done) << "creation is queued for the next frame";
   EXPECT_EQ(TambroViews::_this(), nullptr);
   Step();
   ASSERT_TRUE(done);
+  EXPECT_EQ(sizeAtDone, (eng::Vec2{0, 0})) << "on done comes before the first layout";
   TambroViews* root = TambroViews::_this();
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->transform().position(), (eng::Vec3{20, 20, -20}));
   EXPECT_TRUE(root->gameObject().keptOnLoad());
   EXPECT_FALSE(root->_camera()->clear);
   EXPECT_NE(Locales::_this(), nullptr);
-  EXPECT_EQ(root->_screenFullSize(), (eng::Vec2{0, 0})) << "on done comes before the first layout";
-  Step();
   EXPECT_NEAR(root->_screenFullSize().x, 2 * 1280.0f / 720.0f, 1e-4f);
   EXPECT_FLOAT_EQ(root->_screenFullSize().y, 2);
   EXPECT_FLOAT_EQ(root->_xLeft(), -root->_screenFullSize().x / 2);

@@ -11,10 +11,12 @@
 #include "engine/LogCapture.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/UMTD.h"
 #include "sdk/Views/TambroViews.h"
 
 namespace test {
@@ -28,6 +30,9 @@ class ViewsFixture : public SdkFixture {
     eng::Screen::SetSize(screenWidth, screenHeight);
     engine = std::make_unique<eng::Engine>();
     eng::Input::Attach(*engine);
+    eng::GameObject* queue = eng::GameObject::Create("UMTD");
+    eng::GameObject::DontDestroyOnLoad(queue);
+    queue->AddComponent<UMTD>();
     // A trace file, as with --events: some lines are written only while a trace is taken.
     eng::EventTrace::Open((dataDir / "trace.jsonl").string());
     eng::EventTrace::SetMirror([this](const std::string& line) { trace.push_back(nlohmann::json::parse(line)); });

@@ -1,0 +1,98 @@
+// The headless game's frame with slow transfers in flight, in one run: the
+// built-in player treats patients, the frames are paced to real time (as a run
+// with a backend is), and the 99th percentile of the frame's own time (input,
+// updates, routines and the HTTP client's poll; nothing drawn) is taken
+//   - without transfers, in two windows around the one below (so the game's
+//     own phases weigh the same on both sides), and
+//   - with 32 transfers in flight, each a video the development backend drips
+//     at a few hundred bytes a tenth of a second.
+// Counters: p99_idle_ms, p99_busy_ms, added_ms (their difference), and the
+// medians. The argument is the number of frames of each idle window; the busy
+// window has twice as many.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "PlayedGame.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpTransfer.h"
+#include "engine/platform/FramePacer.h"
+#include "game/Game/C_MG_Game.h"
+#include "game/Mananger/C_GameMananger.h"
+#include "support/DevBackend.h"
+
+namespace {
+
+constexpr int kTransfers = 32;
+constexpr double kDripBytesPerSecond = 2000;  // a 256 KiB video lasts two minutes
+constexpr const char* kSlowPath = "/content/video/slow";
+constexpr int kSettleFrames = 60;  // connections made and answers begun before the busy window
+
+// In the first treatment.
+struct Game : bench::PlayedGame {
+  Game()
+      : PlayedGame(1280, 720, 1000000, [] {
+          return C_GameMananger::_get && C_GameMananger::_get->a_usedLevel == C_MG_Game::_get && C_MG_Game::_get;
+        }) {}
+};
+
+// Steps `frames` frames at the fixed step, each due on the wall clock one step
+// after the one before; appends each frame's own time in milliseconds.
+void PacedFrames(Game& game, int frames, std::vector<double>& ms) {
+  double due = eng::FramePacer::Now();
+  for (int i = 0; i < frames; ++i) {
+    double start = eng::FramePacer::Now();
+    game.engine.Step(bench::kDt);
+    ms.push_back((eng::FramePacer::Now() - start) * 1000.0);
+    due += bench::kDt;
+    eng::FramePacer::SleepUntil(due);
+  }
+}
+
+double Percentile(std::vector<double> ms, double p) {
+  auto at = ms.begin() + std::ptrdiff_t(p * double(ms.size() - 1));
+  std::nth_element(ms.begin(), at, ms.end());
+  return *at;
+}
+
+void BM_FrameWithSlowTransfers(benchmark::State& state) {
+  const int idleFrames = int(state.range(0));
+  test::DevBackend& backend = test::DevBackend::Shared();
+  backend.SetFault(kSlowPath, {{"fault", "drip"}, {"bytes_per_second", kDripBytesPerSecond}});
+  eng::HttpOptions options;
+  options.allowHttp = true;
+  eng::HttpClient::Shared().Configure(options);
+  Game game;
+  if (!game.reached) return state.SkipWithError("no treatment began");
+  std::vector<double> idle, busy;
+  for (auto _ : state) {
+    PacedFrames(game, idleFrames, idle);
+    std::vector<std::unique_ptr<eng::HttpTransfer>> transfers;
+    for (int i = 0; i < kTransfers; ++i) {
+      eng::HttpRequest request;
+      request.url = backend.url() + kSlowPath;
+      request.maxBytes = eng::kVideoBodyCap;
+      transfers.push_back(std::make_unique<eng::HttpTransfer>(std::move(request)));
+    }
+    std::vector<double> settling;
+    PacedFrames(game, kSettleFrames, settling);
+    PacedFrames(game, 2 * idleFrames, busy);
+    size_t inFlight = eng::HttpClient::Shared().inFlight();
+    transfers.clear();  // cancels them
+    if (inFlight != size_t(kTransfers)) return state.SkipWithError("a transfer ended inside the busy window");
+    PacedFrames(game, idleFrames, idle);
+  }
+  backend.ClearFaults();
+  double idle99 = Percentile(idle, 0.99), busy99 = Percentile(busy, 0.99);
+  state.counters["p99_idle_ms"] = idle99;
+  state.counters["p99_busy_ms"] = busy99;
+  state.counters["added_ms"] = busy99 - idle99;
+  state.counters["median_idle_ms"] = Percentile(idle, 0.5);
+  state.counters["median_busy_ms"] = Percentile(busy, 0.5);
+}
+
+BENCHMARK(BM_FrameWithSlowTransfers)->Arg(900)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
