@@ -73,6 +73,9 @@ void ViewAppQuitTry::SetLanguage() {
 void ViewAppQuitTry::SetSizeTitle2(int _fontSize) {
   if (!mh_textTitle2) return;
   mh_textTitle2->fontSize = _fontSize;
+  // A line without spaces (Japanese, Chinese, Thai) is one word: halving it for two lines
+  // it never breaks into would only make it small. It shrinks to fit the panel instead.
+  if (mh_textTitle2->text.find(' ') == std::string::npos) return;
   float w = TambroViews::WidthOfLongestWord(*mh_textTitle2);
   float panelWidth = panelSize_.x;
   if (2 * w > 0.8f * panelWidth) mh_textTitle2->fontSize = int(panelWidth * 0.66f * float(_fontSize) / (2 * w));
