@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -160,6 +161,34 @@ TEST_F(LocalesTest, ABadHeaderCellIsReportedAndItsColumnIgnored) {
   EXPECT_EQ(table.Column(30), 4);
   EXPECT_EQ(table.Texts(4, 2).at("exitt"), "c");
   EXPECT_EQ(errors.Count("is not a language id"), 1);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// The shipped table: every text of every screen in every language it has a flag for, none left to the fallback.
+TEST(ShippedLocales, EveryScreenTextExistsInEveryLanguageWithAFlag) {
+  LocaleTable table(eng::Resources::LoadText(Locales::kTablePath, ".txt").value_or(""));
+  ASSERT_EQ(table.languages().size(), 21u);
+  auto english = table.Texts(table.Column(10), -1);
+  for (const char* key :
+       {"ViewAppQuitTrytitle1", "ViewAppQuitTrytitle2", "ViewAppQuitTrybutQuit", "ViewAppQuitTrybutLaiter",
+        "ViewGameTopourGames", "ViewGameListitemButInstall", "ViewSettingsHSettings", "ViewSettingsprivacyPolicy",
+        "ViewLanguageslanChoose", "ViewLanguageslan41", "ViewLegallinkToSite", "ViewParentControltitle2"})
+    EXPECT_EQ(english.count(key), 1u) << key;
+  auto flags = eng::Resources::ListFolder(Locales::kFlagFolder, {".svg", ".png"});
+  EXPECT_EQ(flags.size(), 21u);
+  for (int32_t id : table.languages()) {
+    auto texts = table.Texts(table.Column(id), -1);
+    EXPECT_EQ(texts.size(), english.size()) << id;
+    for (const auto& [key, text] : texts) EXPECT_FALSE(text.empty()) << id << " " << key;
+    EXPECT_TRUE(std::any_of(flags.begin(), flags.end(), [id](const std::string& f) {
+      return f.find("/" + std::to_string(id) + "_") != std::string::npos;
+    })) << id;
+  }
 }
 
 }  // namespace
