@@ -69,17 +69,19 @@ void BM_LanguageChange(benchmark::State& state) {
 }
 BENCHMARK(BM_LanguageChange)->Unit(benchmark::kMillisecond);
 
-// Every text of the table measured as the views measure it, in the language whose texts are longest.
+// Every text of the table measured as the views measure it (whole and by words, at the screens' font
+// sizes), in the language with the most text.
 void BM_LayoutWholeTableWidestLanguage(benchmark::State& state) {
   Rig rig;
   LocaleTable table(eng::Resources::LoadText(Locales::kTablePath, ".txt").value_or(""));
   std::map<std::string, std::string> widest;
   size_t most = 0;
+  int32_t language = -1;
   for (int32_t id : table.languages()) {
     auto texts = table.Texts(table.Column(id), table.Column(Locales::kEnglish));
     size_t bytes = 0;
     for (const auto& [k, v] : texts) bytes += v.size();
-    if (bytes > most) most = bytes, widest = texts;
+    if (bytes > most) most = bytes, widest = texts, language = id;
   }
   eng::GameObject* go = eng::GameObject::Create("text");
   auto* text = go->AddComponent<eng::Text>();
@@ -96,6 +98,7 @@ void BM_LayoutWholeTableWidestLanguage(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
   state.counters["texts"] = double(widest.size());
+  state.counters["language"] = double(language);
 }
 BENCHMARK(BM_LayoutWholeTableWidestLanguage)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <map>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -40,14 +41,21 @@ bool IsCjk(char32_t c) {
          InRange(c, 0x3400, 0x9FFF) || InRange(c, 0xAC00, 0xD7AF) || InRange(c, 0xFF00, 0xFFEF);
 }
 
-// The face shipped for a character's script, if the resource tree has it.
+// The face shipped for a character's script, if the resource tree has it
+// (looked up once per tree: this runs for every character measured).
 Font* ScriptFace(char32_t c) {
   const char* name = IsArabic(c) ? "NotoSansArabic" : IsThai(c) ? "NotoSansThai" : IsCjk(c) ? "NotoSansCJK" : nullptr;
   if (!name) return nullptr;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(Resources::Root() / "Fonts" / (std::string(name) + ".ttf"), ec)) return nullptr;
-  auto font = Font::Get(name);
-  return font && font->HasGlyph(c) ? font.get() : nullptr;
+  static std::map<std::pair<std::string, std::string>, std::shared_ptr<Font>> faces;
+  auto key = std::make_pair(Resources::Root().string(), std::string(name));
+  auto found = faces.find(key);
+  if (found == faces.end()) {
+    std::error_code ec;
+    bool shipped = std::filesystem::is_regular_file(Resources::Root() / "Fonts" / (key.second + ".ttf"), ec);
+    found = faces.emplace(key, shipped ? Font::Get(name) : nullptr).first;
+  }
+  Font* font = found->second.get();
+  return font && font->HasGlyph(c) ? font : nullptr;
 }
 
 std::string FindFontFile(const std::string& name) {
