@@ -7,8 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Font.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/render/Utf8.h"
 #include "sdk/SdkSingletons.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/Common/TextFit.h"
@@ -101,11 +103,16 @@ void ViewAppQuitTry::Apply(Layout l) {
     mh_spRenBg->SetSlicedSize(l.panel);
   }
   eng::Vec3 panel = mh_spRenBg ? mh_spRenBg->transform().position() : transform().position();
-  // Left-anchored lines run from their anchor to the panel's right edge less the same margin.
-  float room = -2 * l.titleX;
-  auto place = [&panel, &l](eng::Text* text, float y, int font) {
+  // A right-to-left language reads the panel mirrored: lines start at the right, later stands at the left.
+  float side = RightToLeft() ? -1.0f : 1.0f;
+  l.titleX *= side, l.buttonX *= side, l.gap *= side;
+  // Lines run from their anchor to the far edge less the same margin.
+  float room = 2 * std::abs(l.titleX);
+  auto place = [&panel, &l, side](eng::Text* text, float y, int font) {
     if (!text) return;
     text->fontSize = font;
+    text->anchor = side > 0 ? eng::TextAnchor::MiddleLeft : eng::TextAnchor::MiddleRight;
+    text->alignment = side > 0 ? eng::TextAlignment::Left : eng::TextAlignment::Right;
     eng::Vec3 p = text->transform().position();
     text->transform().setPosition({panel.x + l.titleX, panel.y + y, p.z});
   };
@@ -117,23 +124,32 @@ void ViewAppQuitTry::Apply(Layout l) {
   PlaceButtons(l);
 }
 
-// Both texts are anchored at their right ends: later at the right, quit to its left with a gap.
+bool ViewAppQuitTry::RightToLeft() const {
+  const std::string& title = mh_textTitle1 ? mh_textTitle1->text : std::string();
+  std::u32string chars = eng::DecodeUtf8(title);
+  return !chars.empty() && eng::ShapingOf(chars.front()) == eng::Shaping::RightToLeft;
+}
+
+// Both texts are anchored at their outer ends: later at the right, quit to its left with a gap
+// (mirrored for a right-to-left language, where `side` is -1).
 void ViewAppQuitTry::PlaceButtons(const Layout& l) {
   if (!mh_butQuit || !mh_butLaiter || !mh_butQuit->mh_text || !mh_butLaiter->mh_text) return;
   eng::Text& later = *mh_butLaiter->mh_text;
   eng::Text& quit = *mh_butQuit->mh_text;
   later.fontSize = quit.fontSize = l.buttonFont;
-  // With the right margin kept on the left too, the pair and its gap have 2 x the anchor's x.
-  float room = 2 * l.buttonX - l.gap;
+  float side = l.buttonX < 0 ? -1.0f : 1.0f;
+  // With the outer margin kept on the other side too, the pair and its gap have 2 x the anchor's distance.
+  float room = 2 * std::abs(l.buttonX) - std::abs(l.gap);
   TextFit::ShrinkPairToWidth(later, quit, room);
   float L = TambroViews::WidthOf(later);
-  auto place = [&l](AButton& b, float x) {
+  auto place = [&l, side](AButton& b, float x) {
+    b.mh_text->anchor = side > 0 ? eng::TextAnchor::MiddleRight : eng::TextAnchor::MiddleLeft;
     eng::Vec3 p = b.transform().localPosition();
     b.transform().setLocalPosition({x, l.buttonY, p.z});
     float w = TambroViews::WidthOf(*b.mh_text);
     b.SetBgColliderSize(w, l.boxHeight);
-    if (b.mh_boxCollider) b.mh_boxCollider->setOffset({-w / 2, 0});
+    if (b.mh_boxCollider) b.mh_boxCollider->setOffset({-side * w / 2, 0});
   };
   place(*mh_butLaiter, l.buttonX);
-  place(*mh_butQuit, l.buttonX - L - l.gap);
+  place(*mh_butQuit, l.buttonX - side * L - l.gap);
 }

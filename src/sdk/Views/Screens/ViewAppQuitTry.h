@@ -53,6 +53,8 @@ class ViewAppQuitTry : public AView, public IViewAppQuitTry {
   void Apply(Layout l);
   void PlaceButtons(const Layout& l);
   void Respond(EButtonResponse::E answer);
+  // The active language reads from right to left (its first line begins so).
+  bool RightToLeft() const;
 
   static inline IViewAppQuitTry* mi_this = nullptr;
   DL_OnButtonResponce mDL_onButtonResponce;

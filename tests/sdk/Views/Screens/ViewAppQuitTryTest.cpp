@@ -180,7 +180,12 @@ TEST_F(ViewAppQuitTryTest, EveryTextLiesInsideThePanelAndOnScreenAtEverySizeAndL
         EXPECT_TRUE(panel.Holds(TextRect(*t))) << w << "x" << h << " language " << id << ": " << t->text;
       }
       Rect quit = TextRect(*offer->mh_butQuit->mh_text), later = TextRect(*offer->mh_butLaiter->mh_text);
-      EXPECT_LE(quit.right, later.left) << w << "x" << h << " language " << id << ": the buttons overlap";
+      // Later stands outermost: at the right, or at the left in Arabic, read from right to left.
+      if (id == 1) {
+        EXPECT_LE(later.right, quit.left) << w << "x" << h << ": the buttons overlap or are not mirrored";
+      } else {
+        EXPECT_LE(quit.right, later.left) << w << "x" << h << " language " << id << ": the buttons overlap";
+      }
     }
   }
   if (!skipped.empty()) {
