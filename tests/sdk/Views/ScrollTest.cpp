@@ -155,6 +155,23 @@ TEST_F(ScrollTest, AFingerLandingOnAGlidingListStopsIt) {
   EXPECT_TRUE(view->pressed.empty()) << "the stopping finger landed beside the button";
 }
 
+// A horizontal scroll has no move step: a drag leaves it where it is, starts no endless spring-back,
+// and the next tap still reaches its button.
+TEST_F(ScrollTest, AHorizontalScrollStaysAndKeepsTakingTaps) {
+  scroll->m_isVertical = false;
+  scroll->SetPositionStart(-4);
+  Push(eng::PointerEvent::Down, At(0, kTop - 0.3f)), Step();
+  Push(eng::PointerEvent::Move, At(0.3f, kTop - 0.3f)), Step();
+  Push(eng::PointerEvent::Up, At(0.3f, kTop - 0.3f)), Step();
+  Steps(30);
+  EXPECT_FALSE(scroll->isGluing());
+  EXPECT_FALSE(scroll->isMoving());
+  EXPECT_EQ(content->localPosition(), (eng::Vec3{0, 0, 0}));
+  Drag(At(0, kTop - 0.3f), 0, 0);
+  Steps(20);
+  EXPECT_EQ(view->pressed, (std::vector<AButton*>{button}));
+}
+
 TEST_F(ScrollTest, ATapOnAnotherViewsButtonUnderTheListPressesNothing) {
   scroll->SetPositionStart(-4);
   eng::GameObject* other = eng::GameObject::Create("other", &root->gameObject());
