@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -44,6 +45,29 @@ std::optional<std::filesystem::path> Resources::Find(const std::string& path,
   }
   ReportMissingOnce(path);
   return std::nullopt;
+}
+
+std::vector<std::string> Resources::ListFolder(const std::string& path, const std::vector<std::string>& extensions) {
+  std::vector<std::string> found;
+  if (!IsSafePath(path)) {
+    Log::Error("refused resource folder " + path);
+    return found;
+  }
+  std::error_code ec;
+  std::filesystem::directory_iterator it(RootRef() / path, ec);
+  if (ec) {
+    ReportMissingOnce(path + "/");
+    return found;
+  }
+  for (const auto& entry : it) {
+    if (!entry.is_regular_file(ec)) continue;
+    std::string ext = entry.path().extension().string();
+    if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
+    found.push_back(path + "/" + entry.path().stem().string());
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());  // one name in two formats counts once
+  return found;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path, const std::string& extension) {

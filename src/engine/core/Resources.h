@@ -19,6 +19,10 @@ class Resources {
   static std::optional<std::filesystem::path> Find(const std::string& path, const std::vector<std::string>& extensions);
   // Text of `path` + extension (".json", ".txt"); nullopt (and a log line) when absent.
   static std::optional<std::string> LoadText(const std::string& path, const std::string& extension = ".json");
+  // The resource paths (without extension) of the files in folder `path` whose
+  // extension is one of `extensions`, sorted by name, so every machine lists them
+  // in the same order; empty (and a log line) when the folder is absent.
+  static std::vector<std::string> ListFolder(const std::string& path, const std::vector<std::string>& extensions);
   // A resource path may not climb out of the tree.
   static bool IsSafePath(const std::string& path);
 };

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <map>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -26,6 +27,35 @@ std::vector<std::shared_ptr<Font>>& FallbackList() {
     return l;
   }();
   return list;
+}
+
+bool InRange(char32_t c, char32_t a, char32_t b) { return c >= a && c <= b; }
+
+bool IsArabic(char32_t c) {
+  return InRange(c, 0x0600, 0x06FF) || InRange(c, 0x0750, 0x077F) || InRange(c, 0xFB50, 0xFDFF) ||
+         InRange(c, 0xFE70, 0xFEFF);
+}
+bool IsThai(char32_t c) { return InRange(c, 0x0E00, 0x0E7F); }
+bool IsCjk(char32_t c) {
+  return InRange(c, 0x1100, 0x11FF) || InRange(c, 0x3000, 0x30FF) || InRange(c, 0x3130, 0x318F) ||
+         InRange(c, 0x3400, 0x9FFF) || InRange(c, 0xAC00, 0xD7AF) || InRange(c, 0xFF00, 0xFFEF);
+}
+
+// The face shipped for a character's script, if the resource tree has it
+// (looked up once per tree: this runs for every character measured).
+Font* ScriptFace(char32_t c) {
+  const char* name = IsArabic(c) ? "NotoSansArabic" : IsThai(c) ? "NotoSansThai" : IsCjk(c) ? "NotoSansCJK" : nullptr;
+  if (!name) return nullptr;
+  static std::map<std::pair<std::string, std::string>, std::shared_ptr<Font>> faces;
+  auto key = std::make_pair(Resources::Root().string(), std::string(name));
+  auto found = faces.find(key);
+  if (found == faces.end()) {
+    std::error_code ec;
+    bool shipped = std::filesystem::is_regular_file(Resources::Root() / "Fonts" / (key.second + ".ttf"), ec);
+    found = faces.emplace(key, shipped ? Font::Get(name) : nullptr).first;
+  }
+  Font* font = found->second.get();
+  return font && font->HasGlyph(c) ? font : nullptr;
 }
 
 std::string FindFontFile(const std::string& name) {
@@ -125,7 +155,14 @@ FontChain::FontChain(std::shared_ptr<Font> primary) {
     if (fonts_.empty() || f != fonts_.front()) fonts_.push_back(f);
 }
 
+Shaping ShapingOf(char32_t c) {
+  return IsArabic(c) ? Shaping::RightToLeft : IsThai(c) ? Shaping::LeftToRight : Shaping::None;
+}
+
+const char* ShapingScript(char32_t c) { return IsArabic(c) ? "Arab" : IsThai(c) ? "Thai" : nullptr; }
+
 Font* FontChain::For(char32_t c) const {
+  if (Font* face = ScriptFace(c)) return face;
   for (const auto& f : fonts_)
     if (f->HasGlyph(c)) return f.get();
   return nullptr;
@@ -137,6 +174,16 @@ float FontChain::Advance(char32_t c, int size, FontStyle style) const {
   int advance = 0;
   if (!f || TTF_GlyphMetrics32(f, Uint32(c), nullptr, nullptr, nullptr, nullptr, &advance) != 0) return 0;
   return float(advance);
+}
+
+float FontChain::ShapedWidth(Font* font, const std::string& utf8, char32_t first, int size, FontStyle style) {
+  TTF_Font* f = font ? font->At(size, style) : nullptr;
+  if (!f) return 0;
+  TTF_SetFontDirection(f, ShapingOf(first) == Shaping::RightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  if (const char* script = ShapingScript(first)) TTF_SetFontScriptName(f, script);
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0;
+  return float(w);
 }
 
 int FontChain::LineSkip(int size, FontStyle style) const {

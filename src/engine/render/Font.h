@@ -5,6 +5,12 @@
 // fallback font that has them (DejaVu: Latin, Cyrillic, Greek). Bold and
 // italic use the family's own files ("<name>-Bold.ttf", "-Oblique", "-Italic")
 // when it has them, and are made from the regular face otherwise.
+//
+// Scripts DejaVu lacks or cannot join have faces of their own in the resource
+// tree, used for their characters before any font of a chain: "Fonts/NotoSansArabic",
+// "Fonts/NotoSansThai", "Fonts/NotoSansCJK" (kana, Han and Hangul). Arabic and
+// Thai are shaped (HarfBuzz through SDL_ttf): their runs are measured and drawn
+// whole, Arabic right to left.
 
 #include <map>
 #include <memory>
@@ -16,6 +22,12 @@ typedef struct _TTF_Font TTF_Font;
 namespace eng {
 
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+
+// How a character's run is laid out: glyph by glyph, or shaped left to right or right to left.
+enum class Shaping { None, LeftToRight, RightToLeft };
+Shaping ShapingOf(char32_t c);
+// The ISO 15924 script a shaped character is shaped as ("Arab", "Thai"), or nullptr.
+const char* ShapingScript(char32_t c);
 
 class Font {
  public:
@@ -44,13 +56,15 @@ class Font {
 class FontChain {
  public:
   explicit FontChain(std::shared_ptr<Font> primary);
-  // The font that has `c`, or nullptr.
+  // The font that draws `c`: its script's own face, else the first of the chain that has it; nullptr if none.
   Font* For(char32_t c) const;
   // Horizontal advance in pixels at `size`; 0 when no font has the character.
   float Advance(char32_t c, int size, FontStyle style) const;
   // Distance between baselines in pixels.
   int LineSkip(int size, FontStyle style) const;
   int Ascent(int size, FontStyle style) const;
+  // Width in pixels of a shaped run of `font` (all of whose characters share one script), as drawn.
+  static float ShapedWidth(Font* font, const std::string& utf8, char32_t first, int size, FontStyle style);
 
  private:
   std::vector<std::shared_ptr<Font>> fonts_;

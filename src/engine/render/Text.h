@@ -6,7 +6,8 @@
 //
 // Widths follow the views' rule: the sum of each character's advance at the
 // font size (0 for a character no font of the chain has), times character
-// size, times |world scale x|, times 0.1.
+// size, times |world scale x|, times 0.1. A shaped run (Arabic, Thai; see
+// Font.h) counts with its shaped width, as it is drawn.
 
 #include <SDL.h>
 

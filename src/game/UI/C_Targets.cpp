@@ -1,18 +1,12 @@
 #include "game/UI/C_Targets.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
-#include "engine/automation/EventTrace.h"
+#include "engine/automation/TargetLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-
-namespace {
-double Round(float v) { return std::round(v * 1e4) / 1e4; }
-}  // namespace
 
 eng::Vec3 C_Targets::AreaCentre(const eng::Component& c) {
   auto* box = c.gameObject().GetComponent<eng::BoxCollider>();
@@ -28,19 +22,13 @@ void C_Targets::Emit() {
   if (!eng::EventTrace::enabled()) return;
   eng::Camera* cam = eng::Camera::main();
   if (!cam) return;
-  float w = static_cast<float>(std::max(1, eng::Screen::width()));
-  float h = static_cast<float>(std::max(1, eng::Screen::height()));
-  eng::EventTrace::Fields items = eng::EventTrace::Fields::array();
+  eng::TargetLine::Items items = eng::TargetLine::Items::array();
   for (const auto& object : eng::World::Current().objects()) {
     if (!object->activeInHierarchy()) continue;
     for (const auto& c : object->components()) {
       auto* t = dynamic_cast<I_Target*>(c.get());
-      if (!t || !t->f_IsTarget()) continue;
-      eng::Vec3 px = cam->WorldToScreenPoint(t->f_TargetPosition());
-      float x = px.x / w, y = px.y / h;
-      if (x < 0 || x > 1 || y < 0 || y > 1) continue;  // scrolled out of view
-      items.push_back({{"name", t->f_TargetName()}, {"x", Round(x)}, {"y", Round(y)}});
+      if (t && t->f_IsTarget()) eng::TargetLine::Add(items, t->f_TargetName(), *cam, t->f_TargetPosition());
     }
   }
-  eng::EventTrace::Emit("targets", {{"items", items}});
+  eng::TargetLine::Emit(std::move(items));  // the SDK's buttons on screen join the game's
 }

@@ -1,24 +1,16 @@
 // The SDK's static entry points, answered by the offline stand-in.
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
 #include "sdk/Offline/OfflineTambro.h"
 #include "sdk/TambroEntry.h"
-
-namespace {
-// The creation callback comes on the frame after the centre was built, as it
-// does when the SDK finishes starting up.
-eng::Routine IECreated(DL_OnDone onDone) {
-  co_await eng::NextFrame{};
-  if (onDone) onDone();
-}
-}  // namespace
+#include "sdk/Views/TambroViews.h"
 
 void TambroPreloader::IsTambro(DL_OnDone _onDone) {
   if (TambroCenter::_this()) {
     if (_onDone) _onDone();
     return;
   }
-  OfflineTambro* centre = OfflineTambro::Create();
-  centre->StartRoutine("IECreated", IECreated(std::move(_onDone)));
+  OfflineTambro::Create();
+  // The creation callback comes once the views root (and with it the fader) stands, as it
+  // does when the SDK finishes starting up.
+  TambroViews::Create(std::move(_onDone));
 }

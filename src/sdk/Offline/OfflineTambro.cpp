@@ -5,13 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/SystemLanguage.h"
-#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "sdk/Bridge/TSDK.h"
 #include "sdk/Offline/OfflineBridge.h"
-#include "sdk/Offline/OfflineFader.h"
 #include "sdk/TambroEntry.h"
 #include "sdk/UMTD.h"
+#include "sdk/Views/Screens/ViewAppQuitTry.h"
 
 namespace {
 constexpr int kRussian = 30;
@@ -23,13 +22,6 @@ OfflineTambro* OfflineTambro::Create() {
   eng::GameObject::DontDestroyOnLoad(root);
   auto* centre = root->AddComponent<OfflineTambro>();
   root->AddComponent<UMTD>();  // before anything can hand work to the main thread
-  // The views rig: its own camera, drawn over the game's.
-  eng::GameObject* views = eng::GameObject::Create("TambroViews", root);
-  views->transform().setPosition(kViewsRig);
-  auto* camera = views->AddComponent<eng::Camera>();
-  camera->depth = 1;
-  camera->clear = false;
-  OfflineFader::Create(views);
   OfflineBridge::Start(root);
   TambroCenter::mi_this = centre;
   TambroCenter::mi_thisExtra = centre;
@@ -66,5 +58,8 @@ void OfflineTambro::AppQuit() {
 }
 
 void OfflineTambro::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
+  if (IViewAppQuitTry* offer = ViewAppQuitTry::_this()) return offer->Show(std::move(_onButtonResponce));
+  // No views root (its template is missing): nothing to ask with, so the answer is to leave.
+  eng::Log::Error("OfflineTambro: no exit offer to show; leaving");
   if (_onButtonResponce) _onButtonResponce(EButtonResponse::_YES);
 }

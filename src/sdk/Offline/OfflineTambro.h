@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the SDK centre (see README.md): built on the first IsTambro,
-// kept across scene loads, answering every call at once. The ads facade on its
-// object is the real one, with no schedulers: every ad kind answers as not in use.
+// kept across scene loads, answering every call at once but the exit
+// confirmation, which is the SDK's exit offer. The ads facade on its object is
+// the real one, with no schedulers: every ad kind answers as not in use.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -12,9 +13,8 @@ class OfflineTambro : public eng::Component, public ITambroCenter, public ITambr
   // The stored switches, as the SDK keeps them (0 = on).
   static constexpr const char* kMusicKey = "mk_musicTambroSetting";
   static constexpr const char* kSoundKey = "mk_soundTambroSetting";
-  static constexpr eng::Vec3 kViewsRig{20, 20, -20};
 
-  // Builds the centre object with its views camera and fader, and registers it.
+  // Builds the centre object and registers it.
   static OfflineTambro* Create();
   ~OfflineTambro() override;
 

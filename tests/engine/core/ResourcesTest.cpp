@@ -27,4 +27,24 @@ TEST(ResourcesTest, FindsByPathAndFirstExistingExtensionAndRefusesEscapes) {
   std::filesystem::remove_all(root);
 }
 
+TEST(ResourcesTest, ListsAFolderSortedByNameWithTheAskedExtensionsOnly) {
+  auto root = std::filesystem::temp_directory_path() / "tz_resources_list_test";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "Flags/inner");
+  // Created out of order: directory order is the file system's, not the listing's.
+  for (const char* name : {"30_ru.svg", "10_en.svg", "1_ar.png", "10_en.png", "notes.txt", "15_de.svg"})
+    std::ofstream(root / "Flags" / name) << "x";
+  std::ofstream(root / "Flags/inner/5_xx.svg") << "x";
+  auto previous = eng::Resources::Root();
+  eng::Resources::SetRoot(root);
+
+  EXPECT_EQ(eng::Resources::ListFolder("Flags", {".svg", ".png"}),
+            (std::vector<std::string>{"Flags/10_en", "Flags/15_de", "Flags/1_ar", "Flags/30_ru"}));
+  EXPECT_TRUE(eng::Resources::ListFolder("Missing", {".svg"}).empty());
+  EXPECT_TRUE(eng::Resources::ListFolder("../Flags", {".svg"}).empty());
+
+  eng::Resources::SetRoot(previous);
+  std::filesystem::remove_all(root);
+}
+
 }  // namespace

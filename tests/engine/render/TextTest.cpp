@@ -1,6 +1,8 @@
 // Text metrics: advances, widths by the views' rule, wrapping, and drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/RenderFixture.h"
 #include "engine/render/Text.h"
 #include "engine/render/Utf8.h"
@@ -91,6 +93,41 @@ TEST_F(TextMetrics, DrawsInItsColourAroundItsAnchor) {
         EXPECT_LE(x, right + 2);
       }
   EXPECT_GT(green, 100);
+}
+
+// Arabic joins and runs right to left, Thai stacks its marks: both are shaped
+// whole, and what is drawn stays inside what is measured, which it fills.
+TEST_F(TextMetrics, ShapedAndCjkTextsDrawInsideTheirMeasuredWidthAndFillIt) {
+  for (const char* s :
+       {"هل تريد الخروج من اللعبة؟", "คนไข้จะรอให้คุณกลับมา", "ゲームを終了しますか？", "게임을 종료할까요?"}) {
+    eng::Text* t = MakeText(s);
+    t->fontSize = 20;  // the line fits the screen
+    t->color = {0, 1, 0, 1};
+    t->anchor = eng::TextAnchor::MiddleLeft;
+    ASSERT_GT(t->width(), 0.3f) << s << ": every character has a face";
+    Draw();
+    float right = 640 + t->width() * 360;
+    int green = 0, rightmost = 0;
+    for (int x = 600; x < 1280; ++x)
+      for (int y = 300; y < 420; ++y)
+        if ((At(x, y) & 0xFF00) > 0x8000) {
+          ++green;
+          rightmost = std::max(rightmost, x);
+          EXPECT_GE(x, 640) << s;
+          EXPECT_LE(x, right + 2) << s;
+        }
+    EXPECT_GT(green, 100) << s;
+    EXPECT_GT(float(rightmost), 640 + 0.9f * (right - 640)) << s << ": the measure is not too wide";
+    t->gameObject().SetActive(false);
+  }
+}
+
+TEST_F(TextMetrics, AnArabicPhraseMeasuresJoinedNotAsItsIsolatedLetters) {
+  eng::Text* t = MakeText("سينتظر المرضى");
+  float isolated = 0;
+  for (char32_t c : eng::DecodeUtf8(t->text)) isolated += t->Advance(c);
+  EXPECT_GT(t->LinePixels(t->text), 0);
+  EXPECT_NE(t->LinePixels(t->text), isolated);
 }
 
 TEST(Utf8, DecodesAndEncodesAndSurvivesBrokenBytes) {

@@ -1,0 +1,140 @@
+#include "sdk/Views/TambroViewsTemplate.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+#include "sdk/Views/Screens/Common/AButton.h"
+#include "sdk/Views/Screens/ViewAppQuitTry.h"
+#include "sdk/Views/SdkFader.h"
+#include "sdk/Views/TambroViews.h"
+#include "sdk/Views/ViewResources.h"
+#include "sdk/Views/ViewsFullScreens.h"
+
+namespace {
+using Json = nlohmann::json;
+
+eng::Curve CurveOf(const Json& keys) {
+  eng::Curve curve;
+  for (const Json& k : keys) curve.AddKey(k.at(0).get<float>(), k.at(1).get<float>());
+  return curve;
+}
+
+eng::Color ColorOf(const Json& c) {
+  return {c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), c.at(3).get<float>()};
+}
+
+eng::GameObject* Child(const char* name, eng::GameObject* parent, float z) {
+  eng::GameObject* go = eng::GameObject::Create(name, parent);
+  go->transform().setLocalPosition({0, 0, z});
+  return go;
+}
+
+eng::SpriteRenderer* Sheet(eng::GameObject* go, int order, eng::Color color) {
+  auto* sprite = go->AddComponent<eng::SpriteRenderer>();
+  sprite->sortingOrder = order;
+  sprite->color = color;
+  return sprite;
+}
+
+eng::Text* Line(eng::GameObject* go, const Json& view, int order, eng::Color color, eng::TextAnchor anchor) {
+  auto* text = go->AddComponent<eng::Text>();
+  text->font = view.at("font").get<std::string>();
+  text->characterSize = view.at("characterSize").get<float>();
+  text->sortingOrder = order;
+  text->color = color;
+  text->anchor = anchor;
+  text->alignment = anchor == eng::TextAnchor::MiddleRight ? eng::TextAlignment::Right : eng::TextAlignment::Left;
+  return text;
+}
+
+void BuildCamera(eng::GameObject* root, TambroViews* views, const Json& t) {
+  auto* camera = root->AddComponent<eng::Camera>();
+  camera->orthographicSize = t.at("orthographicSize").get<float>();
+  camera->depth = t.at("depth").get<float>();
+  camera->nearClip = t.at("nearClip").get<float>();
+  camera->farClip = t.at("farClip").get<float>();
+  camera->clear = false;  // drawn over the game's camera, never the main one
+  views->mc_camera = camera;
+}
+
+SdkFader* BuildFader(eng::GameObject* root, const Json& t) {
+  eng::GameObject* go = Child("Fader", root, t.at("z").get<float>());
+  auto* fader = go->AddComponent<SdkFader>();
+  fader->mh_sprite = Sheet(go, t.at("order").get<int>(), {0, 0, 0, 0});
+  fader->mh_boxCollider = go->AddComponent<eng::BoxCollider2D>();
+  fader->mac_color = CurveOf(t.at("color"));
+  return fader;
+}
+
+AButton* BuildButton(eng::GameObject* view, const Json& v, const Json& b, int order) {
+  eng::GameObject* go = Child(b.at("name").get<std::string>().c_str(), view, -0.1f);
+  auto* button = go->AddComponent<AButton>();
+  button->me_button = static_cast<EButton::E>(b.at("role").get<int>());
+  button->m_clickScaleHeight = v.at("clickScaleHeight").get<float>();
+  button->m_targetName = b.at("name").get<std::string>();
+  button->mh_text = Line(go, v, order + 2, ColorOf(b.at("color")), eng::TextAnchor::MiddleRight);
+  button->mh_boxCollider = go->AddComponent<eng::BoxCollider2D>();
+  return button;
+}
+
+ViewAppQuitTry* BuildAppQuitTry(eng::GameObject* layer, const Json& v) {
+  eng::GameObject* go = Child("ViewAppQuitTry", layer, v.at("z").get<float>());
+  auto* view = go->AddComponent<ViewAppQuitTry>();
+  view->m_keyCategory = v.at("category").get<std::string>();
+  view->m_targetName = v.at("target").get<std::string>();
+  int order = v.at("order").get<int>();
+  view->mh_spRenBg = Sheet(Child("Panel", go, 0), order, ColorOf(v.at("panelColor")));
+  view->mh_textTitle1 =
+      Line(Child("Title1", go, -0.1f), v, order + 1, ColorOf(v.at("titleColor")), eng::TextAnchor::MiddleLeft);
+  view->mh_textTitle2 =
+      Line(Child("Title2", go, -0.1f), v, order + 1, ColorOf(v.at("title2Color")), eng::TextAnchor::MiddleLeft);
+  for (const Json& b : v.at("buttons")) {
+    AButton* button = BuildButton(go, v, b, order);
+    (button->me_button == EButton::_QUIT ? view->mh_butQuit : view->mh_butLaiter) = button;
+  }
+  return view;
+}
+
+ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const Json& all) {
+  eng::GameObject* go = Child("ViewsFullScreens", root, t.at("z").get<float>());
+  auto* layer = go->AddComponent<ViewsFullScreens>();
+  layer->mh_spRenBackground = Sheet(go, t.at("order").get<int>(), {0, 0, 0, 1});
+  layer->mh_collider_2D = go->AddComponent<eng::BoxCollider2D>();
+  layer->mh_collider_3D = go->AddComponent<eng::BoxCollider>();
+  layer->mc_viewAppQuitTry = BuildAppQuitTry(go, all.at("appQuitTry"));
+  return layer;
+}
+}  // namespace
+
+TambroViews* TambroViewsTemplate::Instantiate(const std::string& path, eng::Vec3 position) {
+  auto text = eng::Resources::LoadText(path);
+  if (!text) return nullptr;
+  Json t = Json::parse(*text, nullptr, false);
+  if (t.is_discarded() || !t.is_object()) {
+    eng::Log::Error("TambroViews: template " + path + " is not a JSON object");
+    return nullptr;
+  }
+  eng::GameObject* root = eng::GameObject::Create("TambroViews");
+  try {
+    root->transform().setPosition(position);
+    auto* views = root->AddComponent<TambroViews>();
+    BuildCamera(root, views, t.at("camera"));
+    views->mac_buttonClick = CurveOf(t.at("buttonClick"));
+    views->mac_lerpScroll = CurveOf(t.at("lerpScroll"));
+    views->mc_viewResources = std::make_unique<ViewResources>(t.at("textures").get<ViewResources::TexturePaths>());
+    views->mc_fader = BuildFader(root, t.at("fader"));
+    views->mc_viewsFullScreens = BuildFullScreens(root, t.at("fullScreens"), t);
+    return views;
+  } catch (const Json::exception& e) {
+    eng::Log::Error("TambroViews: template " + path + ": " + e.what());
+    eng::GameObject::Destroy(root);
+    return nullptr;
+  }
+}

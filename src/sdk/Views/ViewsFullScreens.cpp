@@ -1,0 +1,81 @@
+#include "sdk/Views/ViewsFullScreens.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "sdk/SdkSingletons.h"
+#include "sdk/Views/Screens/ViewAppQuitTry.h"
+#include "sdk/Views/TambroViews.h"
+#include "sdk/Views/ViewResources.h"
+
+namespace {
+constexpr float kBlockerDepth = 0.1f;
+}
+
+ViewsFullScreens::~ViewsFullScreens() {
+  if (mi_this == this) mi_this = nullptr;
+}
+
+std::vector<AView*> ViewsFullScreens::Views() const {
+  std::vector<AView*> views;
+  if (mc_viewAppQuitTry) views.push_back(mc_viewAppQuitTry);
+  return views;
+}
+
+void ViewsFullScreens::Init() {
+  if (mi_this) return;
+  mi_this = this;
+  ViewsFullScreens* self = this;
+  SdkSingletons::AddReset([self] {
+    if (mi_this == self) mi_this = nullptr;
+  });
+  for (AView* view : Views()) view->Init();
+  if (mh_spRenBackground) mh_spRenBackground->SetShown(false);
+  SetBlockers(false);
+}
+
+void ViewsFullScreens::SetLanguage() {
+  for (AView* view : Views()) view->SetLanguage();
+}
+
+void ViewsFullScreens::SetPortrait() {
+  Resize();
+  for (AView* view : Views()) view->SetPortrait();
+}
+
+void ViewsFullScreens::SetLandscape() {
+  Resize();
+  for (AView* view : Views()) view->SetLandscape();
+}
+
+void ViewsFullScreens::Resize() {
+  TambroViews* root = TambroViews::_this();
+  if (!root) return;
+  eng::Vec2 size = root->_screenFullSize();
+  if (mh_spRenBackground) {
+    if (ViewResources* r = ViewResources::_this()) mh_spRenBackground->sprite = r->_rect_180_angle_0_pivol_center();
+    mh_spRenBackground->SetSlicedSize(size);
+  }
+  if (mh_collider_2D) mh_collider_2D->setSize(size);
+  if (mh_collider_3D) mh_collider_3D->setSize({size.x, size.y, kBlockerDepth});
+}
+
+void ViewsFullScreens::SetBlockers(bool on) {
+  if (mh_collider_2D) mh_collider_2D->enabled = on;
+  if (mh_collider_3D) mh_collider_3D->enabled = on;
+}
+
+void ViewsFullScreens::Activated(bool _isBackground, float _alpha) {
+  // The banner rotation and the game top pause here once they exist.
+  if (mh_spRenBackground) {
+    mh_spRenBackground->color = {0, 0, 0, _alpha};
+    mh_spRenBackground->SetShown(_isBackground);
+  }
+  SetBlockers(true);
+}
+
+void ViewsFullScreens::Deactivated() {
+  if (mh_spRenBackground) mh_spRenBackground->SetShown(false);
+  SetBlockers(false);
+}

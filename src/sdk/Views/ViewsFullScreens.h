@@ -1,0 +1,49 @@
+#pragma once
+// The part of the views rig that holds the modal views, with a black backdrop
+// and two screen-sized input blockers (2D and 3D) behind them. Its views are
+// kept in one order, the order of every fan-out: interstitial, reward, rate
+// app, exit offer, languages, legal texts, parental gate, settings (those not
+// built yet are left out).
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "sdk/Views/IViewsFullScreens.h"
+
+namespace eng {
+class SpriteRenderer;
+}
+class AView;
+class ViewAppQuitTry;
+
+class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
+ public:
+  static IViewsFullScreens* _this() { return mi_this; }
+
+  eng::SpriteRenderer* mh_spRenBackground = nullptr;
+  eng::BoxCollider2D* mh_collider_2D = nullptr;
+  eng::BoxCollider* mh_collider_3D = nullptr;
+  ViewAppQuitTry* mc_viewAppQuitTry = nullptr;
+
+  ~ViewsFullScreens() override;
+  // Registers (once), initialises its views in order and hides the backdrop and blockers.
+  void Init();
+  void SetLanguage();
+  void SetPortrait();
+  void SetLandscape();
+
+  void Activated(bool _isBackground) override { Activated(_isBackground, 1); }
+  void Activated(bool _isBackground, float _alpha) override;
+  void Deactivated() override;
+  eng::BoxCollider2D* _collider_2D() override { return mh_collider_2D; }
+  eng::BoxCollider* _collider_3D() override { return mh_collider_3D; }
+
+  // The views in fan-out order.
+  std::vector<AView*> Views() const;
+
+ private:
+  void Resize();
+  void SetBlockers(bool on);
+  static inline IViewsFullScreens* mi_this = nullptr;
+};
