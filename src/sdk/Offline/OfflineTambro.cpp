@@ -7,7 +7,9 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "sdk/Offline/OfflineBackend.h"
 #include "sdk/Offline/OfflineFader.h"
+#include "sdk/TambroConfig.h"
 #include "sdk/TambroEntry.h"
 
 namespace {
@@ -29,6 +31,7 @@ OfflineTambro* OfflineTambro::Create() {
   TambroCenter::mi_this = centre;
   TambroCenter::mi_thisExtra = centre;
   VivuriDev::mi_this = centre;
+  OfflineBackend::Start(root, TambroConfig::_this());
   eng::Log::Info("SDK: offline stand-in created");
   return centre;
 }

@@ -1,0 +1,54 @@
+#pragma once
+// What a start of the SDK says to the backend, until the SDK's start-up exists:
+// when the configuration names a backend, the local store, the device
+// information and the backend client on the centre's object; the install
+// report until one has been delivered; the init request, whose answer is read
+// and applied; the events channel when there is an events id; and the seconds
+// played, when the application is paused and when it ends (then the requests in
+// flight get up to 1 s, so the last report is not lost with the process).
+//
+// There is no plug-in on the desktop: the client id is made once per
+// installation and kept in the local store.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+
+class TambroConfig;
+namespace eng {
+class GameObject;
+}
+
+class OfflineBackend : public eng::Component {
+ public:
+  static constexpr int kQuitGraceMs = 1000;
+  static constexpr int32_t kClientType = 0;
+  static constexpr const char* kBundleCode = "1";
+  static constexpr const char* kAppIdentifier = "com.toothyzoo.dentist";
+
+  // Does nothing when `config` names no backend; true when it started.
+  static bool Start(eng::GameObject* host, const TambroConfig& config);
+  // The package name the backend knows the game by, for the configured store.
+  static std::string PackageName(const TambroConfig& config);
+  // The ad kinds in use, "0,1,2,3" when all are.
+  static std::string AdTypeList(const TambroConfig& config);
+
+  OfflineBackend();
+  ~OfflineBackend() override;
+
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  // The seconds played since the start, without the paused time.
+  int32_t activeSeconds() const { return int32_t(m_activeSeconds); }
+
+ private:
+  static void OnInit(const std::string& answer);
+  void OnQuit();
+  void SendSessionTime();
+
+  double m_activeSeconds = 0;
+  int32_t m_reportedSeconds = -1;
+  bool m_isPaused = false;
+  int m_quitHandler = 0;
+};
