@@ -55,12 +55,7 @@ void BM_FrameWithSlowTransfers(benchmark::State& state) {
     bench::PacedFrames(game.engine, idleFrames, idle);
   }
   backend.ClearFaults();
-  double idle99 = bench::Percentile(idle, 0.99), busy99 = bench::Percentile(busy, 0.99);
-  state.counters["p99_idle_ms"] = idle99;
-  state.counters["p99_busy_ms"] = busy99;
-  state.counters["added_ms"] = busy99 - idle99;
-  state.counters["median_idle_ms"] = bench::Percentile(idle, 0.5);
-  state.counters["median_busy_ms"] = bench::Percentile(busy, 0.5);
+  bench::IdleAndBusyCounters(state, idle, busy);
 }
 
 BENCHMARK(BM_FrameWithSlowTransfers)->Arg(900)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

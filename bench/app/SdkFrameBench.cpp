@@ -105,9 +105,9 @@ void BM_FrameWithSdkTraffic(benchmark::State& state) {
   eng::GameObject* host = eng::GameObject::Create("TambroCenter");
   eng::GameObject::DontDestroyOnLoad(host);
   const std::string url = backend.url();
-  NetRequest::Create(
-      host, NetAccount{test::DevBackend::kAccount, test::DevBackend::kToken, false, EContentRating::_CHILDREN},
-      BackendAddresses{url, url, url, url, url, url + "/evXX"});
+  NetRequest::Create(host,
+                     NetAccount{test::DevBackend::kAccount, test::DevBackend::kToken, false, EContentRating::_CHILDREN},
+                     BackendAddresses{url, url, url, url, url, url + "/evXX"});
   NetRequest::_this()->SetEventsUID(nullptr, "bench");
   auto* traffic = host->AddComponent<SdkTraffic>(rateFactor);
   std::vector<double> idle, busy, draining;
@@ -125,12 +125,7 @@ void BM_FrameWithSdkTraffic(benchmark::State& state) {
     if (!Drained()) return state.SkipWithError("the queue did not drain");
     bench::PacedFrames(game.engine, idleFrames, idle);
   }
-  double idle99 = bench::Percentile(idle, 0.99), busy99 = bench::Percentile(busy, 0.99);
-  state.counters["p99_idle_ms"] = idle99;
-  state.counters["p99_busy_ms"] = busy99;
-  state.counters["added_ms"] = busy99 - idle99;
-  state.counters["median_idle_ms"] = bench::Percentile(idle, 0.5);
-  state.counters["median_busy_ms"] = bench::Percentile(busy, 0.5);
+  bench::IdleAndBusyCounters(state, idle, busy);
   state.counters["max_idle_ms"] = bench::Percentile(idle, 1);
   state.counters["max_busy_ms"] = bench::Percentile(busy, 1);
   state.counters["over_2ms_idle"] = double(bench::FramesOver(idle, kSlowFrameMs));

@@ -71,10 +71,10 @@ bool OfflineBackend::Start(eng::GameObject* host, const TambroConfig& config) {
   dbLocal::Create();
   DevInfo::Create(PackageName(config), EStoreType::E(f.me_storeType));
   DevInfo::_thisW()->OnCreate(kClientType, ClientId(), eng::Device::SystemVersion(), kBundleCode);
-  NetRequest::Create(host,
-                     NetAccount{f.m_vivuriDevAccountId, f.m_vivuriDevToken, f.m_isTesting,
-                                EContentRating::E(f.me_contentRating)},
-                     config.backend);
+  NetRequest::Create(
+      host,
+      NetAccount{f.m_vivuriDevAccountId, f.m_vivuriDevToken, f.m_isTesting, EContentRating::E(f.me_contentRating)},
+      config.backend);
   INetRequest* net = NetRequest::_this();
   net->OrvexInit([](const std::string& answer, const std::any&) { OnInit(answer); }, EAdUnitType::_SELECT,
                  AdTypeList(config), true);

@@ -3,9 +3,6 @@
 // after its answer, and is sent again when the kill came before the answer.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -21,6 +18,7 @@
 #include "sdk/SdkFixture.h"
 #include "sdk/TambroConfig.h"
 #include "support/DevBackend.h"
+#include "support/KilledChild.h"
 
 namespace {
 
@@ -65,9 +63,7 @@ class OfflineBackendTest : public test::SdkFixture {
 // until `until` holds (a bound of frames at most) and then killed with SIGKILL:
 // no quit and no save of its own.
 void KilledStart(const std::filesystem::path& dataDir, const std::function<bool()>& until) {
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  test::KilledChild([&] {
     eng::HttpClient::Shared().DetachAfterFork();
     eng::HttpOptions options;
     options.allowHttp = true;
@@ -79,13 +75,7 @@ void KilledStart(const std::filesystem::path& dataDir, const std::function<bool(
       eng::HttpClient::Shared().AwaitActivity(5);
       engine.Step(kStep);
     }
-    kill(getpid(), SIGKILL);
-    _exit(0);  // not reached
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  ASSERT_EQ(WTERMSIG(status), SIGKILL);
+  });
 }
 
 bool Delivered() { return !dbLocal::_this()->_firstStart(); }
@@ -110,7 +100,7 @@ TEST_F(OfflineBackendTest, AnInstallReportIsSentAgainOnlyWhenItsAnswerNeverArriv
     Backend().ClearRequests();
     if (c.answerHeldBack) Backend().SetFault("/api/install", {{"fault", "delay"}, {"seconds", 60}, {"times", 1}});
     KilledStart(installation, c.answerHeldBack ? std::function<bool()>([] { return BackendHas("/api/install"); })
-                                          : std::function<bool()>(Delivered));
+                                               : std::function<bool()>(Delivered));
     std::vector<nlohmann::json> installs = RequestsTo("/api/install");
     ASSERT_EQ(installs.size(), 1u);
     EXPECT_EQ(installs[0]["status"].is_null(), c.answerHeldBack) << installs[0]["status"];
