@@ -15,9 +15,11 @@
 // difference), the medians, the worst frames, the frames over 2 ms in each
 // window, and requests_per_minute (the backend's record of the busy window).
 // The second argument is the number of frames of each idle window; the busy
-// window has twice as many.
+// window has twice as many. The busy window's frames over 2 ms are listed on
+// stderr, by their index in the window.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "FrameTimes.h"
@@ -28,6 +30,7 @@
 #include "sdk/Ads/DevInfo.h"
 #include "sdk/Ads/dbLocal.h"
 #include "sdk/Net/NetRequest.h"
+#include "sdk/SdkSingletons.h"
 #include "support/DevBackend.h"
 
 namespace {
@@ -99,6 +102,10 @@ void BM_FrameWithSdkTraffic(benchmark::State& state) {
   eng::HttpClient::Shared().Configure(options);
   bench::InTreatment game;
   if (!game.reached) return state.SkipWithError("no treatment began");
+  // The SDK goes before the game's engine, so that the next case makes its own on the next game.
+  struct SdkReset {
+    ~SdkReset() { SdkSingletons::ResetAll(); }
+  } sdkReset;
   dbLocal::Create();
   DevInfo::Create("com.toothyzoo.bench", EStoreType::_GOOGLE_PLAY);
   DevInfo::_thisW()->OnCreate(1, "bench-client", "14", "42");
@@ -126,6 +133,8 @@ void BM_FrameWithSdkTraffic(benchmark::State& state) {
     bench::PacedFrames(game.engine, idleFrames, idle);
   }
   bench::IdleAndBusyCounters(state, idle, busy);
+  for (size_t i = 0; i < busy.size(); ++i)
+    if (busy[i] > kSlowFrameMs) std::fprintf(stderr, "busy frame %zu of %zu: %.2f ms\n", i, busy.size(), busy[i]);
   state.counters["max_idle_ms"] = bench::Percentile(idle, 1);
   state.counters["max_busy_ms"] = bench::Percentile(busy, 1);
   state.counters["over_2ms_idle"] = double(bench::FramesOver(idle, kSlowFrameMs));

@@ -69,11 +69,11 @@ void KilledStart(const std::filesystem::path& dataDir, const std::function<bool(
     options.allowHttp = true;
     eng::HttpClient::Shared().Configure(options);
     eng::Prefs::Open(dataDir);
-    eng::Engine engine;
+    auto* engine = new eng::Engine;  // never taken apart: the kill ends it
     OfflineBackend::Start(eng::GameObject::Create("TambroCenter"), Config());
     for (int i = 0; i < kNetFrames && !until(); ++i) {
       eng::HttpClient::Shared().AwaitActivity(5);
-      engine.Step(kStep);
+      engine->Step(kStep);
     }
   });
 }
