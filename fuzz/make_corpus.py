@@ -57,6 +57,14 @@ TEXTS = {
         "empty.json": "{}",
         "wrong_type.json": '{"Q":[{"R":[{"B":[{"Y":7}]}]}]}',
     },
+    # The first byte picks the kind (value % 6 - 2) and the default flag (0x40).
+    "TOrvex_ScenarioRulesFuzz": {
+        "select.json": '\x00{"Q":[{"A":0,"R":[{"U":0,"A":3,"L":-1,"V":0,"S":38,"P":2},{"U":1,"A":0,"L":1,'
+                       '"B":[{"Y":"a"},{"Y":"b"}]}]},{"A":3,"R":[{"Y":"g","iP":1}]},{"A":1,"R":[{"A":9,"L":1}]}]}',
+        "banner_bad_price.json": '\x02{"Q":[{"A":0,"R":[{"U":0,"A":4,"L":2,"P":3},{"A":10,"L":1}]}]}',
+        "default_empty.json": 'E',  # an interstitial default parse
+        "unreadable.json": '\x01[1,2]',
+    },
     "RewardRateEventsFuzz": {
         "reward.json": '{"I":false,"D":5,"S":2,"N":1766560000}',
         "ignored.json": '{"I":true,"D":5}',

@@ -8,6 +8,7 @@
 #include "sdk/ITambroCenter.h"
 #include "sdk/IVivuriDev.h"
 #include "sdk/TambroDelegates.h"
+#include "sdk/VivuriDev.h"
 
 class TambroCenter {
  public:
@@ -17,12 +18,6 @@ class TambroCenter {
   static inline ITambroCenterExtra* mi_thisExtra = nullptr;  // the same object, as its second interface
   static ITambroCenter* _this() { return mi_this; }
   static ITambroCenterExtra* _thisExtra() { return mi_thisExtra; }
-};
-
-class VivuriDev {
- public:
-  static inline IVivuriDev* mi_this = nullptr;
-  static IVivuriDev* _this() { return mi_this; }
 };
 
 class Fader {

@@ -83,7 +83,46 @@ void TambroDouble::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
   if (_onButtonResponce) _onButtonResponce(quitAnswer);
 }
 
+std::string TambroDouble::GetPackageName() {
+  calls.push_back("GetPackageName");
+  return "com.toothyzoo.test";
+}
+void TambroDouble::BannerFonColor(eng::Color) { calls.push_back("BannerFonColor"); }
 void TambroDouble::BannerShow() { calls.push_back("BannerShow"); }
+void TambroDouble::BannerHide() { calls.push_back("BannerHide"); }
+void TambroDouble::BannerSetGravity(EGravity::E _eGravity) {
+  calls.push_back("BannerSetGravity " + EGravity::ToString(_eGravity));
+}
+float TambroDouble::BannerGetHeight() {
+  calls.push_back("BannerGetHeight");
+  return bannerHeight;
+}
+void TambroDouble::InterstitialSetPeriodShow(int32_t _periodShow) {
+  calls.push_back("InterstitialSetPeriodShow " + std::to_string(_periodShow));
+}
+EAdUnitStatus::E TambroDouble::IsInterstitialReady() {
+  calls.push_back("IsInterstitialReady");
+  return showInterstitial ? EAdUnitStatus::_READY : EAdUnitStatus::_NOT_USED;
+}
+int32_t TambroDouble::RewardGetTimeToShowing() {
+  calls.push_back("RewardGetTimeToShowing");
+  return rewardEarned ? 0 : 99;
+}
+EAdUnitStatus::E TambroDouble::RewardIsReady() {
+  calls.push_back("RewardIsReady");
+  return rewardEarned ? EAdUnitStatus::_READY : EAdUnitStatus::_NOT_USED;
+}
+void TambroDouble::RewardShow(DL_OnRewardFinished _onRewardFinished, std::string _key, std::string _value) {
+  calls.push_back("RewardShow");
+  if (_onRewardFinished) _onRewardFinished(rewardEarned, std::move(_key), std::move(_value));
+}
+void TambroDouble::RewardShowIgnore(DL_OnRewardFinished _onRewardFinished, std::string _key, std::string _value) {
+  calls.push_back("RewardShowIgnore");
+  if (_onRewardFinished) _onRewardFinished(rewardEarned, std::move(_key), std::move(_value));
+}
+void TambroDouble::GameTopSetGravity(EGravity::E _eGravity) {
+  calls.push_back("GameTopSetGravity " + EGravity::ToString(_eGravity));
+}
 
 void TambroDouble::InterstitialShow(DL_OnBeforeShowing _onBefore, DL_OnInterstitialClosed _onClosed) {
   calls.push_back("InterstitialShow");

@@ -25,8 +25,10 @@ class TambroDouble : public ITambroCenter, public ITambroCenterExtra, public IVi
   bool holdInterstitial = false;  // InterstitialShow waits for CloseInterstitial()
   bool showInterstitial = false;  // an interstitial really shows (before-showing true/false)
   EButtonResponse::E quitAnswer = EButtonResponse::_NO;
-  bool holdSetting = false;  // ShowSetting waits for CloseSetting()
-  bool holdGameTop = false;  // GameTopShow waits for GameTopHide()
+  bool holdSetting = false;   // ShowSetting waits for CloseSetting()
+  bool holdGameTop = false;   // GameTopShow waits for GameTopHide()
+  float bannerHeight = 0;     // what BannerGetHeight answers
+  bool rewardEarned = false;  // what a reward request answers, at once
 
   // --- releasing held callbacks
   void Create();
@@ -50,10 +52,27 @@ class TambroDouble : public ITambroCenter, public ITambroCenterExtra, public IVi
   // ITambroCenterExtra
   void AppQuitTry(DL_OnButtonResponce _onButtonResponce) override;
   // IVivuriDev
+  std::string _vivuriDevAccountId() const override { return ""; }
+  std::string _vivuriDevToken() const override { return ""; }
+  bool _isKidsMode() const override { return true; }
+  EStoreType::E _eStoreType() const override { return EStoreType::_GOOGLE_PLAY; }
+  EContentRating::E _eContentRating() const override { return EContentRating::_CHILDREN; }
+  std::string GetPackageName() override;
+  void BannerFonColor(eng::Color _color) override;
   void BannerShow() override;
+  void BannerHide() override;
+  void BannerSetGravity(EGravity::E _eGravity) override;
+  float BannerGetHeight() override;
+  void InterstitialSetPeriodShow(int32_t _periodShow) override;
+  EAdUnitStatus::E IsInterstitialReady() override;
   void InterstitialShow(DL_OnBeforeShowing _onBefore, DL_OnInterstitialClosed _onClosed) override;
+  int32_t RewardGetTimeToShowing() override;
+  EAdUnitStatus::E RewardIsReady() override;
+  void RewardShow(DL_OnRewardFinished _onRewardFinished, std::string _key, std::string _value) override;
+  void RewardShowIgnore(DL_OnRewardFinished _onRewardFinished, std::string _key, std::string _value) override;
   void GameTopShow(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) override;
   void GameTopHide() override;
+  void GameTopSetGravity(EGravity::E _eGravity) override;
   // IFader
   void StartingTo50(OnFader _onFader50) override;
   void StartingFrom50(OnFader _onFader100) override;

@@ -14,10 +14,9 @@
 #include "sdk/Net/NetRequest.h"
 #include "sdk/Net/Records/TOrvex_Init.h"
 #include "sdk/TambroConfig.h"
+#include "sdk/VivuriDev.h"
 
 namespace {
-constexpr size_t kShortestPackageName = 6;
-
 // A random id in the form of the ids a phone reports.
 std::string NewClientId() {
   std::random_device device;
@@ -36,30 +35,12 @@ std::string ClientId() {
 }
 }  // namespace
 
-std::string OfflineBackend::PackageName(const TambroConfig& config) {
-  const VivuriDevSettings& f = config.facade;
-  auto orOwn = [](const std::string& name) { return name.size() >= kShortestPackageName ? name : kAppIdentifier; };
-  switch (f.me_storeType) {
-    case EStoreType::_GOOGLE_PLAY:
-      return orOwn(f.m_GooglePlay_PackageName);
-    case EStoreType::_HUAWEI:
-      return f.m_Huawei_AppID;
-    case EStoreType::_APPLE:
-      return f.m_Apple_AppID;
-    case EStoreType::_AMAZON:
-      return orOwn(f.m_Amazon_PackageName);
-    default:
-      return kAppIdentifier;
-  }
-}
-
-std::string OfflineBackend::AdTypeList(const TambroConfig& config) {
-  const VivuriDevSettings& f = config.facade;
+std::string OfflineBackend::AdTypeList(const IVivuriDevGet& facade) {
   std::string list;
-  for (auto [inUse, kind] : {std::pair{f.m_bannerIsUse, EAdUnitType::_BANNER},
-                             {f.m_interstitialIsUse, EAdUnitType::_INTERSTITIAL},
-                             {f.m_rewardIsUse, EAdUnitType::_REWARD},
-                             {f.m_gameTopIsUse, EAdUnitType::_GAME_TOP}})
+  for (auto [inUse, kind] : {std::pair{facade._bannerIsUse(), EAdUnitType::_BANNER},
+                             {facade._interstitialIsUse(), EAdUnitType::_INTERSTITIAL},
+                             {facade._rewardIsUse(), EAdUnitType::_REWARD},
+                             {facade._gameTopIsUse(), EAdUnitType::_GAME_TOP}})
     if (inUse) list += std::to_string(int(kind)) + ",";
   if (!list.empty()) list.pop_back();
   return list;
@@ -67,17 +48,22 @@ std::string OfflineBackend::AdTypeList(const TambroConfig& config) {
 
 bool OfflineBackend::Start(eng::GameObject* host, const TambroConfig& config) {
   if (!config.hasBackend()) return false;
-  const VivuriDevSettings& f = config.facade;
+  IVivuriDev* facade = VivuriDev::_this();
+  IVivuriDevGet* settings = VivuriDev::_thisGet();
+  if (!facade || !settings) {
+    eng::Log::Error("SDK: no ads facade; the backend is not reached");
+    return false;
+  }
   dbLocal::Create();
-  DevInfo::Create(PackageName(config), EStoreType::E(f.me_storeType));
+  DevInfo::Create(facade->GetPackageName(), facade->_eStoreType());
   DevInfo::_thisW()->OnCreate(kClientType, ClientId(), eng::Device::SystemVersion(), kBundleCode);
-  NetRequest::Create(
-      host,
-      NetAccount{f.m_vivuriDevAccountId, f.m_vivuriDevToken, f.m_isTesting, EContentRating::E(f.me_contentRating)},
-      config.backend);
+  NetRequest::Create(host,
+                     NetAccount{facade->_vivuriDevAccountId(), facade->_vivuriDevToken(), settings->_isTesting(),
+                                facade->_eContentRating()},
+                     config.backend);
   INetRequest* net = NetRequest::_this();
   net->OrvexInit([](const std::string& answer, const std::any&) { OnInit(answer); }, EAdUnitType::_SELECT,
-                 AdTypeList(config), true);
+                 AdTypeList(*settings), true);
   // No plug-in, so no install referrer: the report goes without one.
   if (dbLocal::_this()->_firstStart()) net->OnInstallRefferer("");
   if (!config.centre.m_eventsUID.empty()) net->SetEventsUID(nullptr, config.centre.m_eventsUID);

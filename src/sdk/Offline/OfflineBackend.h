@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 
+class IVivuriDevGet;
 class TambroConfig;
 namespace eng {
 class GameObject;
@@ -25,14 +26,12 @@ class OfflineBackend : public eng::Component {
   static constexpr int kQuitGraceMs = 1000;
   static constexpr int32_t kClientType = 0;
   static constexpr const char* kBundleCode = "1";
-  static constexpr const char* kAppIdentifier = "com.toothyzoo.dentist";
 
-  // Does nothing when `config` names no backend; true when it started.
+  // Does nothing when `config` names no backend; true when it started. The
+  // account, the store and the kinds in use are the ads facade's.
   static bool Start(eng::GameObject* host, const TambroConfig& config);
-  // The package name the backend knows the game by, for the configured store.
-  static std::string PackageName(const TambroConfig& config);
   // The ad kinds in use, "0,1,2,3" when all are.
-  static std::string AdTypeList(const TambroConfig& config);
+  static std::string AdTypeList(const IVivuriDevGet& facade);
 
   OfflineBackend();
   ~OfflineBackend() override;

@@ -30,7 +30,7 @@ OfflineTambro* OfflineTambro::Create() {
   OfflineFader::Create(views);
   TambroCenter::mi_this = centre;
   TambroCenter::mi_thisExtra = centre;
-  VivuriDev::mi_this = centre;
+  root->AddComponent<VivuriDev>()->Init();
   OfflineBackend::Start(root, TambroConfig::_this());
   eng::Log::Info("SDK: offline stand-in created");
   return centre;
@@ -39,7 +39,6 @@ OfflineTambro* OfflineTambro::Create() {
 OfflineTambro::~OfflineTambro() {
   if (TambroCenter::mi_this == this) TambroCenter::mi_this = nullptr;
   if (TambroCenter::mi_thisExtra == this) TambroCenter::mi_thisExtra = nullptr;
-  if (VivuriDev::mi_this == this) VivuriDev::mi_this = nullptr;
 }
 
 bool OfflineTambro::GetMusic() { return eng::Prefs::GetInt(kMusicKey, 0) == 0; }
@@ -64,15 +63,3 @@ void OfflineTambro::AppQuit() {
 void OfflineTambro::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
   if (_onButtonResponce) _onButtonResponce(EButtonResponse::_YES);
 }
-
-void OfflineTambro::BannerShow() {}
-
-void OfflineTambro::InterstitialShow(DL_OnBeforeShowing, DL_OnInterstitialClosed _onClosed) {
-  if (_onClosed) _onClosed(EAdUnitStatus::_NOT_USED);
-}
-
-void OfflineTambro::GameTopShow(DL_OnBeforeShowing, DL_OnDone _onFinish) {
-  if (_onFinish) _onFinish();
-}
-
-void OfflineTambro::GameTopHide() {}

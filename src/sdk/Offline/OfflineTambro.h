@@ -1,13 +1,13 @@
 #pragma once
-// Stand-in for the SDK centre and the ads facade (see README.md): built on the
-// first IsTambro, kept across scene loads, answering every call at once.
+// Stand-in for the SDK centre (see README.md): built on the first IsTambro,
+// kept across scene loads, answering every call at once. The ads facade on its
+// object is the real one, with no schedulers: every ad kind answers as not in use.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "sdk/ITambroCenter.h"
-#include "sdk/IVivuriDev.h"
 
-class OfflineTambro : public eng::Component, public ITambroCenter, public ITambroCenterExtra, public IVivuriDev {
+class OfflineTambro : public eng::Component, public ITambroCenter, public ITambroCenterExtra {
  public:
   // The stored switches, as the SDK keeps them (0 = on).
   static constexpr const char* kMusicKey = "mk_musicTambroSetting";
@@ -24,9 +24,4 @@ class OfflineTambro : public eng::Component, public ITambroCenter, public ITambr
   void ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) override;
   void AppQuit() override;
   void AppQuitTry(DL_OnButtonResponce _onButtonResponce) override;
-
-  void BannerShow() override;
-  void InterstitialShow(DL_OnBeforeShowing _onBefore, DL_OnInterstitialClosed _onClosed) override;
-  void GameTopShow(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) override;
-  void GameTopHide() override;
 };

@@ -17,6 +17,7 @@
 #include "sdk/Offline/OfflineBackend.h"
 #include "sdk/SdkFixture.h"
 #include "sdk/TambroConfig.h"
+#include "sdk/VivuriDev.h"
 #include "support/DevBackend.h"
 #include "support/KilledChild.h"
 
@@ -34,7 +35,16 @@ TambroConfig Config() {
   config.facade.m_bannerIsUse = true;
   const std::string url = Backend().url();
   config.backend = BackendAddresses{url, url, url, url, url, url + "/evXX"};
+  config.net.allowHttp = true;
   return config;
+}
+
+// The centre's object with the ads facade, which takes its values from `config`.
+eng::GameObject* Centre(const TambroConfig& config) {
+  TambroConfig::Use(config);
+  eng::GameObject* centre = eng::GameObject::Create("TambroCenter");
+  centre->AddComponent<VivuriDev>()->Init();
+  return centre;
 }
 
 std::vector<nlohmann::json> RequestsTo(const std::string& path) {
@@ -56,6 +66,7 @@ class OfflineBackendTest : public test::SdkFixture {
   void TearDown() override {
     Backend().ClearFaults();
     SdkFixture::TearDown();
+    TambroConfig::Use(TambroConfig{});
   }
 };
 
@@ -65,12 +76,9 @@ class OfflineBackendTest : public test::SdkFixture {
 void KilledStart(const std::filesystem::path& dataDir, const std::function<bool()>& until) {
   test::KilledChild([&] {
     eng::HttpClient::Shared().DetachAfterFork();
-    eng::HttpOptions options;
-    options.allowHttp = true;
-    eng::HttpClient::Shared().Configure(options);
     eng::Prefs::Open(dataDir);
     auto* engine = new eng::Engine;  // never taken apart: the kill ends it
-    OfflineBackend::Start(eng::GameObject::Create("TambroCenter"), Config());
+    OfflineBackend::Start(Centre(Config()), TambroConfig::_this());
     for (int i = 0; i < kNetFrames && !until(); ++i) {
       eng::HttpClient::Shared().AwaitActivity(5);
       engine->Step(kStep);
@@ -119,7 +127,7 @@ TEST_F(OfflineBackendTest, WithoutABackendNothingIsCreatedOrSent) {
   eng::Engine engine;
   TambroConfig config = Config();
   config.backend = BackendAddresses{};
-  eng::GameObject* host = eng::GameObject::Create("TambroCenter");
+  eng::GameObject* host = Centre(config);
   EXPECT_FALSE(OfflineBackend::Start(host, config));
   EXPECT_EQ(NetRequest::_this(), nullptr);
   EXPECT_EQ(dbLocal::_this(), nullptr);
@@ -129,40 +137,23 @@ TEST_F(OfflineBackendTest, WithoutABackendNothingIsCreatedOrSent) {
   EXPECT_TRUE(Backend().Requests().empty());
 }
 
-TEST_F(OfflineBackendTest, TheKindsInUseAndThePackageNameFollowTheConfiguration) {
+TEST_F(OfflineBackendTest, TheInitListsTheKindsInUse) {
   struct Case {
     bool banner, interstitial, reward, gameTop;
     const char* list;
   };
+  eng::Engine engine;
   for (const Case& c : std::vector<Case>{{true, true, true, true, "0,1,2,3"},
                                          {true, true, false, true, "0,1,3"},
                                          {false, false, true, false, "2"},
                                          {false, false, false, false, ""}}) {
-    TambroConfig config;
+    TambroConfig config = Config();
     config.facade.m_bannerIsUse = c.banner;
     config.facade.m_interstitialIsUse = c.interstitial;
     config.facade.m_rewardIsUse = c.reward;
     config.facade.m_gameTopIsUse = c.gameTop;
-    EXPECT_EQ(OfflineBackend::AdTypeList(config), c.list);
-  }
-  struct Store {
-    int32_t store;
-    const char* googlePlay;
-    const char* name;
-  };
-  for (const Store& s : std::vector<Store>{{EStoreType::_GOOGLE_PLAY, "com.zoo.play", "com.zoo.play"},
-                                           {EStoreType::_GOOGLE_PLAY, "short", OfflineBackend::kAppIdentifier},
-                                           {EStoreType::_HUAWEI, "com.zoo.play", "1077"},
-                                           {EStoreType::_APPLE, "com.zoo.play", "6447"},
-                                           {EStoreType::_AMAZON, "com.zoo.play", "com.zoo.amazon"},
-                                           {7, "com.zoo.play", OfflineBackend::kAppIdentifier}}) {
-    TambroConfig config;
-    config.facade.me_storeType = s.store;
-    config.facade.m_GooglePlay_PackageName = s.googlePlay;
-    config.facade.m_Huawei_AppID = "1077";
-    config.facade.m_Apple_AppID = "6447";
-    config.facade.m_Amazon_PackageName = "com.zoo.amazon";
-    EXPECT_EQ(OfflineBackend::PackageName(config), s.name) << s.store << " " << s.googlePlay;
+    Centre(config);
+    EXPECT_EQ(OfflineBackend::AdTypeList(*VivuriDev::_thisGet()), c.list);
   }
 }
 

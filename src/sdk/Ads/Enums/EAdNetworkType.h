@@ -2,6 +2,7 @@
 // The ad networks. 0, 1, 2 and 9 are the SDK's own network; 3 to 8 are served by the plug-in.
 
 #include <cstdint>
+#include <string>
 
 struct EAdNetworkType {
   enum E : int32_t {
@@ -20,4 +21,11 @@ struct EAdNetworkType {
   // 0..9 stay themselves; every other value is _ERROR.
   static E GetName(int32_t value) { return value >= 0 && value <= 9 ? static_cast<E>(value) : _ERROR; }
   static int32_t GetIndex(E network) { return GetName(network); }
+  // The enumerator's name ("_ADMOB"); "_ERROR" for other values.
+  static std::string ToString(E network);
+  // Whether the SDK draws the network's creatives itself (0, 1, 2 and 9).
+  static bool IsOwn(E network) {
+    return network == _CROSS_PROMOTION || network == _EXCHANGE || network == _TAMBRO_ADVERTISING ||
+           network == _GAME_OFFERS;
+  }
 };

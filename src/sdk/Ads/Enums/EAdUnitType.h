@@ -16,4 +16,9 @@ struct EAdUnitType {
   };
   // "Banner", "Interstitial", ...; "Error" for anything outside -2..4 and for -1.
   static std::string GetString(E kind);
+  // -2 and 0..4 stay themselves; every other value (-1 included) is _ERROR.
+  static E GetName(int32_t value);
+  static int32_t GetIndex(E kind) { return GetName(kind); }
+  // The enumerator's own name ("_BANNER"), as reports name a kind; "_ERROR" for other values.
+  static std::string ToString(E kind);
 };

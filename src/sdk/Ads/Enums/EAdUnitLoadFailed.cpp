@@ -1,0 +1,29 @@
+#include "sdk/Ads/Enums/EAdUnitLoadFailed.h"
+
+#include <utility>
+
+#include "sdk/Ads/Enums/EnumText.h"
+
+namespace {
+using F = EAdUnitLoadFailed;
+constexpr std::pair<int32_t, const char*> kNames[] = {
+    {F::_ERROR_CODE_INTERNAL_ERROR, "_ERROR_CODE_INTERNAL_ERROR"},
+    {F::_ERROR_CODE_INVALID_REQUEST, "_ERROR_CODE_INVALID_REQUEST"},
+    {F::_ERROR_CODE_NETWORK_ERROR, "_ERROR_CODE_NETWORK_ERROR"},
+    {F::_ERROR_CODE_NO_FILL, "_ERROR_CODE_NO_FILL"},
+    {F::_ERROR_AD_WAS_RELOADED_TOO_FREQUENTLY, "_ERROR_AD_WAS_RELOADED_TOO_FREQUENTLY"},
+    {F::_ERROR_SERVER, "_ERROR_SERVER"},
+    {F::_ERROR_NOT_INITIALIZED, "_ERROR_NOT_INITIALIZED"},
+    {F::_ERROR_INITIALIZE_FAILED, "_ERROR_INITIALIZE_FAILED"},
+    {F::_ERROR_INVALID_ARGUMENT, "_ERROR_INVALID_ARGUMENT"},
+    {F::_ERROR_VIDEO_PLAYER_ERROR, "_ERROR_VIDEO_PLAYER_ERROR"},
+    {F::_ERROR_INIT_SANITY_CHECK_FAIL, "_ERROR_INIT_SANITY_CHECK_FAIL"},
+    {F::_ERROR_AD_BLOCKER_DETECTED, "_ERROR_AD_BLOCKER_DETECTED"},
+    {F::_ERROR_DEVICE_ID_ERROR, "_ERROR_DEVICE_ID_ERROR"},
+    {F::_ERROR_SHOW_ERROR, "_ERROR_SHOW_ERROR"},
+    {F::_ERROR_IS_LOCK_LOCAL, "_ERROR_IS_LOCK_LOCAL"},
+    {F::_ERROR, "_ERROR"},
+};
+}  // namespace
+
+std::string EAdUnitLoadFailed::ToString(int32_t code) { return EnumText::Find(kNames, code, ""); }

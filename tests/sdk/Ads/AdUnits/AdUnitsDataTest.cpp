@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "sdk/Ads/AdUnits/AdUnitsDummyAndroid.h"
+
+namespace {
+
+using Ids = std::array<std::string, 3>;
+
+AdUnitsDataFull Record(const std::string& tag) {
+  AdUnitsDataFull r;
+  r.m_AppId = tag + "-app";
+  r.m_bannerLow = tag + "-bl", r.m_bannerMedium = tag + "-bm", r.m_bannerHigh = tag + "-bh";
+  r.m_interstitialLow = tag + "-il", r.m_interstitialMedium = tag + "-im", r.m_interstitialHigh = tag + "-ih";
+  r.m_rewardLow = tag + "-rl", r.m_rewardMedium = tag + "-rm", r.m_rewardHigh = tag + "-rh";
+  return r;
+}
+
+TEST(AdUnitsDataTest, ThreeIdsPerKindAndNoneForOtherKinds) {
+  const AdUnitsDataFull full = Record("x");
+  const AdUnitsDataShort& shortRecord = full;
+  const std::pair<EAdUnitType::E, Ids> cases[] = {
+      {EAdUnitType::_BANNER, {"x-bl", "x-bm", "x-bh"}}, {EAdUnitType::_INTERSTITIAL, {"x-il", "x-im", "x-ih"}},
+      {EAdUnitType::_REWARD, {"x-rl", "x-rm", "x-rh"}}, {EAdUnitType::_GAME_TOP, {"", "", ""}},
+      {EAdUnitType::_GAME_LIST, {"", "", ""}},          {EAdUnitType::_SELECT, {"", "", ""}},
+  };
+  for (const auto& [kind, ids] : cases) {
+    EXPECT_EQ(full.GetUnitType(kind), ids) << kind;
+    EXPECT_EQ(shortRecord.GetUnitType(kind), ids) << kind;
+  }
+  EXPECT_EQ(full.GetAppId(), "x-app");
+  EXPECT_EQ(AdUnitsDataShort(full).GetAppId(), "");
+}
+
+TEST(AdUnitsDataTest, OnlyTheAndroidIdsKeepTheHuAdsRecord) {
+  eng::Engine engine;
+  eng::GameObject* centre = eng::GameObject::Create("TambroCenter");
+  auto* base = centre->AddComponent<AdUnitsData>();
+  AdUnitsData* android = centre->AddComponent<AdUnitsAndroid>();
+  for (AdUnitsData* ids : {base, android})
+    ids->SetDummyData(Record("admob"), Record("fb"), Record("engine"), Record("al"), Record("hu"), Record("is"));
+  EXPECT_EQ(base->GetHuAds(), nullptr);
+  ASSERT_NE(android->GetHuAds(), nullptr);
+  EXPECT_EQ(android->GetHuAds()->GetUnitType(EAdUnitType::_REWARD)[2], "hu-rh");
+  EXPECT_EQ(android->GetHuAds()->GetAppId(), "");  // a short record
+  for (AdUnitsData* ids : {base, android}) {
+    EXPECT_EQ(ids->GetAdmob().GetAppId(), "admob-app");
+    EXPECT_EQ(ids->GetFacebook().GetAppId(), "");
+    EXPECT_EQ(ids->GetEngineAds().GetUnitType(EAdUnitType::_BANNER)[0], "engine-bl");
+    EXPECT_EQ(ids->GetAppLovin().GetUnitType(EAdUnitType::_INTERSTITIAL)[1], "al-im");
+    EXPECT_EQ(ids->GetIronSource().GetAppId(), "is-app");
+  }
+}
+
+TEST(AdUnitsDataTest, TheTestIdsFillEveryRecord) {
+  eng::Engine engine;
+  auto* dummy = eng::GameObject::Create("TambroCenter")->AddComponent<AdUnitsDummyAndroid>();
+  EXPECT_EQ(dummy->GetAdmob().GetAppId(), "ca-app-pub-3940256099942544~3347511713");
+  EXPECT_EQ(dummy->GetFacebook().GetUnitType(EAdUnitType::_REWARD)[0], "test-facebook-reward-low");
+  EXPECT_EQ(dummy->GetHuAds()->GetUnitType(EAdUnitType::_BANNER)[2], "test-huads-banner-high");
+  for (const IAdUnitsData* r : {&dummy->GetAdmob(), &dummy->GetFacebook(), &dummy->GetEngineAds(),
+                                &dummy->GetAppLovin(), &dummy->GetIronSource(), dummy->GetHuAds()})
+    for (EAdUnitType::E kind : {EAdUnitType::_BANNER, EAdUnitType::_INTERSTITIAL, EAdUnitType::_REWARD})
+      for (const std::string& id : r->GetUnitType(kind)) EXPECT_FALSE(id.empty());
+}
+
+}  // namespace
