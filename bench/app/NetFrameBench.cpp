@@ -11,16 +11,13 @@
 // window has twice as many.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "PlayedGame.h"
+#include "FrameTimes.h"
+#include "InTreatment.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpTransfer.h"
-#include "engine/platform/FramePacer.h"
-#include "game/Game/C_MG_Game.h"
-#include "game/Mananger/C_GameMananger.h"
 #include "support/DevBackend.h"
 
 namespace {
@@ -30,33 +27,6 @@ constexpr double kDripBytesPerSecond = 2000;  // a 256 KiB video lasts two minut
 constexpr const char* kSlowPath = "/content/video/slow";
 constexpr int kSettleFrames = 60;  // connections made and answers begun before the busy window
 
-// In the first treatment.
-struct Game : bench::PlayedGame {
-  Game()
-      : PlayedGame(1280, 720, 1000000, [] {
-          return C_GameMananger::_get && C_GameMananger::_get->a_usedLevel == C_MG_Game::_get && C_MG_Game::_get;
-        }) {}
-};
-
-// Steps `frames` frames at the fixed step, each due on the wall clock one step
-// after the one before; appends each frame's own time in milliseconds.
-void PacedFrames(Game& game, int frames, std::vector<double>& ms) {
-  double due = eng::FramePacer::Now();
-  for (int i = 0; i < frames; ++i) {
-    double start = eng::FramePacer::Now();
-    game.engine.Step(bench::kDt);
-    ms.push_back((eng::FramePacer::Now() - start) * 1000.0);
-    due += bench::kDt;
-    eng::FramePacer::SleepUntil(due);
-  }
-}
-
-double Percentile(std::vector<double> ms, double p) {
-  auto at = ms.begin() + std::ptrdiff_t(p * double(ms.size() - 1));
-  std::nth_element(ms.begin(), at, ms.end());
-  return *at;
-}
-
 void BM_FrameWithSlowTransfers(benchmark::State& state) {
   const int idleFrames = int(state.range(0));
   test::DevBackend& backend = test::DevBackend::Shared();
@@ -64,11 +34,11 @@ void BM_FrameWithSlowTransfers(benchmark::State& state) {
   eng::HttpOptions options;
   options.allowHttp = true;
   eng::HttpClient::Shared().Configure(options);
-  Game game;
+  bench::InTreatment game;
   if (!game.reached) return state.SkipWithError("no treatment began");
   std::vector<double> idle, busy;
   for (auto _ : state) {
-    PacedFrames(game, idleFrames, idle);
+    bench::PacedFrames(game.engine, idleFrames, idle);
     std::vector<std::unique_ptr<eng::HttpTransfer>> transfers;
     for (int i = 0; i < kTransfers; ++i) {
       eng::HttpRequest request;
@@ -77,20 +47,15 @@ void BM_FrameWithSlowTransfers(benchmark::State& state) {
       transfers.push_back(std::make_unique<eng::HttpTransfer>(std::move(request)));
     }
     std::vector<double> settling;
-    PacedFrames(game, kSettleFrames, settling);
-    PacedFrames(game, 2 * idleFrames, busy);
+    bench::PacedFrames(game.engine, kSettleFrames, settling);
+    bench::PacedFrames(game.engine, 2 * idleFrames, busy);
     size_t inFlight = eng::HttpClient::Shared().inFlight();
     transfers.clear();  // cancels them
     if (inFlight != size_t(kTransfers)) return state.SkipWithError("a transfer ended inside the busy window");
-    PacedFrames(game, idleFrames, idle);
+    bench::PacedFrames(game.engine, idleFrames, idle);
   }
   backend.ClearFaults();
-  double idle99 = Percentile(idle, 0.99), busy99 = Percentile(busy, 0.99);
-  state.counters["p99_idle_ms"] = idle99;
-  state.counters["p99_busy_ms"] = busy99;
-  state.counters["added_ms"] = busy99 - idle99;
-  state.counters["median_idle_ms"] = Percentile(idle, 0.5);
-  state.counters["median_busy_ms"] = Percentile(busy, 0.5);
+  bench::IdleAndBusyCounters(state, idle, busy);
 }
 
 BENCHMARK(BM_FrameWithSlowTransfers)->Arg(900)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

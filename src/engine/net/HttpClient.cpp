@@ -328,4 +328,21 @@ void HttpClient::AwaitActivity(int maxMs) {
   epoll_wait(epoll_, &event, 1, maxMs);  // level-triggered: Poll sees the same event again
 }
 
+void HttpClient::DetachAfterFork() {
+  for (auto& entry : transfers_) static_cast<void>(entry.second.release());
+  transfers_.clear();
+  ready_.clear();
+  multi_ = nullptr;
+  epoll_ = -1;
+  timer_.reset();
+}
+
+void HttpClient::Drain(int maxMs) {
+  const auto until = Clock::now() + std::chrono::milliseconds(maxMs);
+  for (auto now = Clock::now(); inFlight() > 0 && now < until; now = Clock::now()) {
+    AwaitActivity(int(std::chrono::ceil<std::chrono::milliseconds>(until - now).count()));
+    Poll();
+  }
+}
+
 }  // namespace eng

@@ -81,6 +81,14 @@ class HttpClient {
   // benchmarks and tools that wait for the network between frames, never inside a frame.
   void AwaitActivity(int maxMs);
 
+  // Calls back the transfers in flight as they end, for up to `maxMs` in all; the rest stay in
+  // flight. Blocks: only for the process's end, after its last frame.
+  void Drain(int maxMs);
+
+  // In a child process after fork(): the parent's transfers, connections and sockets stay the
+  // parent's (left alone, never cleaned up here), and the child's requests get handles of their own.
+  void DetachAfterFork();
+
   // The trace's and the log's name for `url`: its path without query or fragment.
   static std::string PathOf(const std::string& url);
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Engine.h"
@@ -13,6 +16,8 @@
 namespace eng {
 namespace {
 bool g_keepScreenOn = false;
+std::vector<std::pair<int, std::function<void()>>> g_quitHandlers;
+int g_nextQuitHandler = 1;
 
 }  // namespace
 
@@ -27,6 +32,21 @@ void AppLifecycle::ApplyKeepScreenOn() {
 void AppLifecycle::Quit(Engine& engine, const std::string& by) {
   EventTrace::Emit("quit", {{"by", by}});
   engine.RequestQuit();
+}
+
+int AppLifecycle::AddQuitHandler(std::function<void()> handler) {
+  g_quitHandlers.emplace_back(g_nextQuitHandler, std::move(handler));
+  return g_nextQuitHandler++;
+}
+
+void AppLifecycle::RemoveQuitHandler(int id) {
+  std::erase_if(g_quitHandlers, [id](const auto& h) { return h.first == id; });
+}
+
+void AppLifecycle::RunQuitHandlers() {
+  // A handler may remove itself or another one while they run.
+  auto handlers = g_quitHandlers;
+  for (auto& [id, handler] : handlers) handler();
 }
 
 void AppLifecycle::SetPaused(Engine& engine, bool paused, const std::string& by) {

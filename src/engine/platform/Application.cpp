@@ -23,6 +23,7 @@ Application::Application(AppConfig config) : config_(config) { Screen::SetSize(c
 int Application::Run(Engine& engine) {
   Screen::SetSize(config_.width, config_.height);
   int code = config_.headless ? RunHeadless(engine) : RunWindow(engine);
+  AppLifecycle::RunQuitHandlers();
   // A screenshot asked for and not saved fails the run: whoever asked relies on it.
   if (!screenshots_.Report() && code == 0) code = 1;
   return code;

@@ -41,4 +41,9 @@ std::string Device::Model() {
   return uname(&u) == 0 ? std::string(u.machine) : "unknown";
 }
 
+std::string Device::SystemVersion() {
+  utsname u{};
+  return uname(&u) == 0 && u.release[0] ? std::string(u.release) : "unknown";
+}
+
 }  // namespace eng

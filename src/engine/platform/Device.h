@@ -1,5 +1,5 @@
 #pragma once
-// The device's name (its maker) and model as the operating system reports them.
+// The device's name (its maker), model and system version as the operating system reports them.
 
 #include <string>
 
@@ -9,6 +9,8 @@ class Device {
  public:
   static std::string Name();
   static std::string Model();
+  // The kernel's release ("6.1.0-18-amd64"); "unknown" when the system does not say.
+  static std::string SystemVersion();
   // The first line of a system file, trimmed; "" when absent (exposed for tests).
   static std::string ReadFirstLine(const std::string& path);
 };

@@ -6,6 +6,7 @@
 #include "sdk/Ads/DevInfo.h"
 #include "sdk/Ads/dbLocal.h"
 #include "sdk/Bridge/TSDK.h"
+#include "sdk/Offline/OfflineBackend.h"
 #include "sdk/TambroConfig.h"
 
 void OfflineBridge::Start(eng::GameObject*) {
@@ -18,6 +19,7 @@ void OfflineBridge::Start(eng::GameObject*) {
   DevInfo::Create(facade.m_GooglePlay_PackageName, EStoreType::E(facade.me_storeType));
   TSDK::Targets targets;
   targets.onChangeOrientation = [](int32_t) {};  // the stand-in's views follow the screen themselves
+  targets.onInit = [](const std::string& answer, EAdUnitType::E) { OfflineBackend::OnInit(answer); };
   TSDK::Create(std::move(targets));
   TSDK::mc_this->GetClientID();
 }

@@ -7,7 +7,9 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/storage/Prefs.h"
 #include "sdk/Bridge/TSDK.h"
+#include "sdk/Offline/OfflineBackend.h"
 #include "sdk/Offline/OfflineBridge.h"
+#include "sdk/TambroConfig.h"
 #include "sdk/TambroEntry.h"
 #include "sdk/UMTD.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
@@ -22,10 +24,11 @@ OfflineTambro* OfflineTambro::Create() {
   eng::GameObject::DontDestroyOnLoad(root);
   auto* centre = root->AddComponent<OfflineTambro>();
   root->AddComponent<UMTD>();  // before anything can hand work to the main thread
-  OfflineBridge::Start(root);
   TambroCenter::mi_this = centre;
   TambroCenter::mi_thisExtra = centre;
   root->AddComponent<VivuriDev>()->Init();
+  OfflineBackend::Start(root, TambroConfig::_this());  // the backend client, before the bridge needs it
+  OfflineBridge::Start(root);
   eng::Log::Info("SDK: offline stand-in created");
   return centre;
 }

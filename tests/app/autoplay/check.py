@@ -10,12 +10,14 @@ import sys
 from pathlib import Path
 
 TREATMENTS = 8
+# Without a backend: the network's timing is the wall clock's, not the seed's.
+OFFLINE = Path(__file__).resolve().parents[1] / "offline.json"
 
 
 def run(game: str, out: Path, name: str) -> tuple[str, list[str]]:
     trace = out / f"{name}.jsonl"
     done = subprocess.run([game, "--headless", "--autoplay", str(TREATMENTS), "--seed", "1", "--events", str(trace),
-                           "--data-dir", str(out / name)], capture_output=True, text=True)
+                           "--data-dir", str(out / name), "--config", str(OFFLINE)], capture_output=True, text=True)
     assert done.returncode == 0, f"exit {done.returncode}: {done.stderr[-2000:]}"
     lines = [l for l in done.stdout.splitlines() if l.startswith("autoplay: treatment")]
     return trace.read_text(), lines

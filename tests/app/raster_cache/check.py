@@ -10,13 +10,15 @@ import sys
 from pathlib import Path
 
 SHOTS = (90, 1000, 2250)  # the waiting room, the treatment room, the scalpel at work
+# Without a backend: the network's timing is the wall clock's, not the seed's.
+OFFLINE = Path(__file__).resolve().parents[1] / "offline.json"
 
 
 def run(game: str, work: Path, name: str, cache: Path) -> tuple[str, dict[int, bytes], str]:
     folder = work / name
     folder.mkdir()
     args = [game, "--headless", "--autoplay", "1", "--seed", "1", "--frames", str(SHOTS[-1] + 1), "--verbose",
-            "--events", "trace.jsonl", "--data-dir", "data", "--cache-dir", str(cache)]
+            "--events", "trace.jsonl", "--data-dir", "data", "--cache-dir", str(cache), "--config", str(OFFLINE)]
     for f in SHOTS:
         args += ["--screenshot", f"{f}:shot{f}.png"]
     done = subprocess.run(args, cwd=folder, capture_output=True, text=True, timeout=300)

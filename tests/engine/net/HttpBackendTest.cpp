@@ -233,6 +233,24 @@ TEST_P(HttpFailure, EndsOnceAsAFailure) {
 
 INSTANTIATE_TEST_SUITE_P(Backend, HttpFailure, ::testing::ValuesIn(Failures()));
 
+// At the process's end: what answers is called back; what does not stays in flight when the
+// grace is over.
+TEST_F(BackendFixture, DrainCallsBackWhatEndsAndLeavesTheRestInFlight) {
+  Fault("/api/session", {{"fault", "delay"}, {"seconds", 60}});
+  std::vector<std::string> called;
+  client().Start(Post(Api("/api/install"), {{"a", "1"}}),
+                 [&](eng::HttpResult&& r) { called.push_back("install " + std::to_string(r.status)); });
+  client().Drain(20000);
+  EXPECT_EQ(called, std::vector<std::string>{"install 200"});
+  EXPECT_EQ(client().inFlight(), 0u);
+  uint64_t slow =
+      client().Start(Post(Api("/api/session"), {{"a", "1"}}), [&](eng::HttpResult&&) { called.push_back("session"); });
+  client().Drain(200);
+  EXPECT_EQ(called.size(), 1u);
+  EXPECT_EQ(client().inFlight(), 1u);
+  client().Cancel(slow);
+}
+
 TEST_F(BackendFixture, ErrorStatusKeepsTheBody) {
   Fault("/api/install", {{"fault", "status"}, {"status", 400}});
   eng::HttpResult r = Fetch(Post(Api("/api/install"), {{"a", "1"}}));

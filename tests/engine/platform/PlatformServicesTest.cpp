@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
 
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SystemLanguage.h"
@@ -96,6 +98,9 @@ TEST(Device, NameAndModelComeFromTheSystem) {
   EXPECT_FALSE(eng::Device::Name().empty());
   EXPECT_FALSE(eng::Device::Model().empty());
   EXPECT_EQ(eng::Device::ReadFirstLine("/nonexistent/file"), "");
+  utsname u{};
+  ASSERT_EQ(uname(&u), 0);
+  EXPECT_EQ(eng::Device::SystemVersion(), u.release);
 }
 
 TEST(FramePacer, WaitsOutTheRestOfAFrameAtTheTargetRate) {
@@ -134,6 +139,28 @@ TEST_F(AppLifecycleTest, MinimisingOrHidingTheWindowPausesAndRestoringResumesOnc
   EXPECT_NE(trace.lines[0].find(R"("ev":"pause","paused":true,"by":"window")"), std::string::npos);
   eng::AppLifecycle::Quit(*engine, "game");
   EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(AppLifecycleTest, QuitHandlersRunOnceAfterTheLastFrameWhateverEndedTheRun) {
+  std::vector<int64_t> kept, removedCalls;
+  int keptId = eng::AppLifecycle::AddQuitHandler([&] { kept.push_back(engine->frame()); });
+  int removed = eng::AppLifecycle::AddQuitHandler([&] { removedCalls.push_back(engine->frame()); });
+  eng::AppLifecycle::RemoveQuitHandler(removed);
+  eng::AppConfig config;
+  config.headless = true;
+  config.width = 64;
+  config.height = 36;
+  config.maxFrames = 3;
+  EXPECT_EQ(eng::Application(config).Run(*engine), 0);  // a frame limit
+  EXPECT_EQ(kept, std::vector<int64_t>{3});
+  config.maxFrames = -1;
+  engine->AddHook(eng::FramePhase::AfterRoutines, [this] {
+    if (engine->frame() == 5) eng::AppLifecycle::Quit(*engine, "game");
+  });
+  EXPECT_EQ(eng::Application(config).Run(*engine), 0);  // a quit
+  EXPECT_EQ(kept, (std::vector<int64_t>{3, 5}));
+  EXPECT_TRUE(removedCalls.empty());
+  eng::AppLifecycle::RemoveQuitHandler(keptId);
 }
 
 }  // namespace

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <climits>
 #include <functional>
@@ -10,6 +7,7 @@
 #include "sdk/Ads/DevInfo.h"
 #include "sdk/Ads/dbLocal.h"
 #include "sdk/SdkFixture.h"
+#include "support/KilledChild.h"
 
 namespace {
 
@@ -176,18 +174,10 @@ TEST_F(dbLocalTest, TheRewardTimeLeftFollowsTheClockAndStaysInRange) {
 // The child sets the value and is killed at once, with no quit and no save of its own.
 template <class Write>
 void KilledRightAfter(const std::filesystem::path& dataDir, Write write) {
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  test::KilledChild([&] {
     eng::Prefs::Open(dataDir);
     write();
-    kill(getpid(), SIGKILL);
-    _exit(0);  // not reached
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  ASSERT_EQ(WTERMSIG(status), SIGKILL);
+  });
 }
 
 TEST_F(dbLocalTest, AClientIdAndAnInstallMarkerSurviveAKilledProcess) {
