@@ -17,13 +17,14 @@ void ExampleGameTop::Hide() {
 
 void ExampleGameTop::Destroy() { DestroyDriven(); }
 
-// A load under the lock is dropped without a word: failed, destroyed.
+// A load under the lock is dropped without a word: destroyed, and failed (not _NULL) after it.
 void ExampleGameTop::LoadNow(int32_t, int32_t, const RuleCrossData* ruleCrossData) {
   m_adUnitPrice = 0;
   Trace("load");
   if (IsRefused()) {
+    Destroy();
     me_adUnitStatus = EAdUnitStatus::_FAILED;
-    return Destroy();
+    return;
   }
   me_adUnitStatus = EAdUnitStatus::_LOADING;
   if (!mi_clientAdUnit) return Fail(kNoCreative, "no creative loader for the game top");
