@@ -40,8 +40,8 @@ void DesktopAdUnit::Answer(const CallKnob& knob, double extraDelay,
                            std::function<void(contract::IOnClientAdUnit&)> callback) {
   CallKnob delayed = knob;
   delayed.delay += extraDelay;
-  core_->Answer(delayed, [shared = shared_, callback = std::move(callback)] {
-    if (shared->destroyed && !shared->late) return;  // a well-behaved network goes quiet
+  core_->Answer(delayed, [shared = shared_, ad = shared_->destroys.load(), callback = std::move(callback)] {
+    if (shared->destroys != ad && !shared->late) return;  // a well-behaved network goes quiet
     callback(*shared->receiver);
   });
 }
@@ -82,7 +82,7 @@ void DesktopAdUnit::Show() {
 
 void DesktopAdUnit::Hide() {}
 
-void DesktopAdUnit::Destroy() { shared_->destroyed = true; }
+void DesktopAdUnit::Destroy() { ++shared_->destroys; }
 
 void DesktopAdUnit::SetGravity(int32_t) {}
 

@@ -42,7 +42,8 @@ class DesktopAdUnit final : public contract::AdUnitSDK {
   // What an answer on the ads thread needs, whatever became of this object.
   struct Shared {
     std::shared_ptr<contract::IOnClientAdUnit> receiver;
-    std::atomic<bool> destroyed{false};
+    // Counts destroys: each ends the ad shown or loading, and the next Load starts a new one.
+    std::atomic<uint32_t> destroys{0};
     bool late = false;
   };
   void Answer(const CallKnob& knob, double extraDelay, std::function<void(contract::IOnClientAdUnit&)> callback);

@@ -194,6 +194,19 @@ TEST_F(DesktopPluginTest, AfterDestroyAWellBehavedNetworkIsQuietAndALateOneStill
   EXPECT_EQ(unit->Lines(), Lines{"OnLoaded"});
 }
 
+// Destroy ends the ad, not the object: the banner that the SDK destroys after its time loads again.
+TEST_F(DesktopPluginTest, ALoadAfterDestroyAnswersWhileTheDestroyedLoadStaysQuiet) {
+  auto sdk = NewClient();
+  sdk->AddNetworkInit(3, "");
+  At(1);
+  auto banner = plugin->NewAdUnit("ExampleBanner_ADMOB", unit, 1);
+  banner->Load("a", 0);
+  banner->Destroy();
+  banner->Load("a", 0);
+  At(10);
+  EXPECT_EQ(unit->Lines(), Lines{"OnLoaded"});
+}
+
 TEST_F(DesktopPluginTest, AWindowThatTurnsPortraitReportsTheNewOrientation) {
   auto sdk = NewClient();
   eng::Screen::SetSize(720, 1280);

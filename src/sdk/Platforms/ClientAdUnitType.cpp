@@ -96,6 +96,11 @@ void ClientAdUnitType::Load(const std::string& _adUnitId, int32_t _adUnitPrice) 
   if (mc_sdk) mc_sdk->Load(_adUnitId, _adUnitPrice);
 }
 
+void ClientAdUnitType::Load(EAdNetworkType::E _eAdNetworkType, const RuleCrossData&, int32_t) {
+  eng::Log::Error("ClientAdUnitType " + m_className + ": the plug-in has no creative of " +
+                  EAdNetworkType::ToString(_eAdNetworkType) + " to load");
+}
+
 void ClientAdUnitType::Show(int32_t) {
   Call("Show");
   if (mc_sdk) mc_sdk->Show();

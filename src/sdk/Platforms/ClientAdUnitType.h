@@ -26,6 +26,8 @@ class ClientAdUnitType final : public IClientAdUnit {
 
   void SetGravity(EGravity::E _gravity) override;
   void Load(const std::string& _adUnitId, int32_t _adUnitPrice) override;
+  // The plug-in loads no own-network creative: logged, and nothing is loaded.
+  void Load(EAdNetworkType::E _eAdNetworkType, const RuleCrossData& _ruleCrossData, int32_t _ruleId) override;
   void Show(int32_t _time) override;  // the plug-in's Show has no time
   void Hide() override;
   void Destroy() override;

@@ -16,6 +16,9 @@ class IScenario {
   virtual ~IScenario() = default;
   virtual void SetScenario(RuleList _rules) = 0;
   virtual void RunLoadNextAdUnit() = 0;
+  // What the ad units call (the schedulers fill them in): the head rule's counting, with true when
+  // its load failed.
+  virtual void OnShowing(bool _isFailedToLoad) { (void)_isFailedToLoad; }
 };
 
 class IScenarioBanner : public virtual IScenario {
@@ -23,12 +26,16 @@ class IScenarioBanner : public virtual IScenario {
   virtual void Show() = 0;
   virtual void Hide() = 0;
   virtual void SetGravity() = 0;  // takes the facade's gravity
+  // Whether the game has asked for the banner; from then on each loaded banner shows at once.
+  virtual bool _isStartered() const { return false; }
 };
 
 class IScenarioInterstitial : public virtual IScenario {
  public:
   virtual EAdUnitStatus::E IsReady() = 0;
   virtual void Show(DL_OnBeforeShowing _onBeforeShowing, DL_OnInterstitialClosed _onClosed) = 0;
+  // The shown interstitial went: report _SHOWED to the game and load the next.
+  virtual void Destroy() {}
 };
 
 class IScenarioReward : public virtual IScenario {
@@ -37,6 +44,9 @@ class IScenarioReward : public virtual IScenario {
   virtual EAdUnitStatus::E IsReady() = 0;
   virtual void Show(DL_OnRewardFinished _onRewardFinished, bool _isShowIgnore, std::string _key,
                     std::string _value) = 0;
+  // The reward closed: the stored callback hears whether it was earned.
+  virtual void OnRewardFinished(bool _isFinished) { (void)_isFinished; }
+  virtual bool _isShowIgnore() const { return false; }
 };
 
 class IScenarioGameTop : public virtual IScenario {
@@ -44,6 +54,9 @@ class IScenarioGameTop : public virtual IScenario {
   virtual void Show(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) = 0;
   virtual void Hide() = 0;
   virtual void SetGravity(EGravity::E _eGravity) = 0;
+  // Shows with the callbacks stored by the game's Show; what a newly loaded game top calls once started.
+  virtual void Show() {}
+  virtual bool _isStartered() const { return false; }
 };
 
 class Schedulers {
