@@ -31,7 +31,8 @@ void ExampleAdUnit::Drive(int32_t ruleId, const RuleCrossData* ruleCrossData) {
   if (!IsOwn()) {
     m_ruleId = 0;
     m_tambroAdId.clear();
-    if (!mi_clientAdUnit) return Fail(kRefused, "network " + EAdNetworkType::ToString(me_adNetworkType) + " drives nothing");
+    if (!mi_clientAdUnit)
+      return Fail(kRefused, "network " + EAdNetworkType::ToString(me_adNetworkType) + " drives nothing");
     return mi_clientAdUnit->Load(mm_adUnitsId[size_t(m_adUnitPrice)], m_adUnitPrice);
   }
   m_ruleId = ruleId;

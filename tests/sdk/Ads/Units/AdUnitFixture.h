@@ -31,9 +31,7 @@ class SchedulerRecorder final : public IScenarioBanner,
     if (onNext) onNext();
     --depth;
   }
-  void OnShowing(bool _isFailedToLoad) override {
-    lines.push_back(_isFailedToLoad ? "OnShowing failed" : "OnShowing");
-  }
+  void OnShowing(bool _isFailedToLoad) override { lines.push_back(_isFailedToLoad ? "OnShowing failed" : "OnShowing"); }
   void Show() override { lines.push_back("Show"); }
   void Hide() override {}
   void SetGravity() override {}
@@ -116,7 +114,8 @@ class AdUnitFixture : public BridgeFixture {
   Lines UnitOps() const {
     Lines out;
     for (const auto& j : TraceOf("adunit"))
-      out.push_back(j["op"].get<std::string>() + (j.contains("code") ? " " + std::to_string(j["code"].get<int>()) : ""));
+      out.push_back(j["op"].get<std::string>() +
+                    (j.contains("code") ? " " + std::to_string(j["code"].get<int>()) : ""));
     return out;
   }
   size_t EventsTo(const std::string& path) { return RequestsTo(path).size(); }

@@ -1,7 +1,6 @@
-#include "sdk/Ads/Units/AdUnitLoader.h"
-
 #include "sdk/Ads/Rules/RuleCross.h"
 #include "sdk/Ads/Units/AdUnitFixture.h"
+#include "sdk/Ads/Units/AdUnitLoader.h"
 #include "sdk/Ads/Units/ExampleBanner.h"
 #include "sdk/Ads/Units/ExampleInterstitial.h"
 

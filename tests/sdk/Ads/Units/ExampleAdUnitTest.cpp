@@ -1,8 +1,8 @@
+#include "sdk/Ads/Units/AdUnitFixture.h"
 #include "sdk/Ads/Units/ExampleBanner.h"
 #include "sdk/Ads/Units/ExampleGameTop.h"
 #include "sdk/Ads/Units/ExampleInterstitial.h"
 #include "sdk/Ads/Units/ExampleReward.h"
-#include "sdk/Ads/Units/AdUnitFixture.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ struct OutsideCase {
   const char* name;
   EAdUnitType::E kind;
   LoadAnswer answer;
-  bool started;            // the scheduler has been asked to show
-  Lines scheduler;         // what reached it
-  Lines ops;               // the unit's trace
-  EAdUnitStatus::E status; // at the end
+  bool started;             // the scheduler has been asked to show
+  Lines scheduler;          // what reached it
+  Lines ops;                // the unit's trace
+  EAdUnitStatus::E status;  // at the end
 };
 void PrintTo(const OutsideCase& c, std::ostream* os) { *os << c.name; }
 
@@ -55,22 +55,56 @@ TEST_P(OutsideCallbacks, FollowTheTableOfTheirKind) {
 }
 
 const OutsideCase kOutside[] = {
-    {"BannerShownWhenStarted", EAdUnitType::_BANNER, LoadAnswer::Fill, true, {"Show", "OnShowing"},
-     {"load", "loaded", "show"}, EAdUnitStatus::_READY},
-    {"BannerIdleWhenNotStarted", EAdUnitType::_BANNER, LoadAnswer::Fill, false, {"OnShowing"},
-     {"load", "loaded", "show"}, EAdUnitStatus::_READY},
-    {"BannerNoFillLocksCountsAndReloads", EAdUnitType::_BANNER, LoadAnswer::NoFill, true,
-     {"OnShowing failed", "RunLoadNextAdUnit"}, {"load", "failed 3", "lock", "destroy"}, EAdUnitStatus::_NULL},
-    // One status, one lock, one counting, one reload; never the banner's destroy or a _SHOWED.
-    {"InterstitialNoFillFailsOnce", EAdUnitType::_INTERSTITIAL, LoadAnswer::NoFill, false,
-     {"OnShowing failed", "RunLoadNextAdUnit"}, {"load", "failed 3", "lock"}, EAdUnitStatus::_FAILED},
-    {"InterstitialShowsClosesAndReportsShowed", EAdUnitType::_INTERSTITIAL, LoadAnswer::Fill, false,
-     {"OnShowing", "Destroy"}, {"load", "loaded", "show", "closed"}, EAdUnitStatus::_NULL},
-    {"RewardEarnedReachesTheCallback", EAdUnitType::_REWARD, LoadAnswer::Fill, false,
-     {"OnShowing", "OnRewardFinished true", "RunLoadNextAdUnit"}, {"load", "loaded", "show", "closed"},
+    {"BannerShownWhenStarted",
+     EAdUnitType::_BANNER,
+     LoadAnswer::Fill,
+     true,
+     {"Show", "OnShowing"},
+     {"load", "loaded", "show"},
+     EAdUnitStatus::_READY},
+    {"BannerIdleWhenNotStarted",
+     EAdUnitType::_BANNER,
+     LoadAnswer::Fill,
+     false,
+     {"OnShowing"},
+     {"load", "loaded", "show"},
+     EAdUnitStatus::_READY},
+    {"BannerNoFillLocksCountsAndReloads",
+     EAdUnitType::_BANNER,
+     LoadAnswer::NoFill,
+     true,
+     {"OnShowing failed", "RunLoadNextAdUnit"},
+     {"load", "failed 3", "lock", "destroy"},
      EAdUnitStatus::_NULL},
-    {"RewardNetworkErrorLocksToo", EAdUnitType::_REWARD, LoadAnswer::NetworkError, false,
-     {"OnShowing failed", "RunLoadNextAdUnit"}, {"load", "failed 2", "lock"}, EAdUnitStatus::_FAILED},
+    // One status, one lock, one counting, one reload; never the banner's destroy or a _SHOWED.
+    {"InterstitialNoFillFailsOnce",
+     EAdUnitType::_INTERSTITIAL,
+     LoadAnswer::NoFill,
+     false,
+     {"OnShowing failed", "RunLoadNextAdUnit"},
+     {"load", "failed 3", "lock"},
+     EAdUnitStatus::_FAILED},
+    {"InterstitialShowsClosesAndReportsShowed",
+     EAdUnitType::_INTERSTITIAL,
+     LoadAnswer::Fill,
+     false,
+     {"OnShowing", "Destroy"},
+     {"load", "loaded", "show", "closed"},
+     EAdUnitStatus::_NULL},
+    {"RewardEarnedReachesTheCallback",
+     EAdUnitType::_REWARD,
+     LoadAnswer::Fill,
+     false,
+     {"OnShowing", "OnRewardFinished true", "RunLoadNextAdUnit"},
+     {"load", "loaded", "show", "closed"},
+     EAdUnitStatus::_NULL},
+    {"RewardNetworkErrorLocksToo",
+     EAdUnitType::_REWARD,
+     LoadAnswer::NetworkError,
+     false,
+     {"OnShowing failed", "RunLoadNextAdUnit"},
+     {"load", "failed 2", "lock"},
+     EAdUnitStatus::_FAILED},
 };
 INSTANTIATE_TEST_SUITE_P(AdUnit, OutsideCallbacks, ::testing::ValuesIn(kOutside),
                          [](const auto& p) { return std::string(p.param.name); });
