@@ -13,9 +13,9 @@ void Screenshots::Add(int64_t frame, std::string file) {
   shots_.push_back({std::max<int64_t>(frame, 1), std::move(file)});
 }
 
-void Screenshots::Install(Engine& engine) {
-  if (shots_.empty()) return;
-  engine.AddHook(FramePhase::EndOfFrame, [this, &engine] {
+int Screenshots::Install(Engine& engine) {
+  if (shots_.empty()) return 0;
+  return engine.AddHook(FramePhase::EndOfFrame, [this, &engine] {
     for (Shot& s : shots_)
       if (!s.taken && s.frame == engine.frame()) {
         s.taken = true;

@@ -15,7 +15,8 @@ class Screenshots {
  public:
   void Add(int64_t frame, std::string file);
   // Saves the due screenshots at every end of frame of `engine`.
-  void Install(Engine& engine);
+  // Adds the frame-end hook that saves the shots; returns its id for Engine::RemoveHook (0: none needed).
+  int Install(Engine& engine);
   // Whether a screenshot is to be taken at the end of `frame`.
   bool Due(int64_t frame) const;
   // Logs the ones whose frame never came; false when any of them, or any that

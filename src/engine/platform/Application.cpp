@@ -23,6 +23,7 @@ Application::Application(AppConfig config) : config_(config) { Screen::SetSize(c
 int Application::Run(Engine& engine) {
   Screen::SetSize(config_.width, config_.height);
   int code = config_.headless ? RunHeadless(engine) : RunWindow(engine);
+  RemoveHooks(engine);
   AppLifecycle::RunQuitHandlers();
   // A screenshot asked for and not saved fails the run: whoever asked relies on it.
   if (!screenshots_.Report() && code == 0) code = 1;
@@ -33,13 +34,18 @@ void Application::InstallDrawing(Engine& engine) {
   if (config_.headless) {
     // Nobody sees a headless frame: only those saved as screenshots are drawn,
     // so autoplay, soaks and scripted runs go as fast as the game's logic.
-    engine.AddHook(FramePhase::Draw, [this, &engine] {
+    hooks_.push_back(engine.AddHook(FramePhase::Draw, [this, &engine] {
       if (screenshots_.Due(engine.frame())) RenderPass::DrawFrame();
-    });
+    }));
   } else {
-    engine.AddHook(FramePhase::Draw, [] { RenderPass::DrawFrame(); });
+    hooks_.push_back(engine.AddHook(FramePhase::Draw, [] { RenderPass::DrawFrame(); }));
   }
-  screenshots_.Install(engine);
+  if (int id = screenshots_.Install(engine)) hooks_.push_back(id);
+}
+
+void Application::RemoveHooks(Engine& engine) {
+  for (int id : hooks_) engine.RemoveHook(id);
+  hooks_.clear();
 }
 
 bool Application::LimitReached(const Engine& engine) const {

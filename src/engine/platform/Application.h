@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/automation/Screenshots.h"
 
@@ -34,11 +35,14 @@ class Application {
   int RunHeadless(Engine& engine);
   int RunWindow(Engine& engine);
   bool LimitReached(const Engine& engine) const;
+  // The run's hooks capture this application; they are removed when the run ends.
   void InstallDrawing(Engine& engine);
+  void RemoveHooks(Engine& engine);
   static void StartWindowServices();
   static void StopWindowServices();
   AppConfig config_;
   Screenshots screenshots_;
+  std::vector<int> hooks_;
 };
 
 }  // namespace eng
