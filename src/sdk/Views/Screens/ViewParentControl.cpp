@@ -207,25 +207,25 @@ void ViewParentControl::OnHide() {
 void ViewParentControl::SetLanguage() {
   if (mh_textTitle1) mh_textTitle1->text = Locale("title1");
   if (mh_textTitle2) mh_textTitle2->text = Locale("title2");
-  if (mh_transScale) Layout(mh_transScale->localScale().x);
+  if (mh_transScale) Layout();
 }
 
-void ViewParentControl::SetPortrait() { Layout(0.48f); }
-void ViewParentControl::SetLandscape() { Layout(1.0f); }
+void ViewParentControl::SetPortrait() { Layout(); }
+void ViewParentControl::SetLandscape() { Layout(); }
 
 // Panel units: the frame is 2 x 1.5 around the panel's centre.
-void ViewParentControl::Layout(float _scale) {
+void ViewParentControl::Layout() {
   TambroViews* root = TambroViews::_this();
   eng::Vec2 screen = root ? root->_screenFullSize() : eng::Vec2{2, 2};
-  // A very narrow phone still shows the whole panel.
-  _scale = std::min(_scale, 0.94f * screen.x / frameSize_.x);
+  // In portrait the panel takes the screen's width, so that the buttons stay big enough for a thumb.
+  float scale = std::min(1.0f, 0.94f * screen.x / frameSize_.x);
   ViewResources* r = ViewResources::_this();
   if (mc_spRenFon) {
     if (r) mc_spRenFon->sprite = r->_rect_180_angle_0_pivol_center();
     mc_spRenFon->SetSlicedSize(screen);
   }
   if (mh_collider) mh_collider->setSize(screen);
-  if (mh_transScale) mh_transScale->setLocalScale({_scale, _scale, 1});
+  if (mh_transScale) mh_transScale->setLocalScale({scale, scale, 1});
   if (mc_spRenFrameBg) {
     if (r) mc_spRenFrameBg->sprite = r->_rect_180_angle_34_pivol_center();
     mc_spRenFrameBg->SetSlicedSize(frameSize_);
@@ -239,7 +239,7 @@ void ViewParentControl::Layout(float _scale) {
     if (!b) continue;
     b->SetSprite(r ? r->Sprite(kColours[i]) : nullptr, {0.5f, 0.42f});
   }
-  float room = 1.8f * _scale;
+  float room = 1.8f * scale;
   for (eng::Text* title : {mh_textTitle1, mh_textTitle2}) {
     if (!title) continue;
     title->fontSize = title == mh_textTitle1 ? 100 : 64;

@@ -78,7 +78,7 @@ class ViewParentControl : public AView, public IViewParentControl {
   void Slide(float _t);
   float StartY() const;
   void OnHide();
-  void Layout(float _scale);
+  void Layout();
   void EmitQuestion() const;
 
   static inline IViewParentControl* mi_this = nullptr;
