@@ -5,33 +5,13 @@ it: the gate passes, and the game hears the settings close (before-showing
 false, then finish) and takes input again. A wrong answer closes it refused,
 with the same close for the game.
 Usage: check.py <toothyzoo> <work dir>"""
-import json
-import subprocess
 import sys
 from pathlib import Path
 
-SEED = "5"
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from taps import run, target  # noqa: E402
 
-
-def run(binary: str, work: Path, name: str, taps: list[tuple[float, dict]], seconds: float) -> list[dict]:
-    script = work / f"{name}.jsonl"
-    script.write_text("".join(json.dumps({"t": t + dt, "type": kind, "finger": 0, "x": at["x"], "y": at["y"]}) + "\n"
-                              for t, at in taps for dt, kind in ((0, "down"), (0.05, "up"))))
-    trace = work / f"{name}.trace.jsonl"
-    done = subprocess.run([binary, "--headless", "--seed", SEED, "--seconds", str(seconds), "--data-dir",
-                           str(work / "data"), "--script", str(script), "--events", str(trace)],
-                          capture_output=True, text=True, timeout=120)
-    assert done.returncode == 0, done.stderr
-    return [json.loads(line) for line in trace.read_text().splitlines()]
-
-
-def target(events: list[dict], name: str, after: int = 0) -> tuple[int, dict]:
-    for i, e in enumerate(events):
-        if i >= after and e["ev"] == "targets":
-            for item in e["items"]:
-                if item["name"] == name:
-                    return i, item
-    raise AssertionError(f"no target {name} after line {after}")
+SEED = ("--seed", "5")
 
 
 def gate(events: list[dict], op: str) -> list[dict]:
@@ -46,8 +26,8 @@ def callbacks(events: list[dict]) -> list[str]:
 def main() -> int:
     binary, work = sys.argv[1], Path(sys.argv[2])
     work.mkdir(parents=True, exist_ok=True)
-    _, settings = target(run(binary, work, "look", [], 6), "button:setting")
-    events = run(binary, work, "question", [(6.0, settings)], 8)
+    _, settings = target(run(binary, work, "look", [], 6, SEED), "button:setting")
+    events = run(binary, work, "question", [(6.0, settings)], 8, SEED)
     [question] = gate(events, "question")
     assert question["answer"] in question["buttons"] and len(set(question["buttons"])) == 3, question
     a, b = (int(n) for n in question["question"].split(" + "))
@@ -59,7 +39,7 @@ def main() -> int:
     _, wrong_button = target(events, f"sdk:gate:{wrong}", shown)
 
     for name, button, passed in (("right", right_button, True), ("wrong", wrong_button, False)):
-        events = run(binary, work, name, [(6.0, settings), (7.5, button)], 12)
+        events = run(binary, work, name, [(6.0, settings), (7.5, button)], 12, SEED)
         [again] = gate(events, "question")
         assert again == {**question, "f": again["f"], "t": again["t"]}, "the same seed asks the same question"
         [hidden] = gate(events, "hide")

@@ -14,6 +14,7 @@
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
+#include "sdk/Views/Screens/ScreenRects.h"
 #include "sdk/Views/ViewsFixture.h"
 #include "sdk/Views/ViewsFullScreens.h"
 
@@ -210,26 +211,7 @@ TEST_F(ViewParentControlTest, SettingsOpenTheGateAndAnswerBeforeFalseThenFinishE
 
 // --- layout: every part inside the panel, the panel on screen, buttons for a thumb
 
-struct Rect {
-  float left, bottom, right, top;
-  bool Holds(const Rect& r) const {
-    constexpr float e = 1e-4f;
-    return r.left >= left - e && r.right <= right + e && r.bottom >= bottom - e && r.top <= top + e;
-  }
-};
-
-Rect Around(eng::Vec3 p, float w, float h) { return {p.x - w / 2, p.y - h / 2, p.x + w / 2, p.y + h / 2}; }
-
-bool Drawable(const std::string& s, const eng::Text& t) {
-  eng::FontChain chain(eng::Font::Get(t.font));
-  for (char32_t c : eng::DecodeUtf8(s))
-    if (c != ' ' && !chain.For(c)) return false;
-  return true;
-}
-
 TEST_F(ViewParentControlTest, EveryPartLiesInsideThePanelOnScreenAtEverySizeAndLanguage) {
-  const std::pair<int, int> sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {1000, 1000},
-                                       {720, 1280}, {1080, 2400}, {768, 1024}};
   std::vector<int32_t> checked, skipped;
   for (const auto& [id, extra] : Locales::_this()->_languagesAvailable()) {
     Locales::_this()->SetLanguageActive(id);
@@ -239,7 +221,7 @@ TEST_F(ViewParentControlTest, EveryPartLiesInsideThePanelOnScreenAtEverySizeAndL
   }
   EXPECT_GE(checked.size(), 12u);
   Open();
-  for (const auto& [w, h] : sizes) {
+  for (const auto& [w, h] : kScreenSizes) {
     Resize(w, h);
     TambroViews* root = TambroViews::_this();
     eng::Vec2 full = root->_screenFullSize();
@@ -267,11 +249,7 @@ TEST_F(ViewParentControlTest, EveryPartLiesInsideThePanelOnScreenAtEverySizeAndL
       EXPECT_GE(std::min(box.x, box.y), std::min(w, h) / 6.0f) << w << "x" << h;
     }
   }
-  if (!skipped.empty()) {
-    std::string list;
-    for (int32_t id : skipped) list += " " + std::to_string(id);
-    std::cout << "[ note ] not checked, the fonts lack their characters:" << list << "\n";
-  }
+  NoteSkipped(skipped);
 }
 
 }  // namespace
