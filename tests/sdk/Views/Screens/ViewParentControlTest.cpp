@@ -1,4 +1,6 @@
+#include <cmath>
 #include <iostream>
+#include <random>
 #include <map>
 #include <set>
 
@@ -189,6 +191,35 @@ TEST_F(ViewParentControlTest, ASecondShowWhileOpenIsRefusedAndTheFirstCallerStil
   for (int i = 0; i < 300 && answers.empty(); ++i) Step();
   EXPECT_EQ(answers, (std::vector<EButtonResponse::E>{EButtonResponse::_YES}));
   EXPECT_EQ(second.size(), 1u);
+}
+
+// A child tapping anywhere, a tap each 0.25 s, reopening the gate at once whenever it closes.
+TEST_F(ViewParentControlTest, RandomTapsPassAtMostOnceInThreeOpenings) {
+  std::minstd_rand taps(2024);
+  std::uniform_real_distribution<float> unit(-1, 1);
+  TambroViews* root = TambroViews::_this();
+  eng::Vec3 c = root->transform().position();
+  float halfWidth = root->_screenFullSize().x / 2;
+  constexpr int kOpenings = 1000;
+  int passed = 0, frames = 0;
+  for (int opening = 0; opening < kOpenings; ++opening) {
+    answers.clear();
+    ViewParentControl::_this()->Show([this](EButtonResponse::E a) { answers.push_back(a); });
+    while (answers.empty() && frames < 1000000) {
+      Tap({c.x + unit(taps) * halfWidth, c.y + unit(taps), c.z});
+      Steps(13);
+      frames += 15;
+    }
+    ASSERT_EQ(answers.size(), 1u);
+    passed += answers[0] == EButtonResponse::_YES;
+  }
+  double perOpening = double(passed) / kOpenings;
+  double openingsPerMinute = kOpenings / (frames * double(kFrame) / 60);
+  double perMinute = 1 - std::pow(1 - perOpening, openingsPerMinute);
+  std::cout << "[ note ] random taps: " << perOpening * 100 << " % per opening, " << openingsPerMinute
+            << " openings a minute, " << perMinute * 100 << " % within a minute\n";
+  EXPECT_LT(perOpening, 0.37);
+  EXPECT_GT(perOpening, 0.1) << "the right answer can be tapped";
 }
 
 // --- the stand-in's settings go through the gate
