@@ -15,6 +15,8 @@ class ITambroCenter {
   virtual int32_t GetLanguage() = 0;
   // Before-showing true at once; parental gate, then settings; before-showing false, then finish.
   virtual void ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) = 0;
+  // The parental gate over the full-screen layer; the callback comes once with _YES (passed) or _ESC.
+  virtual void ShowParentControl(DL_OnButtonResponce _onButtonResponce) = 0;
   virtual void AppQuit() = 0;
 };
 

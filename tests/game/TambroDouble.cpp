@@ -65,6 +65,11 @@ int32_t TambroDouble::GetLanguage() {
   return language;
 }
 
+void TambroDouble::ShowParentControl(DL_OnButtonResponce _onButtonResponce) {
+  calls.push_back("ShowParentControl");
+  if (_onButtonResponce) _onButtonResponce(EButtonResponse::_ESC);
+}
+
 void TambroDouble::ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) {
   calls.push_back("ShowSetting");
   settingBefore_ = std::move(_onBeforeShowing);

@@ -48,6 +48,7 @@ class TambroDouble : public ITambroCenter, public ITambroCenterExtra, public IVi
   bool GetSound() override;
   int32_t GetLanguage() override;
   void ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) override;
+  void ShowParentControl(DL_OnButtonResponce _onButtonResponce) override;
   void AppQuit() override;
   // ITambroCenterExtra
   void AppQuitTry(DL_OnButtonResponce _onButtonResponce) override;

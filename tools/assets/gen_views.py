@@ -58,6 +58,13 @@ def badge(star: bool) -> str:
                + mark)
 
 
+def number_button(face: str, edge: str) -> str:
+    """A parental-gate button: a rounded face over its darker edge, with a soft highlight; 0.5 x 0.42 at 420 px/unit."""
+    return svg(210, 176, f'<rect x="4" y="10" width="202" height="164" rx="40" fill="{edge}"/>'
+                         f'<rect x="4" y="2" width="202" height="160" rx="40" fill="{face}"/>'
+                         f'<rect x="24" y="14" width="162" height="44" rx="22" fill="#ffffff" fill-opacity="0.3"/>')
+
+
 TEXTURES = {
     "rect_180_angle_0": lambda: rect(180, 0),
     "rect_180_angle_34": lambda: rect(180, 34),
@@ -70,6 +77,9 @@ TEXTURES = {
     "sound": sound,
     "isPayedGame": lambda: badge(False),
     "isBestGame": lambda: badge(True),
+    "butYellow": lambda: number_button("#ffc928", "#d99a00"),
+    "butPink": lambda: number_button("#ff7bac", "#d44a80"),
+    "butGreen": lambda: number_button("#6cd35a", "#3e9f31"),
 }
 
 

@@ -13,6 +13,8 @@
 #include "sdk/TambroEntry.h"
 #include "sdk/UMTD.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
+#include "sdk/Views/Screens/ViewParentControl.h"
+#include "sdk/Views/ViewsFullScreens.h"
 
 namespace {
 constexpr int kRussian = 30;
@@ -49,8 +51,26 @@ int32_t OfflineTambro::GetLanguage() {
 
 void OfflineTambro::ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) {
   if (_onBeforeShowing) _onBeforeShowing(true);
-  if (_onBeforeShowing) _onBeforeShowing(false);
-  if (_onFinish) _onFinish();
+  // Passed or refused, the caller hears the same close: there is no settings screen to show yet.
+  ShowParentControl([_onBeforeShowing, _onFinish](EButtonResponse::E) {
+    if (_onBeforeShowing) _onBeforeShowing(false);
+    if (_onFinish) _onFinish();
+  });
+}
+
+void OfflineTambro::ShowParentControl(DL_OnButtonResponce _onButtonResponce) {
+  IViewParentControl* gate = ViewParentControl::_this();
+  if (!gate) {
+    // No views root (its template is missing): nothing guards the parents' screens, so they stay shut.
+    eng::Log::Error("OfflineTambro: no parental gate to show; refused");
+    if (_onButtonResponce) _onButtonResponce(EButtonResponse::_ESC);
+    return;
+  }
+  if (IViewsFullScreens* layer = ViewsFullScreens::_this()) layer->Activated(false);
+  gate->Show([_onButtonResponce](EButtonResponse::E answer) {
+    if (_onButtonResponce) _onButtonResponce(answer);
+    if (IViewsFullScreens* layer = ViewsFullScreens::_this()) layer->Deactivated();
+  });
 }
 
 void OfflineTambro::AppQuit() {

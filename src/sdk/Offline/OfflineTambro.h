@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the SDK centre (see README.md): built on the first IsTambro,
 // kept across scene loads, answering every call at once but the exit
-// confirmation, which is the SDK's exit offer. The ads facade on its object is
+// confirmation, which is the SDK's exit offer, and the settings, which open
+// the parental gate (the settings screen behind it is not built yet). The ads facade on its object is
 // the real one, with no schedulers: every ad kind answers as not in use.
 
 #include "engine/core/Component.h"
@@ -22,6 +23,7 @@ class OfflineTambro : public eng::Component, public ITambroCenter, public ITambr
   bool GetSound() override;
   int32_t GetLanguage() override;
   void ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) override;
+  void ShowParentControl(DL_OnButtonResponce _onButtonResponce) override;
   void AppQuit() override;
   void AppQuitTry(DL_OnButtonResponce _onButtonResponce) override;
 };

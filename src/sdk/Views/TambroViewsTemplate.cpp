@@ -11,7 +11,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "sdk/Views/Screens/Common/AButton.h"
+#include "sdk/Views/Screens/ParentControlButton.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
+#include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/SdkFader.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
@@ -73,9 +75,10 @@ SdkFader* BuildFader(eng::GameObject* root, const Json& t) {
   return fader;
 }
 
-AButton* BuildButton(eng::GameObject* view, const Json& v, const Json& b, int order) {
+template <class B = AButton>
+B* BuildButton(eng::GameObject* view, const Json& v, const Json& b, int order) {
   eng::GameObject* go = Child(b.at("name").get<std::string>().c_str(), view, -0.1f);
-  auto* button = go->AddComponent<AButton>();
+  auto* button = go->AddComponent<B>();
   button->me_button = static_cast<EButton::E>(b.at("role").get<int>());
   button->m_clickScaleHeight = v.at("clickScaleHeight").get<float>();
   button->m_targetName = b.at("name").get<std::string>();
@@ -102,6 +105,67 @@ ViewAppQuitTry* BuildAppQuitTry(eng::GameObject* layer, const Json& v) {
   return view;
 }
 
+// A gate button: its background under its centred text.
+ParentControlButton* BuildGateButton(eng::GameObject* parent, const Json& v, const char* name, EButton::E role,
+                                     const char* color, int order) {
+  Json b = {{"name", name}, {"role", int(role)}, {"color", v.at(color)}};
+  auto* button = BuildButton<ParentControlButton>(parent, v, b, order);
+  button->mh_spRen = Sheet(&button->gameObject(), order + 1, {1, 1, 1, 1});
+  button->mh_text->anchor = eng::TextAnchor::MiddleCenter;
+  button->mh_text->alignment = eng::TextAlignment::Center;
+  return button;
+}
+
+eng::Text* CentredLine(eng::GameObject* parent, const char* name, const Json& v, float x, float y, int font,
+                       int order, const char* color) {
+  eng::GameObject* go = Child(name, parent, -0.1f);
+  go->transform().setLocalPosition({x, y, -0.1f});
+  eng::Text* text = Line(go, v, order, ColorOf(v.at(color)), eng::TextAnchor::MiddleCenter);
+  text->alignment = eng::TextAlignment::Center;
+  text->fontSize = font;
+  return text;
+}
+
+// Panel units: a 2 x 1.5 frame; the sum across the middle, the buttons below it.
+ViewParentControl* BuildParentControl(eng::GameObject* layer, const Json& v) {
+  eng::GameObject* go = Child("ViewParentControl", layer, v.at("z").get<float>());
+  auto* view = go->AddComponent<ViewParentControl>();
+  view->m_keyCategory = v.at("category").get<std::string>();
+  view->m_targetName = v.at("target").get<std::string>();
+  view->mac_hideng = CurveOf(v.at("hideng"));
+  view->mac_scaleHit = CurveOf(v.at("scaleHit"));
+  int order = v.at("order").get<int>();
+  eng::GameObject* dimmer = Child("Fon", go, 0);
+  view->mc_spRenFon = Sheet(dimmer, order, ColorOf(v.at("dimmerColor")));
+  view->mh_collider = dimmer->AddComponent<eng::BoxCollider2D>();
+  eng::GameObject* panel = Child("Panel", go, -0.1f);
+  view->mh_trans = &panel->transform();
+  eng::GameObject* scale = Child("Scale", panel, 0);
+  view->mh_transScale = &scale->transform();
+  view->mc_spRenFrameBg = Sheet(Child("FrameBg", scale, 0), order + 1, ColorOf(v.at("frameColor")));
+  view->mh_textTitle1 = CentredLine(scale, "Title1", v, 0, 0.56f, 100, order + 2, "titleColor");
+  view->mh_textTitle2 = CentredLine(scale, "Title2", v, 0, 0.38f, 64, order + 2, "title2Color");
+  eng::GameObject* numbers = Child("Numbers", scale, 0);
+  numbers->transform().setLocalPosition({0, 0.08f, 0});
+  view->mh_transNumbers = &numbers->transform();
+  view->mh_textNumber_1 = CentredLine(numbers, "Number1", v, -0.6f, 0, 170, order + 2, "numberColor");
+  CentredLine(numbers, "Plus", v, -0.3f, 0, 170, order + 2, "numberColor")->text = "+";
+  view->mh_textNumber_2 = CentredLine(numbers, "Number2", v, 0, 0, 170, order + 2, "numberColor");
+  CentredLine(numbers, "Equals", v, 0.3f, 0, 170, order + 2, "numberColor")->text = "=";
+  view->mh_textNumber_answer = CentredLine(numbers, "Answer", v, 0.6f, 0, 170, order + 2, "numberColor");
+  static const char* kNames[] = {"0", "1", "2"};
+  for (int i = 0; i < 3; ++i) {
+    ParentControlButton* b = BuildGateButton(scale, v, kNames[i], EButton::_YES, "buttonTextColor", order + 1);
+    b->transform().setLocalPosition({-0.6f + 0.6f * float(i), -0.42f, -0.1f});
+    b->mh_text->fontSize = 130;
+    view->ml_butParentControl[i] = b;
+  }
+  ParentControlButton* close = BuildGateButton(scale, v, "close", EButton::_QUIT, "closeColor", order + 1);
+  close->transform().setLocalPosition({0.86f, 0.61f, -0.1f});
+  view->mc_butClosed = close;
+  return view;
+}
+
 ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const Json& all) {
   eng::GameObject* go = Child("ViewsFullScreens", root, t.at("z").get<float>());
   auto* layer = go->AddComponent<ViewsFullScreens>();
@@ -109,6 +173,7 @@ ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const J
   layer->mh_collider_2D = go->AddComponent<eng::BoxCollider2D>();
   layer->mh_collider_3D = go->AddComponent<eng::BoxCollider>();
   layer->mc_viewAppQuitTry = BuildAppQuitTry(go, all.at("appQuitTry"));
+  layer->mc_viewParentControl = BuildParentControl(go, all.at("parentControl"));
   return layer;
 }
 }  // namespace

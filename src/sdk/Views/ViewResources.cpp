@@ -20,6 +20,9 @@ const std::vector<ViewResources::SpriteSpec>& ViewResources::Table() {
       {"_sound", "mr_sound", {0.5f, 0.5f}, 0, 400, 440},
       {"_isPayedGame", "mr_isPayedGame", {0.5f, 0.5f}, 0, 500, 400},
       {"_isBestGame", "mr_isBestGame", {0.5f, 0.5f}, 0, 500, 400},
+      {"_butYellow", "mr_butYellow", {0.5f, 0.5f}, 0, 420, 420},
+      {"_butPink", "mr_butPink", {0.5f, 0.5f}, 0, 420, 420},
+      {"_butGreen", "mr_butGreen", {0.5f, 0.5f}, 0, 420, 420},
   };
   return table;
 }

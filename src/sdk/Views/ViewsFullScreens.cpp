@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "sdk/SdkSingletons.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
+#include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
 
@@ -20,6 +21,7 @@ ViewsFullScreens::~ViewsFullScreens() {
 std::vector<AView*> ViewsFullScreens::Views() const {
   std::vector<AView*> views;
   if (mc_viewAppQuitTry) views.push_back(mc_viewAppQuitTry);
+  if (mc_viewParentControl) views.push_back(mc_viewParentControl);
   return views;
 }
 

@@ -16,6 +16,7 @@ class SpriteRenderer;
 }
 class AView;
 class ViewAppQuitTry;
+class ViewParentControl;
 
 class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
  public:
@@ -25,6 +26,7 @@ class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
   eng::BoxCollider2D* mh_collider_2D = nullptr;
   eng::BoxCollider* mh_collider_3D = nullptr;
   ViewAppQuitTry* mc_viewAppQuitTry = nullptr;
+  ViewParentControl* mc_viewParentControl = nullptr;
 
   ~ViewsFullScreens() override;
   // Registers (once), initialises its views in order and hides the backdrop and blockers.

@@ -4,31 +4,11 @@ tapped where the offer's targets line lists it, closes the offer, keeps the game
 running and hands input back (the game lists its targets again and a patient
 can be chosen).
 Usage: check.py <toothyzoo> <work dir>"""
-import json
-import subprocess
 import sys
 from pathlib import Path
 
-
-def run(binary: str, work: Path, name: str, taps: list[tuple[float, dict]], seconds: float) -> list[dict]:
-    script = work / f"{name}.jsonl"
-    script.write_text("".join(json.dumps({"t": t + dt, "type": kind, "finger": 0, "x": at["x"], "y": at["y"]}) + "\n"
-                              for t, at in taps for dt, kind in ((0, "down"), (0.05, "up"))))
-    trace = work / f"{name}.trace.jsonl"
-    done = subprocess.run([binary, "--headless", "--seconds", str(seconds), "--data-dir", str(work / "data"),
-                           "--script", str(script), "--events", str(trace)], capture_output=True, text=True,
-                          timeout=120)
-    assert done.returncode == 0, done.stderr
-    return [json.loads(line) for line in trace.read_text().splitlines()]
-
-
-def target(events: list[dict], name: str, after: int = 0) -> tuple[int, dict]:
-    for i, e in enumerate(events):
-        if i >= after and e["ev"] == "targets":
-            for item in e["items"]:
-                if item["name"] == name:
-                    return i, item
-    raise AssertionError(f"no target {name} after line {after}")
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from taps import run, target  # noqa: E402
 
 
 def main() -> int:

@@ -8,6 +8,7 @@
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
+#include "sdk/Views/Screens/ScreenRects.h"
 #include "sdk/Views/ViewsFixture.h"
 #include "sdk/Views/ViewsFullScreens.h"
 
@@ -126,14 +127,6 @@ TEST_F(ViewAppQuitTryTest, ALongSecondLineShrinksUntilTwiceItsLongestWordFitsTwo
 
 // --- every text inside its box and on screen, at every size, in every language the fonts draw
 
-struct Rect {
-  float left, bottom, right, top;
-  bool Holds(const Rect& r) const {
-    constexpr float e = 1e-4f;
-    return r.left >= left - e && r.right <= right + e && r.bottom >= bottom - e && r.top <= top + e;
-  }
-};
-
 Rect TextRect(const eng::Text& t) {
   eng::Vec3 p = t.transform().position();
   float w = t.width(), h = t.height();
@@ -143,16 +136,7 @@ Rect TextRect(const eng::Text& t) {
   return {left, p.y - h / 2, left + w, p.y + h / 2};
 }
 
-bool Drawable(const std::string& s, const eng::Text& t) {
-  eng::FontChain chain(eng::Font::Get(t.font));
-  for (char32_t c : eng::DecodeUtf8(s))
-    if (c != ' ' && !chain.For(c)) return false;
-  return true;
-}
-
 TEST_F(ViewAppQuitTryTest, EveryTextLiesInsideThePanelAndOnScreenAtEverySizeAndLanguage) {
-  const std::pair<int, int> sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {1000, 1000},
-                                       {720, 1280}, {1080, 2400}, {768, 1024}};
   std::vector<int32_t> checked, skipped;
   for (const auto& [id, extra] : Locales::_this()->_languagesAvailable()) {
     Locales::_this()->SetLanguageActive(id);
@@ -163,7 +147,7 @@ TEST_F(ViewAppQuitTryTest, EveryTextLiesInsideThePanelAndOnScreenAtEverySizeAndL
   }
   EXPECT_GE(checked.size(), 12u) << "Latin, Cyrillic and Greek languages at least";
   Open();
-  for (const auto& [w, h] : sizes) {
+  for (const auto& [w, h] : kScreenSizes) {
     Resize(w, h);
     TambroViews* root = TambroViews::_this();
     eng::Vec3 c = root->transform().position();
@@ -188,11 +172,7 @@ TEST_F(ViewAppQuitTryTest, EveryTextLiesInsideThePanelAndOnScreenAtEverySizeAndL
       }
     }
   }
-  if (!skipped.empty()) {
-    std::string list;
-    for (int32_t id : skipped) list += " " + std::to_string(id);
-    std::cout << "[ note ] not checked, the fonts lack their characters:" << list << "\n";
-  }
+  NoteSkipped(skipped);
 }
 
 }  // namespace
