@@ -116,8 +116,8 @@ ParentControlButton* BuildGateButton(eng::GameObject* parent, const Json& v, con
   return button;
 }
 
-eng::Text* CentredLine(eng::GameObject* parent, const char* name, const Json& v, float x, float y, int font,
-                       int order, const char* color) {
+eng::Text* CentredLine(eng::GameObject* parent, const char* name, const Json& v, float x, float y, int font, int order,
+                       const char* color) {
   eng::GameObject* go = Child(name, parent, -0.1f);
   go->transform().setLocalPosition({x, y, -0.1f});
   eng::Text* text = Line(go, v, order, ColorOf(v.at(color)), eng::TextAnchor::MiddleCenter);

@@ -15,6 +15,8 @@ SEED = ("--seed", "5")
 
 
 def gate(events: list[dict], op: str) -> list[dict]:
+    if op == "question":
+        return [e for e in events if e["ev"] == "gate"]
     return [e for e in events if e["ev"] == "view" and e.get("name") == "gate" and e["op"] == op]
 
 

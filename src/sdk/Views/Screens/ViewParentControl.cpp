@@ -73,9 +73,7 @@ void ViewParentControl::EmitQuestion() const {
   eng::EventTrace::Fields buttons = eng::EventTrace::Fields::array();
   for (ParentControlButton* b : ml_butParentControl)
     if (b) buttons.push_back(b->_number());
-  eng::EventTrace::Emit("view", {{"name", "gate"},
-                                 {"op", "question"},
-                                 {"question", mh_textNumber_1->text + " + " + mh_textNumber_2->text},
+  eng::EventTrace::Emit("gate", {{"question", mh_textNumber_1->text + " + " + mh_textNumber_2->text},
                                  {"answer", m_rndAnswer},
                                  {"buttons", buttons}});
 }

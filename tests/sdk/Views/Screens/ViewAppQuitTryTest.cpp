@@ -7,8 +7,8 @@
 #include "engine/render/Utf8.h"
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/Common/AButton.h"
-#include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/Screens/ScreenRects.h"
+#include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/ViewsFixture.h"
 #include "sdk/Views/ViewsFullScreens.h"
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <iostream>
-#include <random>
 #include <map>
+#include <random>
 #include <set>
 
 #include "engine/LogCapture.h"
@@ -15,8 +15,8 @@
 #include "sdk/Offline/OfflineTambro.h"
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
-#include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/Screens/ScreenRects.h"
+#include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/ViewsFixture.h"
 #include "sdk/Views/ViewsFullScreens.h"
 
@@ -92,12 +92,8 @@ TEST_F(ViewParentControlTest, TheSameSeedAsksTheSameQuestion) {
 TEST_F(ViewParentControlTest, TheTraceTellsTheQuestionAndItsButtonsInTargetOrder) {
   trace.clear();
   Open();
-  auto questions = Events("view");
-  std::vector<nlohmann::json> asked;
-  for (const auto& e : questions)
-    if (e["op"] == "question") asked.push_back(e);
+  auto asked = Events("gate");
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0]["name"], "gate");
   EXPECT_EQ(asked[0]["answer"], gate->_rndAnswer());
   EXPECT_EQ(asked[0]["question"], gate->mh_textNumber_1->text + " + " + gate->mh_textNumber_2->text);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(asked[0]["buttons"][i], gate->ml_butParentControl[i]->_number());
@@ -262,11 +258,11 @@ TEST_F(ViewParentControlTest, EveryPartLiesInsideThePanelOnScreenAtEverySizeAndL
     for (int32_t id : checked) {
       Locales::_this()->SetLanguageActive(id);
       root->SetLanguage();
-      Rect panel =
-          Around(gate->mc_spRenFrameBg->transform().position(), gate->frameSize().x * scale, gate->frameSize().y * scale);
+      Rect panel = Around(gate->mc_spRenFrameBg->transform().position(), gate->frameSize().x * scale,
+                          gate->frameSize().y * scale);
       EXPECT_TRUE(screen.Holds(panel)) << w << "x" << h;
-      for (const eng::Text* t : {gate->mh_textTitle1, gate->mh_textTitle2, gate->mh_textNumber_1,
-                                 gate->mh_textNumber_answer}) {
+      for (const eng::Text* t :
+           {gate->mh_textTitle1, gate->mh_textTitle2, gate->mh_textNumber_1, gate->mh_textNumber_answer}) {
         EXPECT_TRUE(panel.Holds(Around(t->transform().position(), t->width(), t->height())))
             << w << "x" << h << " language " << id << ": " << t->text;
       }
