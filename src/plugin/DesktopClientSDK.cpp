@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kBundleCode = "1";
 
 // What the desktop does itself, beside the SDK's trace of the call.
-void TraceDesktop(const std::string& action, eng::EventTrace::Fields fields = eng::EventTrace::Fields::object()) {
+void TraceDesktop(const std::string& action,
+                  const eng::EventTrace::Fields& fields = eng::EventTrace::Fields::object()) {
   eng::EventTrace::Fields line{{"desktop", action}};
   if (fields.is_object()) line.update(fields);
   eng::EventTrace::Emit("plugin", line);

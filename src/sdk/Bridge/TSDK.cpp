@@ -114,7 +114,7 @@ void TSDK::Starting() {
     return;
   }
   net->OrvexInit(
-      [this](std::string answer, std::any kind) {
+      [this](const std::string& answer, const std::any& kind) {
         const auto* k = std::any_cast<EAdUnitType::E>(&kind);
         Deliver(m_targets.onInit, "the init answer", answer, k ? *k : EAdUnitType::_SELECT);
       },

@@ -37,7 +37,8 @@ class ClientAdUnitType::Receiver final : public contract::IOnClientAdUnit,
   }
 
  private:
-  void Report(const std::string& callback, PluginTrace::Fields fields, std::function<void(::IOnClientAdUnit&)> run) {
+  void Report(const std::string& callback, const PluginTrace::Fields& fields,
+              std::function<void(::IOnClientAdUnit&)> run) {
     PluginTrace::Fields line{{"unit", className_}};
     if (fields.is_object()) line.update(fields);
     PluginTrace::ToMainThread(callback, std::move(line), [self = shared_from_this(), run = std::move(run)] {
@@ -80,7 +81,7 @@ std::unique_ptr<ClientAdUnitType> ClientAdUnitType::CreateReward(::IOnClientAdUn
   return Create(_onClientAdUnit, "ExampleReward", _network, EGravity::BOTTOM);
 }
 
-void ClientAdUnitType::Call(const std::string& name, PluginTrace::Fields fields) const {
+void ClientAdUnitType::Call(const std::string& name, const PluginTrace::Fields& fields) const {
   PluginTrace::Fields line{{"unit", m_className}};
   if (fields.is_object()) line.update(fields);
   PluginTrace::Call(name, line);

@@ -37,7 +37,7 @@ class ClientAdUnitType final : public IClientAdUnit {
   ClientAdUnitType(IOnClientAdUnit* onClientAdUnit, std::string className);
   static std::unique_ptr<ClientAdUnitType> Create(IOnClientAdUnit* onClientAdUnit, const std::string& kind,
                                                   EAdNetworkType::E network, EGravity::E gravity);
-  void Call(const std::string& name, PluginTrace::Fields fields = PluginTrace::Fields::object()) const;
+  void Call(const std::string& name, const PluginTrace::Fields& fields = PluginTrace::Fields::object()) const;
 
   std::shared_ptr<Receiver> mi_onClientAdUnit;
   std::unique_ptr<contract::AdUnitSDK> mc_sdk;

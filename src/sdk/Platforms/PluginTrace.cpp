@@ -14,13 +14,13 @@ std::atomic<std::thread::id>& MainThread() {
 
 void PluginTrace::SetMainThread() { MainThread() = std::this_thread::get_id(); }
 
-void PluginTrace::Call(const std::string& name, Fields fields) {
+void PluginTrace::Call(const std::string& name, const Fields& fields) {
   Fields line{{"call", name}};
   if (fields.is_object()) line.update(fields);
   eng::EventTrace::Emit("plugin", line);
 }
 
-void PluginTrace::Callback(const std::string& name, Fields fields) {
+void PluginTrace::Callback(const std::string& name, const Fields& fields) {
   Fields line{{"callback", name}, {"thread", MainThread().load() == std::this_thread::get_id() ? "main" : "worker"}};
   if (fields.is_object()) line.update(fields);
   eng::EventTrace::Emit("plugin", line);

@@ -45,7 +45,7 @@ void TambroViews::Create(DL_OnDone _onDone) {
     }
     TambroViews* root = TambroViewsTemplate::Instantiate(kTemplate, kPosition);
     if (!root) return;  // no template: no root, and no answer
-    root->Init(std::move(onDone));
+    root->Init(onDone);
   });
 }
 
@@ -55,7 +55,7 @@ TambroViews::~TambroViews() {
   if (mi_this == this) mi_this = nullptr;
 }
 
-void TambroViews::Init(DL_OnDone _onDone) {
+void TambroViews::Init(const DL_OnDone& _onDone) {
   mi_this = this;
   TambroViews* self = this;
   SdkSingletons::AddReset([self] {

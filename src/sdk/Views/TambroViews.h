@@ -40,7 +40,7 @@ class TambroViews : public eng::Component, public ITambroViews {
   eng::Curve mac_lerpScroll;
 
   ~TambroViews() override;
-  void Init(DL_OnDone _onDone);
+  void Init(const DL_OnDone& _onDone);
 
   eng::Camera* _camera() override { return mc_camera; }
   float _xLeft() override { return m_xLeft; }

@@ -23,7 +23,7 @@ void ExampleReward::OnRewarded() {
   if (!net) return;
   const bool ignore = Schedulers::mc_reward && Schedulers::mc_reward->_isShowIgnore();
   net->SendEventRewarded(
-      [](std::string json, std::any object) {
+      [](const std::string& json, const std::any& object) {
         if (Orvex* rules = Orvex::_this()) rules->OnRewardData(json, object);
       },
       me_adNetworkType, m_adUnitPrice, m_ruleId, m_tambroAdId, ignore);
