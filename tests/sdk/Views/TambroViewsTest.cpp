@@ -132,12 +132,12 @@ TEST_F(TambroViewsTest, EverySpriteOfTheTableExistsAtBothDensities) {
   BuildViews();
   for (bool portrait : {false, true}) {
     portrait ? ViewResources::_this()->SetPortrait() : ViewResources::_this()->SetLandscape();
-    for (const auto& spec : ViewResources::Table()) {
-      eng::SpritePtr s = ViewResources::_this()->Sprite(spec.name);
-      ASSERT_NE(s, nullptr) << spec.name;
-      EXPECT_FLOAT_EQ(s->pixelsPerUnit(), portrait ? spec.portrait : spec.landscape) << spec.name;
-      EXPECT_EQ(s->pivot(), spec.pivot) << spec.name;
-      EXPECT_FLOAT_EQ(s->border().left, spec.border) << spec.name;
+    for (const auto& entry : ViewResources::Table()) {
+      eng::SpritePtr s = ViewResources::_this()->Sprite(entry.name);
+      ASSERT_NE(s, nullptr) << entry.name;
+      EXPECT_FLOAT_EQ(s->pixelsPerUnit(), portrait ? entry.portrait : entry.landscape) << entry.name;
+      EXPECT_EQ(s->pivot(), entry.pivot) << entry.name;
+      EXPECT_FLOAT_EQ(s->border().left, entry.border) << entry.name;
     }
   }
   EXPECT_TRUE(errors.empty()) << errors.text();
