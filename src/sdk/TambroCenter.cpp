@@ -204,8 +204,18 @@ void TambroCenter::FinishStart(DL_OnDone _onDone) {
     mDL_onResult = nullptr;
     onResult(ETambroResult::_INSTA);
   }
+  std::vector<DL_OnDone> waiting = std::move(ml_onStarted);
+  ml_onStarted.clear();
+  for (const DL_OnDone& onStarted : waiting)
+    if (onStarted) onStarted();
   eng::FramePacer::SetTargetFrameRate(kFrameRate);
   if (_onDone) _onDone();
+}
+
+void TambroCenter::WhenStarted(DL_OnDone _onDone) {
+  if (!_onDone) return;
+  if (m_isStarted) return _onDone();
+  ml_onStarted.push_back(std::move(_onDone));
 }
 
 void TambroCenter::StartEvents() {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -48,6 +49,8 @@ class TambroCenter : public eng::Component, public ITambroCenter, public ITambro
   void SetSound(bool _status);
   void OnApplicationPause(bool paused) override;
 
+  // `_onDone` at once when started, else right after the creation callback.
+  void WhenStarted(DL_OnDone _onDone);
   bool _isEventsActive() const { return m_isEventsActive; }
   bool _isStarted() const { return m_isStarted; }
 
@@ -105,4 +108,5 @@ class TambroCenter : public eng::Component, public ITambroCenter, public ITambro
   bool m_isInitAnswered = false;      // an init answer (even an empty one) has come
   int32_t m_reportedSeconds = -1;
   int m_quitHandler = 0;
+  std::vector<DL_OnDone> ml_onStarted;
 };

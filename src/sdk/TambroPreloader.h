@@ -3,7 +3,10 @@
 // has started, fades to black with the SDK fader and loads the game scene. A
 // failed creation is retried once a second, one retry pending at a time.
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "sdk/TambroDelegates.h"
 
 namespace eng {
@@ -26,4 +29,9 @@ class TambroPreloader : public eng::Component {
   static void CreateTambro(DL_OnDone _onDone);
   static void TaskReCreateTambro(int _secondWating, DL_OnDone _onDone);
   static void LoadNextScena();
+
+ private:
+  // Callers whose creation failed while a retry was already pending: the retry enters the game for them too.
+  static inline std::vector<DL_OnDone> ml_waitingRetry;
+  static eng::Routine IEReCreate(int seconds, DL_OnDone onDone);
 };

@@ -59,13 +59,17 @@ class StartUpFixture : public NetFixture {
     return config;
   }
 
-  // Uses `config` and the plug-in `script`, then loads the first scene.
-  void Launch(TambroConfig config, desktop::PluginScript script = {}) {
+  // Uses `config` and the plug-in `script`.
+  void Prepare(TambroConfig config, desktop::PluginScript script = {}) {
     TambroConfig::Use(std::move(config));
     ConfigureHttp();
     plugin = std::make_unique<desktop::DesktopPlugin>(dataDir, std::move(script));
     plugin->Attach(*engine);
     contract::PluginRuntime::Install(plugin.get());
+  }
+  // The same, then the first scene.
+  void Launch(TambroConfig config, desktop::PluginScript script = {}) {
+    Prepare(std::move(config), std::move(script));
     engine->scenes().LoadSceneNow(0);
   }
 
