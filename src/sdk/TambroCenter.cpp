@@ -163,7 +163,9 @@ void TambroCenter::OnInitAnswer(const std::string& _json, int32_t _eAdUnitType) 
   Orvex* rules = Orvex::_this();
   if (!rules) return;
   if (_json.empty()) {
-    eng::Log::Warning("SDK: neither the backend nor its mirror answered the init request; the stored defaults are installed");
+    eng::Log::Warning(TambroConfig::_this().hasBackend()
+                          ? "SDK: neither the backend nor its mirror answered the init request; the stored defaults are installed"
+                          : "SDK: no backend in the configuration; the stored defaults are installed");
     Step("initEmpty");
     return rules->OnInit(_json, EAdUnitType::E(_eAdUnitType), Orvex::Source::Unanswered);
   }
