@@ -75,15 +75,8 @@ TEST_P(StartUpTest, ReachesTheGameOnceAndTellsWhereTheRulesCameFrom) {
   desktop::PluginScript script;
   script.calls["GetClientID"] = c.clientId;
   Launch(Config(c.refusing ? "http://127.0.0.1:1" : backend().url()), script);
-  if (!c.faults.empty()) {
-    // A held request must outlast the deadline whatever the machine's speed: only game time ends it.
-    eng::HttpOptions options;
-    options.allowHttp = true;
-    options.connectTimeoutMs = 5000;
-    options.stallSeconds = 300;
-    options.totalTimeoutMs = 600000;
-    eng::HttpClient::Shared().Configure(options);
-  }
+  // A held request must outlast the deadline whatever the machine's speed: only game time ends it.
+  if (!c.faults.empty()) ConfigureHttp(300);
 
   int reachedAt = -1;
   for (int frame = 0; frame < FramesOf(c.seconds); ++frame) {
