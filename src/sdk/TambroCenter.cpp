@@ -103,7 +103,10 @@ void TambroCenter::TakeSettings() {
 void TambroCenter::StartServices() {
   dbLocal::Create();
   Step("localStore");
-  Orvex::Create([this](DL_OnDone onDone) { OnOrvexInitFirst(std::move(onDone)); });
+  // The hooks reach the centre through its singleton: the services outlive a centre that a test's world ends.
+  Orvex::Create([](DL_OnDone onDone) {
+    if (TambroCenter* centre = _center()) centre->OnOrvexInitFirst(std::move(onDone));
+  });
   Step("rulesStore");
   VivuriDev* facade = gameObject().GetComponent<VivuriDev>();
   if (!facade) facade = gameObject().AddComponent<VivuriDev>();  // a template without one still has ads answered
@@ -224,7 +227,11 @@ void TambroCenter::StartEvents() {
   if (m_eventsUID.empty()) return;
   INetRequest* net = NetRequest::_this();
   if (!net) return;
-  net->SetEventsUID([this](bool started) { m_isEventsActive = started; }, m_eventsUID);
+  net->SetEventsUID(
+      [](bool started) {
+        if (TambroCenter* centre = _center()) centre->m_isEventsActive = started;
+      },
+      m_eventsUID);
   Step("events");
 }
 

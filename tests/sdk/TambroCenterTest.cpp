@@ -10,6 +10,8 @@
 
 #include "engine/LogCapture.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/storage/Prefs.h"
 #include "sdk/Ads/DevInfo.h"
 #include "sdk/Net/Records/TRate.h"
@@ -56,6 +58,8 @@ TEST_F(TambroCenterTest, ASecondCreateWhileStartingAnswersAtOnceAndTheFirstHears
 }
 
 TEST_F(TambroCenterTest, TheStepsComeInTheStartUpsOrder) {
+  eng::AppLifecycle::SetKeepScreenOn(false);
+  eng::FramePacer::SetTargetFrameRate(30);
   TambroConfig config = Config("");
   config.centre.m_isNotification = true;
   StartOffline(config);
@@ -65,6 +69,8 @@ TEST_F(TambroCenterTest, TheStepsComeInTheStartUpsOrder) {
                                       "events", "started"}));
   EXPECT_EQ(TambroCenter::_this()->_monoBehaviour(), TambroCenter::_center());
   EXPECT_NE(Fader::_this(), nullptr) << "the views root stands before the game is let in";
+  EXPECT_TRUE(eng::AppLifecycle::keepScreenOn());
+  EXPECT_EQ(eng::FramePacer::targetFrameRate(), 60);
 }
 
 TEST_F(TambroCenterTest, AFreshInstallationHasMusicAndSoundOnAndStoresThem) {
