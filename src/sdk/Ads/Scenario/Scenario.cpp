@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/automation/EventTrace.h"
 #include "engine/core/Log.h"
 #include "sdk/Ads/Orvex.h"
 #include "sdk/Ads/Scenario/ScenarioTicker.h"
@@ -139,7 +140,12 @@ void Scenario::GetNewScenario() {
   AskBackend();
 }
 
+void Scenario::TraceFetch(const char* source) const {
+  eng::EventTrace::Emit("fetch", {{"kind", EAdUnitType::GetString(me_adUnitType)}, {"source", source}});
+}
+
 void Scenario::ReparseDefaults() {
+  TraceFetch("defaults");
   const uint64_t installs = m_installs;
   if (Orvex* rules = Orvex::_this()) rules->ParseScenarioNew(me_adUnitType, "", true, false);
   ReArmIfNothingCame(installs);
@@ -161,6 +167,7 @@ void Scenario::AskBackend() {
       ReArmIfNothingCame(installs);
     };
   };
+  TraceFetch(rules->_isInitDone() ? "backend" : "init");
   if (rules->_isInitDone())
     net->OrvexScenarioGet(
         answered([kind](Orvex& store, const std::string& answer) { store.ParseScenarioNew(kind, answer, false, false); }),

@@ -77,6 +77,7 @@ class Scenario : public virtual IScenario {
   AdUnitLoader mc_adUnitLoader;
 
  private:
+  void TraceFetch(const char* source) const;
   void ReparseDefaults();
   void AskBackend();
   // After a fetch that installed nothing for this kind: fetch again on the timers.
