@@ -50,7 +50,12 @@ class SchedulerFixture : public BridgeFixture {
  protected:
   void SetUp() override {
     BridgeFixture::SetUp();
-    CreateBridge();
+    // The networks' answers go to the rules store, as the centre wires them.
+    TSDK::Targets targets;
+    targets.onAddNetworkInit = [](EAdNetworkType::E network, bool permission) {
+      if (Orvex* rules = Orvex::_this()) rules->OnAddNetworkInit(EAdNetworkType::GetName(network), permission);
+    };
+    TSDK::Create(std::move(targets));
     ThreadTimer::Create();
     Orvex::Create([](DL_OnDone onDone) { onDone(); });
     bridge().AddNetworkInit(EAdNetworkType::_ADMOB);
