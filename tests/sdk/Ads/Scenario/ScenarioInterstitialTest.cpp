@@ -1,7 +1,6 @@
 #include <functional>
 
 #include "sdk/Ads/Scenario/SchedulerFixture.h"
-#include "sdk/Ads/Units/OwnLoaders.h"
 
 namespace {
 
@@ -10,21 +9,6 @@ using desktop::NetworkScript;
 using desktop::ShowAnswer;
 using test::GameAnswers;
 using test::Lines;
-
-// An own-network loader whose creative loads at once and whose view never comes up (its pictures failed).
-class SilentViewLoader final : public IClientAdUnit {
- public:
-  explicit SilentViewLoader(IOnClientAdUnit* unit) : unit_(unit) {}
-  void SetGravity(EGravity::E) override {}
-  void Load(const std::string&, int32_t) override {}
-  void Load(EAdNetworkType::E, const RuleCrossData&, int32_t) override { unit_->OnLoaded(); }
-  void Show(int32_t) override {}
-  void Hide() override {}
-  void Destroy() override {}
-
- private:
-  IOnClientAdUnit* unit_;
-};
 
 std::shared_ptr<ARule> OwnRule() {
   auto rule = std::make_shared<RuleCross>();
@@ -76,8 +60,8 @@ TEST_P(InterstitialAnsweredOnce, OnEveryPath) {
   VivuriDev& facade = Facade(c.settings);
   Script(c.network);
   plugin->script().calls["Load"].delay = c.loadDelay;
-  if (c.own)
-    OwnLoaders::Install([](EAdUnitType::E, IOnClientAdUnit* unit) { return std::make_unique<SilentViewLoader>(unit); });
+  own.viewComesUp = false;
+  OwnLoadersFollow();
   ScenarioInterstitial::Create();
   Install(*ScenarioInterstitial::mc_this, {c.own ? OwnRule() : Rule(EAdNetworkType::_ADMOB, 3)});
   Frames(FramesOf(1));

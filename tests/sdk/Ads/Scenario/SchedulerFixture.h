@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "sdk/Ads/Orvex.h"
 #include "sdk/Ads/Rules/RuleCross.h"
 #include "sdk/Ads/Rules/RuleGameTop.h"
@@ -20,6 +21,7 @@
 #include "sdk/Ads/Scenario/ScenarioInterstitial.h"
 #include "sdk/Ads/Scenario/ScenarioReward.h"
 #include "sdk/Ads/ThreadTimer.h"
+#include "sdk/Ads/Units/OwnLoaders.h"
 #include "sdk/Bridge/BridgeFixture.h"
 #include "sdk/VivuriDev.h"
 
@@ -44,6 +46,38 @@ struct GameAnswers {
   DL_OnDone Finish() {
     return [this] { lines.push_back("finish"); };
   }
+};
+
+// An own-network loader whose creative loads at once, or fails with `failCode`; its view shows (the ad
+// reports on screen) unless `viewComesUp` is false, as when its pictures failed. Writes down what it loads.
+class OwnLoaderDouble final : public IClientAdUnit {
+ public:
+  struct Script {
+    int32_t failCode = 0;
+    bool viewComesUp = true;
+    Lines loads;  // creative ids, in order
+    int shows = 0;
+  };
+  OwnLoaderDouble(IOnClientAdUnit* unit, Script& script) : unit_(unit), script_(script) {}
+  void SetGravity(EGravity::E) override {}
+  void Load(const std::string&, int32_t) override {}
+  void Load(EAdNetworkType::E, const RuleCrossData& creative, int32_t) override {
+    script_.loads.push_back(creative.m_tambroAdId);
+    if (script_.failCode)
+      unit_->OnFailedToLoad(script_.failCode, "scripted");
+    else
+      unit_->OnLoaded();
+  }
+  void Show(int32_t) override {
+    ++script_.shows;
+    if (script_.viewComesUp) unit_->OnShowing();
+  }
+  void Hide() override {}
+  void Destroy() override {}
+
+ private:
+  IOnClientAdUnit* unit_;
+  Script& script_;
 };
 
 class SchedulerFixture : public BridgeFixture {
@@ -78,6 +112,13 @@ class SchedulerFixture : public BridgeFixture {
   VivuriDev& Facade() {
     return Facade([](VivuriDevSettings&) {});
   }
+  // The own network's loaders are doubles following `own`.
+  void OwnLoadersFollow() {
+    OwnLoaders::Install(
+        [this](EAdUnitType::E, IOnClientAdUnit* unit) { return std::make_unique<OwnLoaderDouble>(unit, own); });
+  }
+  OwnLoaderDouble::Script own;
+
   // The session timer counting active seconds from now.
   void CountSeconds() { ThreadTimer::Init(eng::GameObject::Create("TimerHost")); }
 
@@ -110,6 +151,9 @@ class SchedulerFixture : public BridgeFixture {
   void FramesTo(double from, double seconds) {
     while (Clock() - from < seconds) Frame();
   }
+
+  // A trace line's game time on the SDK clock, which carries on across the tests' engines.
+  static double OnClock(const nlohmann::json& line) { return line["t"].get<double>() + Clock() - eng::Time::time(); }
 
   // The "ad" trace lines of one kind as "op", "op status" or "op callback status".
   Lines AdOps(const std::string& kind) const {
