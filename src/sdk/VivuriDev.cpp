@@ -124,7 +124,7 @@ void VivuriDev::GameTopShow(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFi
   if (auto* s = InUse(m_gameTopIsUse, Schedulers::mc_gameTop))
     return s->Show(std::move(_onBeforeShowing), std::move(_onFinish));
   AdTrace::Request(EAdUnitType::_GAME_TOP);
-  AdTrace::Closed(EAdUnitType::_GAME_TOP, "finish", "");
+  AdTrace::Finish(EAdUnitType::_GAME_TOP);
   if (_onFinish) _onFinish();
 }
 

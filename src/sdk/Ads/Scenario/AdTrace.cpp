@@ -21,13 +21,11 @@ void AdTrace::Click(EAdUnitType::E kind, EAdNetworkType::E network, int32_t rule
   Emit(kind, "click", {{"network", EAdNetworkType::ToString(network)}, {"rule", ruleId}});
 }
 
-void AdTrace::Closed(EAdUnitType::E kind, const char* callback, const std::string& status) {
-  Emit(kind, "closed", {{"callback", callback}, {"status", status}});
+void AdTrace::Closed(EAdUnitType::E kind, EAdUnitStatus::E status) {
+  Emit(kind, "closed", {{"callback", "closed"}, {"status", EAdUnitStatus::GetString(status)}});
 }
 
-void AdTrace::Closed(EAdUnitType::E kind, EAdUnitStatus::E status) {
-  Closed(kind, "closed", EAdUnitStatus::GetString(status));
-}
+void AdTrace::Finish(EAdUnitType::E kind) { Emit(kind, "closed", {{"callback", "finish"}}); }
 
 void AdTrace::Before(EAdUnitType::E kind, bool isBeforeShowing) {
   Emit(kind, isBeforeShowing ? "show" : "closed", {{"callback", "before"}, {"status", isBeforeShowing}});

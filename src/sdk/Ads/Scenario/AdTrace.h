@@ -20,9 +20,9 @@ class AdTrace {
   // An ad on screen, from the network and rule of `rule` (may be null).
   static void Show(EAdUnitType::E kind, const ARule* rule);
   static void Click(EAdUnitType::E kind, EAdNetworkType::E network, int32_t ruleId);
-  // An answer: `callback` names the game's callback ("before", "closed", "reward", "finish").
-  static void Closed(EAdUnitType::E kind, const char* callback, const std::string& status);
+  // The answers, each named by the game's callback that carries it.
   static void Closed(EAdUnitType::E kind, EAdUnitStatus::E status);
+  static void Finish(EAdUnitType::E kind);
   static void Reward(bool isFinished);
   static void Before(EAdUnitType::E kind, bool isBeforeShowing);
 

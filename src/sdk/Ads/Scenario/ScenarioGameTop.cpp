@@ -44,7 +44,7 @@ void ScenarioGameTop::Hide() {
     m_onBeforeShowing(false);
   }
   m_isShowing = false;
-  if (m_onDone) AdTrace::Closed(me_adUnitType, "finish", "");
+  if (m_onDone) AdTrace::Finish(me_adUnitType);
   DL_OnDone onDone = std::move(m_onDone);
   m_onDone = nullptr;
   m_onBeforeShowing = nullptr;

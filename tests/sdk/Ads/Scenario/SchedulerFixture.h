@@ -156,10 +156,10 @@ class SchedulerFixture : public BridgeFixture {
   static double OnClock(const nlohmann::json& line) { return line["t"].get<double>() + Clock() - eng::Time::time(); }
 
   // The "ad" trace lines of one kind as "op", "op status" or "op callback status".
-  Lines AdOps(const std::string& kind) const {
+  Lines AdOps(const std::string& kind, bool answersOnly = false) const {
     Lines out;
     for (const auto& j : TraceOf("ad")) {
-      if (j["kind"] != kind) continue;
+      if (j["kind"] != kind || (answersOnly && !j.contains("callback"))) continue;
       std::string line = j["op"].get<std::string>();
       if (j.contains("callback")) line += " " + j["callback"].get<std::string>();
       if (j.contains("status"))
@@ -169,14 +169,7 @@ class SchedulerFixture : public BridgeFixture {
     return out;
   }
   // The game's answers as the trace shows them: the lines that carry a callback.
-  Lines TracedAnswers(const std::string& kind) const {
-    Lines out;
-    for (const std::string& line : AdOps(kind))
-      if (line.find(" before ") != std::string::npos || line.find(" closed ") != std::string::npos ||
-          line.rfind("reward", 0) == 0)
-        out.push_back(line);
-    return out;
-  }
+  Lines TracedAnswers(const std::string& kind) const { return AdOps(kind, true); }
 };
 
 }  // namespace test
