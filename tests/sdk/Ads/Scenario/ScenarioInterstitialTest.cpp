@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, InterstitialAnsweredOnce, ::testing::ValuesIn(kO
 
 class ScenarioInterstitialTest : public test::SchedulerFixture {
  protected:
-  VivuriDev& Ready() {
-    VivuriDev& facade = Facade();
+  VivuriDev& Ready(int32_t period = 60) {
+    VivuriDev& facade = Facade([&](VivuriDevSettings& s) { s.m_interstitialPeriodShow = period; });
     ScenarioInterstitial::Create();
     Install(*ScenarioInterstitial::mc_this, {Rule(EAdNetworkType::_ADMOB, 3)});
     Frames(FramesOf(1));
@@ -118,13 +118,13 @@ class ScenarioInterstitialTest : public test::SchedulerFixture {
   }
 };
 
-// A request while an ad is on screen is told at once that it is too soon; the one on screen keeps its own
-// callbacks and hears its close.
+// A request while an ad is on screen is told at once that it is too soon, even when the period is over; the
+// one on screen keeps its own callbacks and hears its close.
 TEST_F(ScenarioInterstitialTest, ASecondRequestWhileOneShowsIsAnsweredAtOnceAndBothKeepTheirCallbacks) {
-  VivuriDev& facade = Ready();
+  VivuriDev& facade = Ready(1);
   GameAnswers first, second;
   facade.InterstitialShow(first.Before(), first.Closed());
-  Frames(FramesOf(1));
+  Frames(FramesOf(2));
   facade.InterstitialShow(second.Before(), second.Closed());
   Frame();
   Frame();
