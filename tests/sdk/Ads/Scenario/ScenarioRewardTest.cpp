@@ -10,9 +10,11 @@ struct RewardCase {
   const char* name;
   bool inUse;
   LoadAnswer load;
+  desktop::ShowAnswer show;
   bool ignoreLimits;
   Lines atOnce;  // what the callback heard within the call
-  Lines later;   // and all of it, once the ad would have closed
+  Lines later;   // and all of it, `wait` seconds later
+  double wait;
 };
 void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
@@ -23,6 +25,7 @@ TEST_P(RewardAnswered, OnceWithItsKey) {
   VivuriDev& facade = Facade([&](VivuriDevSettings& s) { s.m_rewardIsUse = c.inUse; });
   desktop::NetworkScript admob;
   admob.loads = {c.load};
+  admob.show = c.show;
   Script(admob);
   ScenarioReward::Create();
   Install(*ScenarioReward::mc_this, {Rule(EAdNetworkType::_ADMOB, 30)});
@@ -33,15 +36,25 @@ TEST_P(RewardAnswered, OnceWithItsKey) {
   else
     facade.RewardShow(game.Reward(), "coins", "5");
   EXPECT_EQ(game.lines, c.atOnce);
-  Frames(FramesOf(8));
+  const double asked = Clock();
+  FramesTo(asked, c.wait);
   EXPECT_EQ(game.lines, c.later);
 }
 
+using desktop::ShowAnswer;
+const Lines kNotEarned = {"reward false coins"};
+const double kAfterClose = 8;  // the plug-in's ad closes after 5 s
 const RewardCase kReward[] = {
-    {"NotInUse", false, LoadAnswer::Fill, false, {"reward false coins"}, {"reward false coins"}},
-    {"NothingReady", true, LoadAnswer::NoFill, false, {"reward false coins"}, {"reward false coins"}},
-    {"ReadyAndWatched", true, LoadAnswer::Fill, false, {}, {"reward true coins"}},
-    {"ReadyWithoutLimits", true, LoadAnswer::Fill, true, {}, {"reward true coins"}},
+    {"NotInUse", false, LoadAnswer::Fill, ShowAnswer::Close, false, kNotEarned, kNotEarned, kAfterClose},
+    {"NothingReady", true, LoadAnswer::NoFill, ShowAnswer::Close, false, kNotEarned, kNotEarned, kAfterClose},
+    {"ReadyAndWatched", true, LoadAnswer::Fill, ShowAnswer::Close, false, {}, {"reward true coins"}, kAfterClose},
+    {"ReadyWithoutLimits", true, LoadAnswer::Fill, ShowAnswer::Close, true, {}, {"reward true coins"}, kAfterClose},
+    {"ShowFails", true, LoadAnswer::Fill, ShowAnswer::Fail, false, {}, kNotEarned, 1},
+    // On screen and never closed: its 30 s and the watchdog's margin, and not a second sooner.
+    {"NeverClosesWithinItsTime", true, LoadAnswer::Fill, ShowAnswer::NeverClose, false, {}, {},
+     30 + ShowWatchdog::kCloseMargin - 1},
+    {"NeverCloses", true, LoadAnswer::Fill, ShowAnswer::NeverClose, false, {}, kNotEarned,
+     30 + ShowWatchdog::kCloseMargin + 1},
 };
 INSTANTIATE_TEST_SUITE_P(Scenario, RewardAnswered, ::testing::ValuesIn(kReward),
                          [](const auto& p) { return std::string(p.param.name); });
