@@ -65,13 +65,13 @@ class IScenarioGameTop : public virtual IScenario {
 
 class Schedulers {
  public:
+  // Creates the scheduler of a kind in use; it registers itself below.
+  static void Create(EAdUnitType::E kind);
+
   static inline IScenarioBanner* mc_banner = nullptr;
   static inline IScenarioInterstitial* mc_interstitial = nullptr;
   static inline IScenarioReward* mc_reward = nullptr;
   static inline IScenarioGameTop* mc_gameTop = nullptr;
-
-  // Creates the scheduler of a kind 0..3 once (the centre's first-rules hook, for each kind in use).
-  static void Create(EAdUnitType::E kind);
 
   // The scheduler of a kind 0..3; nullptr for others and for a kind that has none.
   static IScenario* Of(EAdUnitType::E kind) {
