@@ -79,8 +79,8 @@ struct Sdk {
     ThreadTimer::Init(eng::GameObject::Create("TimerHost"));
     Orvex::Create([](DL_OnDone onDone) { onDone(); });
     OwnLoaders::Install([](EAdUnitType::E, IOnClientAdUnit* unit) { return std::make_unique<InstantLoader>(unit); });
-    for (EAdUnitType::E kind : {EAdUnitType::_BANNER, EAdUnitType::_INTERSTITIAL, EAdUnitType::_REWARD,
-                                EAdUnitType::_GAME_TOP}) {
+    for (EAdUnitType::E kind :
+         {EAdUnitType::_BANNER, EAdUnitType::_INTERSTITIAL, EAdUnitType::_REWARD, EAdUnitType::_GAME_TOP}) {
       Schedulers::Create(kind);
       Schedulers::Of(kind)->SetScenario(live ? OwnRules(kind) : RuleList{});
       Schedulers::Of(kind)->RunLoadNextAdUnit();

@@ -27,5 +27,5 @@ class AdTrace {
   static void Before(EAdUnitType::E kind, bool isBeforeShowing);
 
  private:
-  static void Emit(EAdUnitType::E kind, const char* op, Fields fields);
+  static void Emit(EAdUnitType::E kind, const char* op, const Fields& fields);
 };

@@ -37,13 +37,15 @@ class ScenarioBannerFixture : public test::SchedulerFixture {
 };
 
 // The plug-in's click callback on the banner on screen.
-void Click(ScenarioBanner& banner) { dynamic_cast<ExampleAdUnit&>(*banner._adUnitLoader().mi_exampleAdUnit).OnClicked(); }
+void Click(ScenarioBanner& banner) {
+  dynamic_cast<ExampleAdUnit&>(*banner._adUnitLoader().mi_exampleAdUnit).OnClicked();
+}
 
 // What happens to a 38 s banner from 5 s after it came on screen, and for how long.
 struct RotationCase {
   const char* name;
   std::function<void(ScenarioBanner&, bool begin)> during;
-  double span;                    // seconds `during` lasts
+  double span;                  // seconds `during` lasts
   std::optional<double> ended;  // seconds from the show to the end of its countdown; none within a minute and a half
 };
 void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }

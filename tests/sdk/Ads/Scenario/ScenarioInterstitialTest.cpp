@@ -90,8 +90,7 @@ const Lines kShownAndClosed = {"before true", "before false", "closed _SHOWED"};
 const Lines kShownAndFailed = {"before true", "before false", "closed _FAILED"};
 
 const OnceCase kOnce[] = {
-    {"NotUsed", [](VivuriDevSettings& s) { s.m_interstitialIsUse = false; }, {}, false, 0.1,
-     {"closed _NOT_USED"}, 1},
+    {"NotUsed", [](VivuriDevSettings& s) { s.m_interstitialIsUse = false; }, {}, false, 0.1, {"closed _NOT_USED"}, 1},
     {"KidsMode", Kids(true), {}, false, 0.1, {"closed _KIDS_MODE"}, 1},
     {"StillLoading", Kids(false), {}, false, 10, {"closed _LOADING"}, 1},
     {"LoadFailed", Kids(false), Network(LoadAnswer::NoFill, ShowAnswer::Close), false, 0.1, {"closed _FAILED"}, 1},
