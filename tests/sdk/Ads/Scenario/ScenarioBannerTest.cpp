@@ -116,6 +116,16 @@ TEST_F(ScenarioBannerTest, ABannerLoadedWhilePausedShowsOnResume) {
   EXPECT_TRUE(banner._isShowing());
 }
 
+// The facade's gravity reaches the banner of every network the queue names.
+TEST_F(ScenarioBannerTest, TheGravityReachesEveryBannerUnit) {
+  Shown(38);
+  const size_t before = CountLine("call SetGravity");
+  VivuriDev::mi_this->BannerSetGravity(EGravity::TOP);
+  Frames(FramesOf(1));
+  EXPECT_EQ(CountLine("call SetGravity"), before + 1);
+  EXPECT_EQ(VivuriDev::mi_thisGet->_eBannerGravity(), EGravity::TOP);
+}
+
 // A click is traced with the network and the rule, and sent to the backend as a click event.
 TEST_F(ScenarioBannerTest, AClickIsTracedWithItsNetworkAndRule) {
   ScenarioBanner& banner = Shown(38);

@@ -152,6 +152,21 @@ TEST_F(ScenarioInterstitialTest, TheGapRunsFromTheShowOnTheSdkClock) {
   for (size_t i = 0; i < std::size(asks); ++i) EXPECT_EQ(games[i].lines, asks[i].answers) << "at " << asks[i].at;
 }
 
+// The device's clock set back a day between two switches does not hold the next interstitial back.
+TEST_F(ScenarioInterstitialTest, TheDeviceClockSetBackHoldsNoGap) {
+  VivuriDev& facade = Ready();
+  const double start = Clock();
+  GameAnswers first, second;
+  facade.InterstitialShow(first.Before(), first.Closed());
+  FramesTo(start, 10);
+  nowMs -= 24 * 3600 * 1000;
+  FramesTo(start, 61);
+  facade.InterstitialShow(second.Before(), second.Closed());
+  Frames(FramesOf(7));
+  EXPECT_EQ(first.lines, kShownAndClosed);
+  EXPECT_EQ(second.lines, kShownAndClosed);
+}
+
 // The first switch after start-up may show at once (no gap before the first), and nothing shows unasked.
 TEST_F(ScenarioInterstitialTest, NothingShowsUntilTheFirstRequestWhichMayShowAtOnce) {
   VivuriDev& facade = Ready();
