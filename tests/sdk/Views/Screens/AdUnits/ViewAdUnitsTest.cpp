@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/UrlOpener.h"
 #include "sdk/Ads/AdsTargets.h"
+#include "sdk/Ads/Units/Own/HeardAdUnit.h"
 #include "sdk/Net/Records/GlobalSettingTargets.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/ViewsFixture.h"
@@ -14,19 +15,6 @@
 
 namespace test {
 namespace {
-
-// The ad unit's side: what the view tells it, in order.
-class HeardAdUnit : public IOnClientAdUnit {
- public:
-  void OnLoaded() override { heard.push_back("loaded"); }
-  void OnFailedToLoad(int32_t, const std::string&) override { heard.push_back("failed"); }
-  void OnShowing() override { heard.push_back("showing"); }
-  void OnClicked() override { heard.push_back("clicked"); }
-  void OnClosed() override { heard.push_back("closed"); }
-  void OnDestroy() override { heard.push_back("destroy"); }
-  void OnRewarded() override { heard.push_back("rewarded"); }
-  std::vector<std::string> heard;
-};
 
 // Content with nothing to draw: the base only keeps it.
 class NoContent : public IOnLoaderAdUnit {
