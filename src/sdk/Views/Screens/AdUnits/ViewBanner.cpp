@@ -55,9 +55,13 @@ void ViewBanner::Queue(void (ViewBanner::*step)()) {
   });
 }
 
+// On a tall narrow screen the plug-in's banner room can be wider than the screen at 6.4 h:
+// the banner then takes less height, so that it never runs off the screen's sides.
 void ViewBanner::SetOrientation() {
   IAdsBridge* bridge = IAdsBridge::mi_this;
+  TambroViews* root = TambroViews::_this();
   m_bannerHeight = 2 * (bridge ? bridge->BannerGetHeight() : 0);
+  if (root && root->_screenFullSize().x > 0) m_bannerHeight = std::min(m_bannerHeight, root->_screenFullSize().x / kWidth);
   Queue(&ViewBanner::Layout);
 }
 

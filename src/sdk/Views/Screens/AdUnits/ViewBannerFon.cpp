@@ -64,8 +64,11 @@ void ViewBannerFon::SetHeight() {
   PlaceBlockers();
 }
 
+// The facade's banner height holds the extra offset of its current gravity (a notch at the
+// top, a navigation bar at the bottom), so a new gravity may bring a new height.
 void ViewBannerFon::SetGravity(EGravity::E _eGravity) {
   if (!mh_trans) return;
+  SetHeight();
   float z = mh_trans->localPosition().z;
   switch (_eGravity) {
     case EGravity::TOP:

@@ -27,10 +27,10 @@
 
 namespace test {
 
-// A flat picture of a size; the views read only its size.
-inline std::shared_ptr<eng::Texture> Picture(int w, int h, const std::string& name) {
+// A flat picture of a size and colour (0xRRGGBB).
+inline std::shared_ptr<eng::Texture> Picture(int w, int h, const std::string& name, uint32_t rgb = 0x5aa0dc) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 90, 160, 220, 255));
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 255));
   auto texture = eng::Texture::FromSurface(s, name);
   SDL_FreeSurface(s);
   return texture;
