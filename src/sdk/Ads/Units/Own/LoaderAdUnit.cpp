@@ -85,10 +85,8 @@ void LoaderAdUnit::Release(IOnClientAdUnit* listener) {
 }
 
 void LoaderAdUnit::ShowOnView(int32_t time) {
-  if (const OwnAdViews::View* view = OwnAdViews::Of(me_adUnitType)) {
-    view->show(mi_onLoaderAdUnit, mi_onClientAdUnit, m_ruleCrossData.m_urlClick, time);
-    return;
-  }
+  const OwnAdViews::View* view = OwnAdViews::Of(me_adUnitType);
+  if (view && view->show(mi_onLoaderAdUnit, mi_onClientAdUnit, m_ruleCrossData.m_urlClick, time)) return;
   eng::Log::Error("SDK: no view draws the own network's " + EAdUnitType::GetString(me_adUnitType));
   bool fullScreen = me_adUnitType == EAdUnitType::_INTERSTITIAL || me_adUnitType == EAdUnitType::_REWARD;
   if (fullScreen && mi_onClientAdUnit) {

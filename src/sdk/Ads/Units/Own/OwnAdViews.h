@@ -1,7 +1,8 @@
 #pragma once
 // Where the own network's loaders find the view that draws each kind of ad.
 // The views are wired in when the network is installed; a kind without a view
-// draws nothing (a full-screen ad then closes at once, so nobody waits on it).
+// (or whose view is not built) draws nothing, and a full-screen ad then closes
+// at once, so nobody waits on it.
 
 #include <cstdint>
 #include <functional>
@@ -14,8 +15,9 @@
 class OwnAdViews {
  public:
   struct View {
-    // Content, listener, click path and display time in seconds (the full-screen ads use it).
-    std::function<void(IOnLoaderAdUnit*, IOnClientAdUnit*, const std::string&, int32_t)> show;
+    // Content, listener, click path and display time in seconds (the full-screen ads use it);
+    // false when no view took it.
+    std::function<bool(IOnLoaderAdUnit*, IOnClientAdUnit*, const std::string&, int32_t)> show;
     std::function<void()> hide;
     // The view forgets `content` if it holds it, and `listener` (when not null) if it reports to it.
     std::function<void(IOnLoaderAdUnit* content, IOnClientAdUnit* listener)> release;

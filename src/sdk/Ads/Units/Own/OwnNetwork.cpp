@@ -10,6 +10,9 @@
 #include "sdk/Ads/Units/Own/LoaderReward.h"
 #include "sdk/Ads/Units/OwnLoaders.h"
 #include "sdk/Views/Screens/AdUnits/ViewAdUnits.h"
+#include "sdk/Views/Screens/AdUnits/ViewBanner.h"
+#include "sdk/Views/Screens/AdUnits/ViewInterstitial.h"
+#include "sdk/Views/Screens/AdUnits/ViewReward.h"
 
 namespace {
 std::unique_ptr<IClientAdUnit> CreateLoader(EAdUnitType::E kind, IOnClientAdUnit* onClientAdUnit) {
@@ -27,6 +30,38 @@ std::unique_ptr<IClientAdUnit> CreateLoader(EAdUnitType::E kind, IOnClientAdUnit
       return nullptr;
   }
 }
+// The view forgets what a loader or its ad unit owned, and only that: the same view may show
+// another unit's ad by now.
+template <class I>
+void Release(I* (*self)(), IOnLoaderAdUnit* content, IOnClientAdUnit* listener) {
+  auto* view = dynamic_cast<ViewAdUnits*>(self());
+  if (!view) return;
+  if (view->mi_onLoaderAdUnit == content) view->Destroy();
+  if (listener && view->mi_onClientAdUnit == listener) view->mi_onClientAdUnit = nullptr;
+}
+
+// The interstitial and the reward: shown with their display time, hidden only by the child.
+template <class V>
+OwnAdViews::View FullScreen() {
+  return {[](IOnLoaderAdUnit* content, IOnClientAdUnit* listener, const std::string& urlClick, int32_t time) {
+            auto* view = V::_this();
+            if (view) view->Show(content, listener, urlClick, time);
+            return view != nullptr;
+          },
+          [] {}, [](IOnLoaderAdUnit* content, IOnClientAdUnit* listener) { Release(&V::_this, content, listener); }};
+}
+
+OwnAdViews::View Banner() {
+  return {[](IOnLoaderAdUnit* content, IOnClientAdUnit* listener, const std::string& urlClick, int32_t) {
+            IViewBanner* view = ViewBanner::_this();
+            if (view) view->Show(content, listener, urlClick);
+            return view != nullptr;
+          },
+          [] {
+            if (IViewBanner* view = ViewBanner::_this()) view->Hide();
+          },
+          [](IOnLoaderAdUnit* content, IOnClientAdUnit* listener) { Release(&ViewBanner::_this, content, listener); }};
+}
 }  // namespace
 
 void OwnNetwork::Install() {
@@ -34,4 +69,7 @@ void OwnNetwork::Install() {
   AdsTargets::SetUrlDomins(
       [](const std::string& image, const std::string& video) { LoaderAdUnit::SetUrlDomins(image, video); });
   ViewAdUnits::RegisterTargets();
+  OwnAdViews::Set(EAdUnitType::_BANNER, Banner());
+  OwnAdViews::Set(EAdUnitType::_INTERSTITIAL, FullScreen<ViewInterstitial>());
+  OwnAdViews::Set(EAdUnitType::_REWARD, FullScreen<ViewReward>());
 }

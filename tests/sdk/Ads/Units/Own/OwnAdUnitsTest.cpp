@@ -22,6 +22,7 @@ struct ProbeView {
     OwnAdViews::Set(kind, {[this](IOnLoaderAdUnit* c, IOnClientAdUnit* l, const std::string& url, int32_t time) {
                              content = c, listener = l, urlClick = url, this->time = time;
                              ++shows;
+                             return true;
                            },
                            [this] { ++hides; },
                            [this](IOnLoaderAdUnit* c, IOnClientAdUnit* l) {
