@@ -11,6 +11,7 @@
 #include "sdk/Ads/Units/ExampleReward.h"
 #include "sdk/Ads/Units/Own/LoaderAdUnit.h"
 #include "sdk/Ads/Units/Own/OwnAdViews.h"
+#include "sdk/Ads/Units/Own/OwnCreative.h"
 #include "sdk/Ads/Units/Own/OwnNetwork.h"
 
 namespace test {
@@ -44,14 +45,6 @@ class OwnAdUnitsTest : public AdUnitFixture {
     OwnNetwork::Install();
     LoaderAdUnit::SetUrlDomins(backend().url() + "/content/pic", "");
   }
-  static RuleCrossData Creative(const std::string& icon, const std::string& screen) {
-    RuleCrossData c;
-    c.m_tambroAdId = "ad-3";
-    c.m_urlIcon = icon;
-    c.m_urlScreen = screen;
-    c.m_urlClick = "/game3";
-    return c;
-  }
   bool LoadedOrFailed(const ExampleAdUnit& unit) {
     return FramesUntil([&unit] {
       return unit._eAdUnitStatus() == EAdUnitStatus::_READY || unit._eAdUnitStatus() == EAdUnitStatus::_FAILED;
@@ -73,7 +66,7 @@ TEST_F(OwnAdUnitsTest, AnInterstitialLoadsShowsOnItsViewAndClosesThroughIt) {
   unit.Show(5);
   ASSERT_EQ(view.shows, 1);
   EXPECT_EQ(view.listener, &unit);
-  EXPECT_EQ(view.urlClick, "/game3");
+  EXPECT_EQ(view.urlClick, "/game1");
   EXPECT_EQ(view.time, 5);
   ASSERT_NE(view.content, nullptr);
   EXPECT_EQ(view.content->GetIcon()->width(), 128);

@@ -13,6 +13,7 @@
 #include "sdk/Ads/AdsTargets.h"
 #include "sdk/Ads/Units/Own/HeardAdUnit.h"
 #include "sdk/Ads/Units/Own/LoaderAdUnit.h"
+#include "sdk/Ads/Units/Own/OwnCreative.h"
 #include "sdk/Ads/Units/Own/OwnNetwork.h"
 #include "sdk/Ads/Units/OwnLoaders.h"
 #include "sdk/Net/NetFixture.h"
@@ -39,16 +40,6 @@ class OwnLoadersTest : public NetFixture {
     loader.reset(dynamic_cast<LoaderAdUnit*>(made.release()));
     EXPECT_NE(loader, nullptr);
     return *loader;
-  }
-  static RuleCrossData Creative(const std::string& icon, const std::string& screen) {
-    RuleCrossData c;
-    c.m_tambroAdId = "ad-1";
-    c.m_urlIcon = icon;
-    c.m_urlScreen = screen;
-    c.m_urlClick = "/game1";
-    c.m_title = "Zoo";
-    c.m_description = "A game";
-    return c;
   }
   // Loads and steps until the unit hears the outcome, then until every download has ended
   // and a few frames more: a second outcome would show up there.
@@ -151,12 +142,7 @@ TEST_F(OwnLoadersTest, TheLoadedContentIsTheCreativesPicturesAndTexts) {
 
 // A picture that is slow still loads; one whose server sends nothing ends on the client's stall time-out.
 TEST_F(OwnLoadersTest, ASlowPictureLoadsAndABlackHoledOneFails) {
-  eng::HttpOptions options;
-  options.allowHttp = true;
-  options.connectTimeoutMs = 5000;
-  options.stallSeconds = 1;
-  options.totalTimeoutMs = 30000;
-  eng::HttpClient::Shared().Configure(options);
+  ConfigureHttp(1);
   backend().SetFault("/content/pic/64x64/slow.png", {{"fault", "delay"}, {"seconds", 0.3}});
   backend().SetFault("/content/pic/64x64/hole.png", {{"fault", "stall"}, {"after_bytes", 0}});
   Make(EAdUnitType::_GAME_TOP);
@@ -238,13 +224,7 @@ class OwnLoaderNginx : public OwnLoadersTest, public ::testing::WithParamInterfa
     for (size_t i = 40; i < broken.size() - 20; ++i) broken[i] = char(broken[i] ^ 0x5a);
     nginx.Serve("/own/broken.png", broken);
     bool tls = std::get<1>(GetParam());
-    eng::HttpOptions options;
-    options.allowHttp = true;
-    options.caFile = nginx.caFile();
-    options.connectTimeoutMs = 5000;
-    options.stallSeconds = 5;
-    options.totalTimeoutMs = 30000;
-    eng::HttpClient::Shared().Configure(options);
+    ConfigureHttp(5, nginx.caFile());
     LoaderAdUnit::SetUrlDomins((tls ? nginx.trustedUrl() : nginx.plainUrl()) + "/own", "");
   }
 };

@@ -10,23 +10,12 @@
 #include "sdk/Ads/Units/Own/HeardAdUnit.h"
 #include "sdk/Net/Records/GlobalSettingTargets.h"
 #include "sdk/Views/Screens/Common/AButton.h"
+#include "sdk/Views/Screens/AdUnits/AdViewsFixture.h"
 #include "sdk/Views/ViewsFixture.h"
 #include "sdk/Views/ViewsFullScreens.h"
 
 namespace test {
 namespace {
-
-// Content with nothing to draw: the base only keeps it.
-class NoContent : public IOnLoaderAdUnit {
- public:
-  const std::string& GetTitle() const override { return text; }
-  const std::string& GetDescription() const override { return text; }
-  std::shared_ptr<eng::Texture> GetIcon() const override { return nullptr; }
-  std::shared_ptr<eng::Texture> GetScreen() const override { return nullptr; }
-  std::shared_ptr<eng::Texture> GetScreenOnly() const override { return nullptr; }
-  std::shared_ptr<const std::string> GetVideoClip() const override { return nullptr; }
-  std::string text;
-};
 
 // The least an ad view adds to the base: it is shown on the full-screen layer.
 class BareAdView : public ViewAdUnits {
@@ -142,7 +131,7 @@ TEST_F(ViewAdUnitsTest, AJoinedLinkOutsideTheOpenersSchemesIsRefusedAndNotCounte
 }
 
 TEST_F(ViewAdUnitsTest, ClosingTellsClosedThenDestroyOnceFreesTheLayerAndKeepsTheContent) {
-  NoContent content;
+  Creative content;  // the base only keeps it
   IOnLoaderAdUnit* loader = &content;
   view->Show(loader, &unit, "/a");
   Step();

@@ -11,24 +11,23 @@
 // textures hold, and the frames the downloads took.
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/net/HttpClient.h"
-#include "sdk/Ads/DevInfo.h"
 #include "sdk/Ads/Units/Own/LoaderAdUnit.h"
 #include "sdk/Ads/Units/Own/OwnNetwork.h"
 #include "sdk/Ads/Units/OwnLoaders.h"
-#include "sdk/Ads/dbLocal.h"
 #include "sdk/Net/NetRequest.h"
 #include "support/DevBackend.h"
+
+// Beside this file.
+#include "BenchClient.h"
+#include "Resident.h"
 
 namespace {
 
@@ -36,12 +35,7 @@ constexpr float kDt = 1.0f / 60;
 constexpr int kCreatives = 100;
 constexpr int kRounds = 3;
 
-long ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
+using bench::ResidentKiB;
 
 // Heap in use, the large blocks glibc maps on their own included.
 long HeapKiB() {
@@ -65,17 +59,8 @@ class Outcome : public IOnClientAdUnit {
 class Run {
  public:
   Run() : backend_(test::DevBackend::Shared()) {
-    eng::HttpOptions options;
-    options.allowHttp = true;
-    eng::HttpClient::Shared().Configure(options);
-    dbLocal::Create();
-    DevInfo::Create("com.toothyzoo.bench", EStoreType::_GOOGLE_PLAY);
-    DevInfo::_thisW()->OnCreate(1, "bench-client", "14", "42");
     std::string url = backend_.url();
-    NetRequest::Create(
-        eng::GameObject::Create("NetHost"),
-        NetAccount{test::DevBackend::kAccount, test::DevBackend::kToken, false, EContentRating::_CHILDREN},
-        BackendAddresses{url, url, url, url, url, url + "/evXX"});
+    bench::CreateBenchClient(eng::GameObject::Create("NetHost"), url);
     OwnNetwork::Install();
     LoaderAdUnit::SetUrlDomins(url + "/content/pic", "");
   }
