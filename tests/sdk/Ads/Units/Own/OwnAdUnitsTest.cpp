@@ -57,7 +57,7 @@ class OwnAdUnitsTest : public AdUnitFixture {
 TEST_F(OwnAdUnitsTest, AnInterstitialLoadsShowsOnItsViewAndClosesThroughIt) {
   view.Register(EAdUnitType::_INTERSTITIAL);
   ExampleInterstitial unit(EAdNetworkType::_CROSS_PROMOTION, {});
-  RuleCrossData creative = Creative("/128x128/i.png", "/1280x720/s.png");
+  RuleCrossData creative = OwnCreative("/128x128/i.png", "/1280x720/s.png");
   unit.Load(1, 12, &creative);
   EXPECT_EQ(unit._eAdUnitStatus(), EAdUnitStatus::_LOADING);
   ASSERT_TRUE(LoadedOrFailed(unit));
@@ -88,7 +88,7 @@ TEST_F(OwnAdUnitsTest, AFullScreenAdWithoutAViewClosesAtOnceUncounted) {
       unit = std::make_unique<ExampleInterstitial>(EAdNetworkType::_CROSS_PROMOTION, ExampleAdUnit::AdUnitsId{});
     else
       unit = std::make_unique<ExampleReward>(EAdNetworkType::_CROSS_PROMOTION, ExampleAdUnit::AdUnitsId{});
-    RuleCrossData creative = Creative("/64x64/i.png", "/320x240/s.png");
+    RuleCrossData creative = OwnCreative("/64x64/i.png", "/320x240/s.png");
     unit->Load(1, 12, &creative);
     ASSERT_TRUE(LoadedOrFailed(*unit));
     ASSERT_EQ(unit->_eAdUnitStatus(), EAdUnitStatus::_READY);
@@ -105,7 +105,7 @@ TEST_F(OwnAdUnitsTest, ABannerShownTwiceCountsOnceAndHidesOnItsView) {
   view.Register(EAdUnitType::_BANNER);
   scheduler.started = true;
   ExampleBanner unit(EAdNetworkType::_CROSS_PROMOTION, {});
-  RuleCrossData creative = Creative("", "/320x50/s.png");
+  RuleCrossData creative = OwnCreative("", "/320x50/s.png");
   unit.Load(1, 4, &creative);
   ASSERT_TRUE(LoadedOrFailed(unit));
   ASSERT_EQ(unit._eAdUnitStatus(), EAdUnitStatus::_READY);
@@ -125,7 +125,7 @@ TEST_F(OwnAdUnitsTest, ADroppedUnitLeavesTheViewOnlyWhatIsNotItsOwn) {
   view.Register(EAdUnitType::_BANNER);
   auto first = std::make_unique<ExampleBanner>(EAdNetworkType::_CROSS_PROMOTION, ExampleAdUnit::AdUnitsId{});
   ExampleBanner second(EAdNetworkType::_CROSS_PROMOTION, {});
-  RuleCrossData creative = Creative("", "/320x50/s.png");
+  RuleCrossData creative = OwnCreative("", "/320x50/s.png");
   first->Load(1, 4, &creative);
   second.Load(1, 5, &creative);
   ASSERT_TRUE(LoadedOrFailed(*first));
@@ -149,7 +149,7 @@ TEST_F(OwnAdUnitsTest, AUnitDestroyedMidDownloadIsNeverHeardOf) {
   backend().SetFault("/content/pic/64x64/late.png", {{"fault", "delay"}, {"seconds", 2}});
   view.Register(EAdUnitType::_INTERSTITIAL);
   auto unit = std::make_unique<ExampleInterstitial>(EAdNetworkType::_CROSS_PROMOTION, ExampleAdUnit::AdUnitsId{});
-  RuleCrossData creative = Creative("/64x64/late.png", "/64x64/s.png");
+  RuleCrossData creative = OwnCreative("/64x64/late.png", "/64x64/s.png");
   unit->Load(1, 12, &creative);
   ASSERT_TRUE(FramesUntil([] { return inFlight() == 1; }));
   unit.reset();

@@ -7,7 +7,7 @@
 
 namespace test {
 
-inline RuleCrossData Creative(const std::string& icon, const std::string& screen) {
+inline RuleCrossData OwnCreative(const std::string& icon, const std::string& screen) {
   RuleCrossData c;
   c.m_tambroAdId = "ad-1";
   c.m_urlIcon = icon;

@@ -78,7 +78,7 @@ TEST_P(OwnLoaderOutcomes, EndsOnceWithItsCode) {
   const BackendCase& c = GetParam();
   if (*c.faultPath) backend().SetFault(std::string("/content/pic") + c.faultPath, {{"fault", c.fault}, {"status", 404}});
   Make(c.kind);
-  LoadToTheEnd(Creative(c.icon, c.screen));
+  LoadToTheEnd(OwnCreative(c.icon, c.screen));
   EXPECT_EQ(unit.heard, Heard{c.outcome});
   EXPECT_EQ(PicturesAsked(), c.downloads);
   EXPECT_EQ(loader->GetIcon() != nullptr, c.icon_);
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(DevBackend, OwnLoaderOutcomes, ::testing::ValuesIn(kBac
 
 TEST_F(OwnLoadersTest, TheLoadedContentIsTheCreativesPicturesAndTexts) {
   Make(EAdUnitType::_INTERSTITIAL);
-  LoadToTheEnd(Creative("/100x80/i.png", "/640x360/s.png"));
+  LoadToTheEnd(OwnCreative("/100x80/i.png", "/640x360/s.png"));
   ASSERT_EQ(unit.heard, Heard{"loaded"});
   EXPECT_EQ(loader->GetIcon()->width(), 100);
   EXPECT_EQ(loader->GetIcon()->height(), 80);
@@ -146,10 +146,10 @@ TEST_F(OwnLoadersTest, ASlowPictureLoadsAndABlackHoledOneFails) {
   backend().SetFault("/content/pic/64x64/slow.png", {{"fault", "delay"}, {"seconds", 0.3}});
   backend().SetFault("/content/pic/64x64/hole.png", {{"fault", "stall"}, {"after_bytes", 0}});
   Make(EAdUnitType::_GAME_TOP);
-  LoadToTheEnd(Creative("/64x64/slow.png", ""));
+  LoadToTheEnd(OwnCreative("/64x64/slow.png", ""));
   EXPECT_EQ(unit.heard, Heard{"loaded"});
   unit.heard.clear();
-  LoadToTheEnd(Creative("/64x64/hole.png", ""));
+  LoadToTheEnd(OwnCreative("/64x64/hole.png", ""));
   EXPECT_EQ(unit.heard, Heard{"failed 1010"});
 }
 
@@ -162,12 +162,12 @@ TEST_F(OwnLoadersTest, AStoppedDownloadIsCancelledAndCallsNothingBack) {
     SCOPED_TRACE(int(stop));
     unit.heard.clear();
     Make(EAdUnitType::_BANNER);
-    loader->Load(EAdNetworkType::_CROSS_PROMOTION, Creative("/64x64/late.png", "/320x50/s.png"), 5);
+    loader->Load(EAdNetworkType::_CROSS_PROMOTION, OwnCreative("/64x64/late.png", "/320x50/s.png"), 5);
     ASSERT_TRUE(StepUntil([] { return inFlight() == 1; }));
     EXPECT_TRUE(loader->_isDownloading());
     if (stop == Stop::Destroy) loader->Destroy();
     if (stop == Stop::Delete) loader.reset();
-    if (stop == Stop::NewLoad) loader->Load(EAdNetworkType::_CROSS_PROMOTION, Creative("", ""), 6);
+    if (stop == Stop::NewLoad) loader->Load(EAdNetworkType::_CROSS_PROMOTION, OwnCreative("", ""), 6);
     Steps(1);
     EXPECT_EQ(inFlight(), 0u);
     ASSERT_TRUE(Settle());
@@ -181,7 +181,7 @@ TEST_F(OwnLoadersTest, WithoutABackendClientALoadFailsAtOnce) {
   Make(EAdUnitType::_INTERSTITIAL);
   delete NetRequest::mc_this;
   NetRequest::mc_this = nullptr;
-  loader->Load(EAdNetworkType::_CROSS_PROMOTION, Creative("/64x64/i.png", "/64x64/s.png"), 5);
+  loader->Load(EAdNetworkType::_CROSS_PROMOTION, OwnCreative("/64x64/i.png", "/64x64/s.png"), 5);
   EXPECT_EQ(unit.heard, Heard{"failed 111"});
 }
 
@@ -234,8 +234,8 @@ TEST_P(OwnLoaderNginx, EndsOnceWithItsCode) {
   Make(c.kind);
   // The banner and the game top decide on their first picture, the interstitial on its second.
   bool second = c.kind == EAdUnitType::_INTERSTITIAL;
-  LoadToTheEnd(second ? Creative("/icon.png", c.file)
-                      : c.kind == EAdUnitType::_BANNER ? Creative("", c.file) : Creative(c.file, ""));
+  LoadToTheEnd(second ? OwnCreative("/icon.png", c.file)
+                      : c.kind == EAdUnitType::_BANNER ? OwnCreative("", c.file) : OwnCreative(c.file, ""));
   EXPECT_EQ(unit.heard, Heard{c.outcome});
 }
 
