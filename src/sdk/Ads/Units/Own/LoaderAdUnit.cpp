@@ -84,23 +84,25 @@ void LoaderAdUnit::Release(IOnClientAdUnit* listener) {
     view->release(mi_onLoaderAdUnit, listener);
 }
 
-void LoaderAdUnit::ShowOnView(int32_t time) {
+bool LoaderAdUnit::ShowOnView(int32_t time) {
   const OwnAdViews::View* view = OwnAdViews::Of(me_adUnitType);
-  if (view && view->show(mi_onLoaderAdUnit, mi_onClientAdUnit, m_ruleCrossData.m_urlClick, time)) return;
+  if (view && view->show(mi_onLoaderAdUnit, mi_onClientAdUnit, m_ruleCrossData.m_urlClick, time)) return true;
   eng::Log::Error("SDK: no view draws the own network's " + EAdUnitType::GetString(me_adUnitType));
   bool fullScreen = me_adUnitType == EAdUnitType::_INTERSTITIAL || me_adUnitType == EAdUnitType::_REWARD;
   if (fullScreen && mi_onClientAdUnit) {
     mi_onClientAdUnit->OnClosed();
     mi_onClientAdUnit->OnDestroy();
   }
+  return false;
 }
 
 void LoaderAdUnit::HideView() const {
   if (const OwnAdViews::View* view = OwnAdViews::Of(me_adUnitType); view && view->hide) view->hide();
 }
 
-void LoaderAdUnit::ReportFirstShow() {
-  if (!m_isFirstShowAfterLoading) return;
+// Nothing drawn is nothing shown: the showing counts once a view has the ad.
+void LoaderAdUnit::ShowCountedOnce(int32_t time) {
+  if (!ShowOnView(time) || !m_isFirstShowAfterLoading) return;
   m_isFirstShowAfterLoading = false;
   if (mi_onClientAdUnit) mi_onClientAdUnit->OnShowing();
 }

@@ -66,11 +66,13 @@ class LoaderAdUnit : public IClientAdUnit, public IOnLoaderAdUnit {
   void Fail(int32_t code, const std::string& message);
   // Stops the download and drops the pictures; the view is not touched.
   virtual void DropContent();
-  // Hands this content to the kind's view. A full-screen ad without a view closes at once.
-  void ShowOnView(int32_t time);
+  // Hands this content to the kind's view; false when none took it. A full-screen ad without a
+  // view closes at once.
+  bool ShowOnView(int32_t time);
   void HideView() const;
-  // The first show after a load reports OnShowing; showing again after a pause does not.
-  void ReportFirstShow();
+  // The banner and the game top: the first show on a view after a load reports OnShowing;
+  // showing again after a pause does not.
+  void ShowCountedOnce(int32_t time);
 
   EAdUnitType::E me_adUnitType;
   RuleCrossData m_ruleCrossData;

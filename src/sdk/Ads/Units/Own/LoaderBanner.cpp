@@ -17,10 +17,6 @@ void LoaderBanner::OnLoadedDone() {
   LoaderAdUnit::OnLoadedDone();
 }
 
-void LoaderBanner::Show(int32_t _time) {
-  ShowOnView(_time);
-  ReportFirstShow();
-}
 
 void LoaderBanner::DropContent() {
   LoaderAdUnit::DropContent();

@@ -10,7 +10,7 @@ class LoaderBanner final : public LoaderAdUnit {
 
   std::shared_ptr<eng::Texture> GetScreenOnly() const override { return m_screenOnly; }
   void OnLoadedDone() override;
-  void Show(int32_t _time) override;
+  void Show(int32_t _time) override { ShowCountedOnce(_time); }
   void Hide() override { HideView(); }
 
  private:

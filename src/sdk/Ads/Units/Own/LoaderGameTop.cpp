@@ -13,8 +13,3 @@ void LoaderGameTop::OnLoadIcon(std::shared_ptr<eng::Texture> _icon) {
   m_isFirstShowAfterLoading = true;
   OnLoadedDone();
 }
-
-void LoaderGameTop::Show(int32_t _time) {
-  ShowOnView(_time);
-  ReportFirstShow();
-}

@@ -11,7 +11,7 @@ class LoaderGameTop final : public LoaderAdUnit {
   explicit LoaderGameTop(IOnClientAdUnit* _onClientAdUnit) : LoaderAdUnit(EAdUnitType::_GAME_TOP, _onClientAdUnit) {}
 
   void OnLoadIcon(std::shared_ptr<eng::Texture> _icon) override;
-  void Show(int32_t _time) override;
+  void Show(int32_t _time) override { ShowCountedOnce(_time); }
   void Hide() override { HideView(); }
   // Drops the pictures; the game top's view keeps what it shows.
   void Destroy() override { DropContent(); }

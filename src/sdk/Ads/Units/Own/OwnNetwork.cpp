@@ -51,16 +51,18 @@ OwnAdViews::View FullScreen() {
           [] {}, [](IOnLoaderAdUnit* content, IOnClientAdUnit* listener) { Release(&V::_this, content, listener); }};
 }
 
-OwnAdViews::View Banner() {
+// The banner and the game top: shown and hidden by their scheduler, no display time.
+template <class V>
+OwnAdViews::View Widget() {
   return {[](IOnLoaderAdUnit* content, IOnClientAdUnit* listener, const std::string& urlClick, int32_t) {
-            IViewBanner* view = ViewBanner::_this();
+            auto* view = V::_this();
             if (view) view->Show(content, listener, urlClick);
             return view != nullptr;
           },
           [] {
-            if (IViewBanner* view = ViewBanner::_this()) view->Hide();
+            if (auto* view = V::_this()) view->Hide();
           },
-          [](IOnLoaderAdUnit* content, IOnClientAdUnit* listener) { Release(&ViewBanner::_this, content, listener); }};
+          [](IOnLoaderAdUnit* content, IOnClientAdUnit* listener) { Release(&V::_this, content, listener); }};
 }
 }  // namespace
 
@@ -69,7 +71,7 @@ void OwnNetwork::Install() {
   AdsTargets::SetUrlDomins(
       [](const std::string& image, const std::string& video) { LoaderAdUnit::SetUrlDomins(image, video); });
   ViewAdUnits::RegisterTargets();
-  OwnAdViews::Set(EAdUnitType::_BANNER, Banner());
+  OwnAdViews::Set(EAdUnitType::_BANNER, Widget<ViewBanner>());
   OwnAdViews::Set(EAdUnitType::_INTERSTITIAL, FullScreen<ViewInterstitial>());
   OwnAdViews::Set(EAdUnitType::_REWARD, FullScreen<ViewReward>());
 }

@@ -7,6 +7,7 @@
 #include "engine/LogCapture.h"
 #include "sdk/Ads/Units/AdUnitFixture.h"
 #include "sdk/Ads/Units/ExampleBanner.h"
+#include "sdk/Ads/Units/ExampleGameTop.h"
 #include "sdk/Ads/Units/ExampleInterstitial.h"
 #include "sdk/Ads/Units/ExampleReward.h"
 #include "sdk/Ads/Units/Own/LoaderAdUnit.h"
@@ -118,6 +119,36 @@ TEST_F(OwnAdUnitsTest, ABannerShownTwiceCountsOnceAndHidesOnItsView) {
   EXPECT_EQ(view.content->GetIcon(), nullptr);
   EXPECT_EQ(view.content->GetScreenOnly()->width(), 320);
   EXPECT_EQ(scheduler.lines, (Lines{"Show", "OnShowing"}));
+}
+
+// Nothing drawn is nothing shown: without a view a banner or game top is not counted, and it is
+// counted once a view draws it.
+TEST_F(OwnAdUnitsTest, AWidgetCountsItsShowingOnlyOnceAViewDrawsIt) {
+  for (EAdUnitType::E kind : {EAdUnitType::_BANNER, EAdUnitType::_GAME_TOP}) {
+    SCOPED_TRACE(EAdUnitType::GetString(kind));
+    backend().ClearRequests();
+    std::unique_ptr<ExampleAdUnit> unit;
+    if (kind == EAdUnitType::_BANNER)
+      unit = std::make_unique<ExampleBanner>(EAdNetworkType::_CROSS_PROMOTION, ExampleAdUnit::AdUnitsId{});
+    else
+      unit = std::make_unique<ExampleGameTop>(EAdNetworkType::_GAME_OFFERS);
+    RuleCrossData creative = OwnCreative("/64x64/i.png", "/320x50/s.png");
+    unit->Load(1, 4, &creative);
+    ASSERT_TRUE(LoadedOrFailed(*unit));
+    ASSERT_EQ(unit->_eAdUnitStatus(), EAdUnitStatus::_READY);
+    unit->Show(30);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(EventsTo("/api/ETShow"), 0u);
+    ProbeView drawn;
+    drawn.Register(kind);
+    unit->Show(30);
+    unit->Show(30);
+    EXPECT_EQ(drawn.shows, 2);
+    ASSERT_TRUE(FramesUntil([this] { return EventsTo("/api/ETShow") == 1; }));
+    Frames(FramesOf(1));
+    EXPECT_EQ(EventsTo("/api/ETShow"), 1u);
+    OwnAdViews::Set(kind, {});
+  }
 }
 
 // The view must not keep what a destroyed unit owned; another unit's content it keeps.
