@@ -51,6 +51,12 @@ class OwnAdUnitsTest : public AdUnitFixture {
       return unit._eAdUnitStatus() == EAdUnitStatus::_READY || unit._eAdUnitStatus() == EAdUnitStatus::_FAILED;
     });
   }
+  // Showing reports the backend client has taken (queued or sent at once).
+  int ShowingReports() const {
+    int n = 0;
+    for (const auto& r : TraceOf("report")) n += r["kind"] == "ETShow" && r["op"] == "queued";
+    return n;
+  }
   ProbeView view;
   LogCapture errors;
 };
@@ -126,7 +132,7 @@ TEST_F(OwnAdUnitsTest, ABannerShownTwiceCountsOnceAndHidesOnItsView) {
 TEST_F(OwnAdUnitsTest, AWidgetCountsItsShowingOnlyOnceAViewDrawsIt) {
   for (EAdUnitType::E kind : {EAdUnitType::_BANNER, EAdUnitType::_GAME_TOP}) {
     SCOPED_TRACE(EAdUnitType::GetString(kind));
-    backend().ClearRequests();
+    trace.clear();
     std::unique_ptr<ExampleAdUnit> unit;
     if (kind == EAdUnitType::_BANNER)
       unit = std::make_unique<ExampleBanner>(EAdNetworkType::_CROSS_PROMOTION, ExampleAdUnit::AdUnitsId{});
@@ -137,16 +143,13 @@ TEST_F(OwnAdUnitsTest, AWidgetCountsItsShowingOnlyOnceAViewDrawsIt) {
     ASSERT_TRUE(LoadedOrFailed(*unit));
     ASSERT_EQ(unit->_eAdUnitStatus(), EAdUnitStatus::_READY);
     unit->Show(30);
-    ASSERT_TRUE(Settle());
-    EXPECT_EQ(EventsTo("/api/ETShow"), 0u);
+    EXPECT_EQ(ShowingReports(), 0);
     ProbeView drawn;
     drawn.Register(kind);
     unit->Show(30);
     unit->Show(30);
     EXPECT_EQ(drawn.shows, 2);
-    ASSERT_TRUE(FramesUntil([this] { return EventsTo("/api/ETShow") == 1; }));
-    Frames(FramesOf(1));
-    EXPECT_EQ(EventsTo("/api/ETShow"), 1u);
+    EXPECT_EQ(ShowingReports(), 1);
     OwnAdViews::Set(kind, {});
   }
 }

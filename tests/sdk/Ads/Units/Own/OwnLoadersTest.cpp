@@ -140,15 +140,16 @@ TEST_F(OwnLoadersTest, TheLoadedContentIsTheCreativesPicturesAndTexts) {
   EXPECT_EQ(requests[1]["path"], "/content/pic/640x360/s.png");
 }
 
-// A picture that is slow still loads; one whose server sends nothing ends on the client's stall time-out.
+// A picture that is slow still loads; one whose server sends nothing ends on the client's stall
+// time-out, shortened here so that the test does not wait long for it.
 TEST_F(OwnLoadersTest, ASlowPictureLoadsAndABlackHoledOneFails) {
-  ConfigureHttp(1);
-  backend().SetFault("/content/pic/64x64/slow.png", {{"fault", "delay"}, {"seconds", 0.3}});
+  backend().SetFault("/content/pic/64x64/slow.png", {{"fault", "delay"}, {"seconds", 0.5}});
   backend().SetFault("/content/pic/64x64/hole.png", {{"fault", "stall"}, {"after_bytes", 0}});
   Make(EAdUnitType::_GAME_TOP);
   LoadToTheEnd(OwnCreative("/64x64/slow.png", ""));
   EXPECT_EQ(unit.heard, Heard{"loaded"});
   unit.heard.clear();
+  ConfigureHttp(1);
   LoadToTheEnd(OwnCreative("/64x64/hole.png", ""));
   EXPECT_EQ(unit.heard, Heard{"failed 1010"});
 }
@@ -168,7 +169,6 @@ TEST_F(OwnLoadersTest, AStoppedDownloadIsCancelledAndCallsNothingBack) {
     if (stop == Stop::Destroy) loader->Destroy();
     if (stop == Stop::Delete) loader.reset();
     if (stop == Stop::NewLoad) loader->Load(EAdNetworkType::_CROSS_PROMOTION, OwnCreative("", ""), 6);
-    Steps(1);
     EXPECT_EQ(inFlight(), 0u);
     ASSERT_TRUE(Settle());
     Steps(3);
