@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "sdk/Ads/Enums/EAdUnitLoadFailed.h"
 #include "sdk/SdkSingletons.h"
 
 namespace {
@@ -88,11 +89,10 @@ bool LoaderAdUnit::ShowOnView(int32_t time) {
   const OwnAdViews::View* view = OwnAdViews::Of(me_adUnitType);
   if (view && view->show(mi_onLoaderAdUnit, mi_onClientAdUnit, m_ruleCrossData.m_urlClick, time)) return true;
   eng::Log::Error("SDK: no view draws the own network's " + EAdUnitType::GetString(me_adUnitType));
+  // Told as the plug-in tells a failed show, so that whoever waits for a full-screen ad is answered.
   bool fullScreen = me_adUnitType == EAdUnitType::_INTERSTITIAL || me_adUnitType == EAdUnitType::_REWARD;
-  if (fullScreen && mi_onClientAdUnit) {
-    mi_onClientAdUnit->OnClosed();
-    mi_onClientAdUnit->OnDestroy();
-  }
+  if (fullScreen && mi_onClientAdUnit)
+    mi_onClientAdUnit->OnFailedToLoad(EAdUnitLoadFailed::_ERROR_SHOW_ERROR, "no view draws the ad");
   return false;
 }
 

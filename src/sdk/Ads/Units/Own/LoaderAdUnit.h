@@ -67,7 +67,7 @@ class LoaderAdUnit : public IClientAdUnit, public IOnLoaderAdUnit {
   // Stops the download and drops the pictures; the view is not touched.
   virtual void DropContent();
   // Hands this content to the kind's view; false when none took it. A full-screen ad without a
-  // view closes at once.
+  // view fails its show at once (code 13).
   bool ShowOnView(int32_t time);
   void HideView() const;
   // The banner and the game top: the first show on a view after a load reports OnShowing;

@@ -1,8 +1,8 @@
 #pragma once
 // Where the own network's loaders find the view that draws each kind of ad.
 // The views are wired in when the network is installed; a kind without a view
-// (or whose view is not built) draws nothing, and a full-screen ad then closes
-// at once, so nobody waits on it.
+// (or whose view is not built) draws nothing, and a full-screen ad then fails
+// its show at once, so nobody waits on it.
 
 #include <cstdint>
 #include <functional>

@@ -86,7 +86,7 @@ TEST_F(OwnAdUnitsTest, AnInterstitialLoadsShowsOnItsViewAndClosesThroughIt) {
 }
 
 // A full-screen ad that no view can draw must not leave its caller waiting behind the fade.
-TEST_F(OwnAdUnitsTest, AFullScreenAdWithoutAViewClosesAtOnceUncounted) {
+TEST_F(OwnAdUnitsTest, AFullScreenAdWithoutAViewFailsItsShowAtOnce) {
   for (EAdUnitType::E kind : {EAdUnitType::_INTERSTITIAL, EAdUnitType::_REWARD}) {
     SCOPED_TRACE(EAdUnitType::GetString(kind));
     scheduler.lines.clear();
@@ -101,9 +101,8 @@ TEST_F(OwnAdUnitsTest, AFullScreenAdWithoutAViewClosesAtOnceUncounted) {
     ASSERT_EQ(unit->_eAdUnitStatus(), EAdUnitStatus::_READY);
     errors.clear();
     unit->Show(5);
-    Lines expected = kind == EAdUnitType::_INTERSTITIAL ? Lines{"Destroy"}
-                                                        : Lines{"OnRewardFinished false", "RunLoadNextAdUnit"};
-    EXPECT_EQ(scheduler.lines, expected);
+    EXPECT_EQ(scheduler.lines, (Lines{"OnShowing failed", "RunLoadNextAdUnit"}));
+    EXPECT_EQ(unit->_eAdUnitStatus(), EAdUnitStatus::_FAILED);
     EXPECT_EQ(errors.Count("no view draws"), 1) << errors.text();
   }
 }
