@@ -83,6 +83,56 @@ TEXTURES = {
 }
 
 
+# The own network's ad views: the network's mark, the install buttons and the
+# rating star, coloured (nothing tints them), at the pixel sizes of the corners
+# their sprites are cut from.
+AD_GREEN, AD_GREEN_EDGE, AD_GOLD, AD_MARK = "#3cb54a", "#2a8a36", "#ffc31f", "#5b6bb5"
+
+
+def ad_mark() -> str:
+    """228 x 40: a rounded badge with a play sign and three dots."""
+    return svg(228, 40, f'<rect x="1" y="1" width="226" height="38" rx="19" fill="{AD_MARK}"/>'
+                        f'<path d="M18 10L38 20L18 30Z" fill="#ffffff"/>'
+                        + "".join(f'<circle cx="{70 + 40 * i}" cy="20" r="9" fill="#ffffff" fill-opacity="0.9"/>'
+                                  for i in range(4)))
+
+
+def ad_install_square() -> str:
+    """256 x 256: a green rounded square with a white arrow down to a tray."""
+    return svg(256, 256, f'<rect x="8" y="14" width="240" height="236" rx="56" fill="{AD_GREEN_EDGE}"/>'
+                         f'<rect x="8" y="6" width="240" height="232" rx="56" fill="{AD_GREEN}"/>'
+                         '<path d="M128 52V150M84 110L128 154L172 110" stroke="#ffffff" stroke-width="24" '
+                         'stroke-linecap="round" stroke-linejoin="round" fill="none"/>'
+                         '<path d="M72 186H184" stroke="#ffffff" stroke-width="22" stroke-linecap="round"/>')
+
+
+def ad_install_wide() -> str:
+    """300 x 100: a green pill under the install text."""
+    return svg(300, 100, f'<rect x="4" y="10" width="292" height="86" rx="43" fill="{AD_GREEN_EDGE}"/>'
+                         f'<rect x="4" y="4" width="292" height="86" rx="43" fill="{AD_GREEN}"/>'
+                         '<rect x="30" y="12" width="240" height="24" rx="12" fill="#ffffff" fill-opacity="0.25"/>')
+
+
+def ad_star() -> str:
+    """110 x 100: a gold star with a darker rim."""
+    import math
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        r = 50 if i % 2 == 0 else 21
+        pts.append(f"{55 + r * math.cos(a):.2f},{54 + r * math.sin(a):.2f}")
+    return svg(110, 100, f'<polygon points="{" ".join(pts)}" fill="{AD_GOLD}" stroke="#e09a00" '
+                         'stroke-width="4" stroke-linejoin="round"/>')
+
+
+TEXTURES.update({
+    "vivuriDev": ad_mark,
+    "bannerInstall": ad_install_square,
+    "interInstallPortrait": ad_install_wide,
+    "interStar": ad_star,
+})
+
+
 # Flags of the table's languages, 120 x 80. A language of many countries gets
 # a sign that names no single country of it.
 FW, FH = 120, 80

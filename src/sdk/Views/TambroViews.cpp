@@ -15,6 +15,8 @@
 #include "sdk/SdkSingletons.h"
 #include "sdk/UMTD.h"
 #include "sdk/Views/Locales.h"
+#include "sdk/Views/Screens/AdUnits/ViewBanner.h"
+#include "sdk/Views/Screens/AdUnits/ViewBannerFon.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/Common/AView.h"
 #include "sdk/Views/SdkFader.h"
@@ -66,6 +68,8 @@ void TambroViews::Init(const DL_OnDone& _onDone) {
   Locales::Create();
   if (mc_viewResources) mc_viewResources->Init();
   if (mc_fader) mc_fader->Init();
+  if (mc_ViewBannerFon) mc_ViewBannerFon->Init();
+  if (mc_ViewBanner) mc_ViewBanner->Init();
   if (mc_viewsFullScreens) mc_viewsFullScreens->Init();
   SetLanguage();
   ListenToScreen();
@@ -82,6 +86,7 @@ void TambroViews::ListenToScreen() {
 }
 
 void TambroViews::SetLanguage() {
+  if (mc_ViewBanner) mc_ViewBanner->SetLanguage();
   if (mc_viewsFullScreens) mc_viewsFullScreens->SetLanguage();
 }
 
@@ -112,6 +117,7 @@ void TambroViews::LayOut(bool portrait) {
   laidOutSize_ = m_screenFullSize;
   if (mc_viewResources) portrait ? mc_viewResources->SetPortrait() : mc_viewResources->SetLandscape();
   if (mc_fader) mc_fader->SetOrientation(m_screenFullSize);
+  if (mc_ViewBanner) portrait ? mc_ViewBanner->SetPortrait() : mc_ViewBanner->SetLandscape();
   if (mc_viewsFullScreens) portrait ? mc_viewsFullScreens->SetPortrait() : mc_viewsFullScreens->SetLandscape();
 }
 

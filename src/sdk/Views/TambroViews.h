@@ -13,6 +13,8 @@
 #include "sdk/Views/ITambroViews.h"
 
 class SdkFader;
+class ViewBanner;
+class ViewBannerFon;
 class ViewResources;
 class ViewsFullScreens;
 
@@ -34,6 +36,8 @@ class TambroViews : public eng::Component, public ITambroViews {
 
   std::unique_ptr<ViewResources> mc_viewResources;  // a plain record the root holds
   SdkFader* mc_fader = nullptr;
+  ViewBannerFon* mc_ViewBannerFon = nullptr;
+  ViewBanner* mc_ViewBanner = nullptr;
   ViewsFullScreens* mc_viewsFullScreens = nullptr;
   eng::Camera* mc_camera = nullptr;
   eng::Curve mac_buttonClick;

@@ -10,7 +10,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "sdk/Views/Screens/AdUnits/ViewBanner.h"
+#include "sdk/Views/Screens/AdUnits/ViewBannerFon.h"
+#include "sdk/Views/Screens/AdUnits/ViewInterstitial.h"
+#include "sdk/Views/Screens/AdUnits/ViewReward.h"
 #include "sdk/Views/Screens/Common/AButton.h"
+#include "sdk/Views/Screens/Common/Button.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
@@ -166,12 +171,107 @@ ViewParentControl* BuildParentControl(eng::GameObject* layer, const Json& v) {
   return view;
 }
 
+// --- the own network's ad views
+
+// A part with a sprite, a box and a button of the view.
+template <class B>
+B* AdPart(eng::GameObject* parent, const Json& v, const char* name, EButton::E role, int order, float y = 0) {
+  Json b = {{"name", name}, {"role", int(role)}, {"color", v.at("textColor")}};
+  auto* button = BuildButton<B>(parent, v, b, order);
+  button->transform().setLocalPosition({0, y, -0.1f});
+  button->mh_spRen = Sheet(&button->gameObject(), order, {1, 1, 1, 1});
+  button->mh_text->anchor = eng::TextAnchor::MiddleCenter;
+  button->mh_text->alignment = eng::TextAlignment::Center;
+  return button;
+}
+
+// The interstitial's parts; the reward is drawn the same. Panel y is the bottom edge, the
+// left container stands at the top left corner.
+template <class V>
+V* BuildInterstitial(eng::GameObject* layer, const Json& v, const char* name) {
+  eng::GameObject* go = Child(name, layer, v.at("z").get<float>());
+  auto* view = go->AddComponent<V>();
+  view->m_keyCategory = v.at("category").get<std::string>();
+  view->m_targetName = v.at("target").get<std::string>();
+  int order = v.at("order").get<int>();
+  view->mh_spRenFon = Sheet(Child("Fon", go, 0), order, ColorOf(v.at("fonColor")));
+  view->mh_spRenScreen = AdPart<Button>(go, v, "picture", EButton::_REDIRECT, order + 1, 1)->mh_spRen;
+  view->mh_spRenIcon = AdPart<Button>(go, v, "icon", EButton::_REDIRECT, order + 2)->mh_spRen;
+  eng::GameObject* center = Child("Center", go, -0.1f);
+  view->mh_objCenter = center;
+  view->mh_textTitle = CentredLine(center, "Title", v, 0, 0.11f, 50, order + 2, "titleColor");
+  view->mh_textDesc = CentredLine(center, "Desc", v, 0, -0.12f, 27, order + 2, "descColor");
+  for (int i = 0; i < 5; ++i) {
+    eng::GameObject* star = Child("Star", center, -0.1f);
+    star->transform().setLocalPosition({0.12f * float(i - 2), 0, -0.1f});
+    view->mmh_spRenStars[size_t(i)] = Sheet(star, order + 2, {1, 1, 1, 1});
+  }
+  eng::GameObject* panel = Child("FonBotton", go, -0.05f);
+  panel->transform().setLocalPosition({0, -1, -0.05f});
+  view->mh_spRenFonBotton = Sheet(panel, order + 1, ColorOf(v.at("panelColor")));
+  AButton* portrait = AdPart<AButton>(panel, v, "install", EButton::_REDIRECT, order + 2, 0.19f);
+  portrait->mh_text->color = ColorOf(v.at("installTextColor"));
+  view->mh_spRenButtonInstallPortrait = portrait->mh_spRen;
+  view->mh_textButtonInstallPortrait = portrait->mh_text;
+  view->mh_spRenButtonInstallLandscape = AdPart<AButton>(panel, v, "install", EButton::_REDIRECT, order + 2)->mh_spRen;
+  eng::GameObject* left = Child("Left", go, -0.2f);
+  left->transform().setLocalPosition({0, 1, -0.2f});
+  view->mh_objLeft = left;
+  view->mh_butQuit = AdPart<AButton>(left, v, "close", EButton::_CLOSED, order + 3);
+  view->mh_butQuit->mh_text->color = ColorOf(v.at("closeTextColor"));
+  view->mh_butQuit->mh_spRen->color = ColorOf(v.at("closeColor"));
+  view->mh_butQuitIcon = Sheet(Child("QuitIcon", &view->mh_butQuit->gameObject(), -0.05f), order + 5,
+                               ColorOf(v.at("closeTextColor")));
+  view->mh_spRenVivuriDev = Sheet(Child("Mark", left, 0), order + 2, {1, 1, 1, 1});
+  return view;
+}
+
+// The banner: its transform moves by the gravity; the redirect box lies over all of it.
+ViewBanner* BuildBanner(eng::GameObject* root, const Json& v) {
+  eng::GameObject* go = Child("ViewBanner", root, v.at("z").get<float>());
+  auto* view = go->AddComponent<ViewBanner>();
+  view->m_targetName = v.at("target").get<std::string>();
+  int order = v.at("order").get<int>();
+  eng::GameObject* trans = Child("Trans", go, 0);
+  view->mh_trans = &trans->transform();
+  Json b = {{"name", "banner"}, {"role", int(EButton::_REDIRECT)}, {"color", v.at("titleColor")}};
+  view->mh_coll2DRedirect = BuildButton<Button>(trans, v, b, order)->mh_boxCollider;
+  view->mh_objTypeImageOnly = Child("ImageOnly", trans, 0);
+  view->mh_spRenImageOnly = Sheet(view->mh_objTypeImageOnly, order + 1, {1, 1, 1, 1});
+  eng::GameObject* standart = Child("Standart", trans, 0);
+  view->mh_objTypeStandart = standart;
+  view->mh_spRenBackground = Sheet(Child("Background", standart, 0), order, ColorOf(v.at("backgroundColor")));
+  view->mh_spRenScreen = Sheet(Child("Screen", standart, -0.05f), order + 1, {1, 1, 1, 1});
+  view->mh_spRenIcon = Sheet(Child("Icon", standart, -0.05f), order + 1, {1, 1, 1, 1});
+  view->mh_spRenButtonInstall = Sheet(Child("Install", standart, -0.05f), order + 1, {1, 1, 1, 1});
+  view->mh_spRenVivuriDev = Sheet(Child("Mark", standart, -0.05f), order + 2, {1, 1, 1, 1});
+  view->mh_textTitle =
+      Line(Child("Title", standart, -0.05f), v, order + 2, ColorOf(v.at("titleColor")), eng::TextAnchor::MiddleCenter);
+  view->mh_textTitle->alignment = eng::TextAlignment::Center;
+  return view;
+}
+
+// The strip, its own box, and the blockers that go over it in the game's world.
+ViewBannerFon* BuildBannerFon(eng::GameObject* root, const Json& v) {
+  eng::GameObject* go = Child("ViewBannerFon", root, v.at("z").get<float>());
+  auto* fon = go->AddComponent<ViewBannerFon>();
+  fon->mh_trans = &go->transform();
+  fon->mh_spRenFon = Sheet(go, v.at("order").get<int>(), ColorOf(v.at("color")));
+  fon->mh_collider = go->AddComponent<eng::BoxCollider2D>();
+  eng::GameObject* blockers = Child("Blockers", go, 0);
+  fon->mh_collider_2D = blockers->AddComponent<eng::BoxCollider2D>();
+  fon->mh_collider_3D = blockers->AddComponent<eng::BoxCollider>();
+  return fon;
+}
+
 ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const Json& all) {
   eng::GameObject* go = Child("ViewsFullScreens", root, t.at("z").get<float>());
   auto* layer = go->AddComponent<ViewsFullScreens>();
   layer->mh_spRenBackground = Sheet(go, t.at("order").get<int>(), {0, 0, 0, 1});
   layer->mh_collider_2D = go->AddComponent<eng::BoxCollider2D>();
   layer->mh_collider_3D = go->AddComponent<eng::BoxCollider>();
+  layer->mc_viewInterstitial = BuildInterstitial<ViewInterstitial>(go, all.at("interstitial"), "ViewInterstitial");
+  layer->mc_viewReward = BuildInterstitial<ViewReward>(go, all.at("reward"), "ViewReward");
   layer->mc_viewAppQuitTry = BuildAppQuitTry(go, all.at("appQuitTry"));
   layer->mc_viewParentControl = BuildParentControl(go, all.at("parentControl"));
   return layer;
@@ -195,6 +295,8 @@ TambroViews* TambroViewsTemplate::Instantiate(const std::string& path, eng::Vec3
     views->mac_lerpScroll = CurveOf(t.at("lerpScroll"));
     views->mc_viewResources = std::make_unique<ViewResources>(t.at("textures").get<ViewResources::TexturePaths>());
     views->mc_fader = BuildFader(root, t.at("fader"));
+    views->mc_ViewBannerFon = BuildBannerFon(root, t.at("bannerFon"));
+    views->mc_ViewBanner = BuildBanner(root, t.at("banner"));
     views->mc_viewsFullScreens = BuildFullScreens(root, t.at("fullScreens"), t);
     return views;
   } catch (const Json::exception& e) {

@@ -57,6 +57,12 @@ class ViewResources {
   eng::SpritePtr _isPayedGame() const { return Sprite("_isPayedGame"); }
   eng::SpritePtr _isBestGame() const { return Sprite("_isBestGame"); }
 
+  // The own network's ad views cut their sprites from these themselves.
+  std::shared_ptr<eng::Texture> _vivuriDev() const { return Texture("mr_vivuriDev"); }
+  std::shared_ptr<eng::Texture> _bannerInstall() const { return Texture("mr_bannerInstall"); }
+  std::shared_ptr<eng::Texture> _interStar() const { return Texture("mr_interStar"); }
+  std::shared_ptr<eng::Texture> _interInstallPortrait() const { return Texture("mr_interInstallPortrait"); }
+
   // One row of the sprite table.
   struct SpriteSpec {
     const char* name;

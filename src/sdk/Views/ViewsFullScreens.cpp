@@ -6,6 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "sdk/Ads/Scenario/IScenario.h"
 #include "sdk/SdkSingletons.h"
+#include "sdk/Views/Screens/AdUnits/ViewInterstitial.h"
+#include "sdk/Views/Screens/AdUnits/ViewReward.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/TambroViews.h"
@@ -21,6 +23,8 @@ ViewsFullScreens::~ViewsFullScreens() {
 
 std::vector<AView*> ViewsFullScreens::Views() const {
   std::vector<AView*> views;
+  if (mc_viewInterstitial) views.push_back(mc_viewInterstitial);
+  if (mc_viewReward) views.push_back(mc_viewReward);
   if (mc_viewAppQuitTry) views.push_back(mc_viewAppQuitTry);
   if (mc_viewParentControl) views.push_back(mc_viewParentControl);
   return views;

@@ -16,7 +16,9 @@ class SpriteRenderer;
 }
 class AView;
 class ViewAppQuitTry;
+class ViewInterstitial;
 class ViewParentControl;
+class ViewReward;
 
 class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
  public:
@@ -25,6 +27,8 @@ class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
   eng::SpriteRenderer* mh_spRenBackground = nullptr;
   eng::BoxCollider2D* mh_collider_2D = nullptr;
   eng::BoxCollider* mh_collider_3D = nullptr;
+  ViewInterstitial* mc_viewInterstitial = nullptr;
+  ViewReward* mc_viewReward = nullptr;
   ViewAppQuitTry* mc_viewAppQuitTry = nullptr;
   ViewParentControl* mc_viewParentControl = nullptr;
 

@@ -58,10 +58,12 @@ class NetFixture : public SdkFixture {
     SdkFixture::TearDown();
   }
 
-  // Plain http to the development backend, with time-outs far above a loopback answer.
-  static void ConfigureHttp(int stallSeconds = 5) {
+  // Plain http to the development backend, with time-outs far above a loopback answer
+  // (a test of the stall time-out makes it shorter), and an extra CA if given.
+  static void ConfigureHttp(int stallSeconds = 5, const std::string& caFile = {}) {
     eng::HttpOptions options;
     options.allowHttp = true;
+    options.caFile = caFile;
     options.connectTimeoutMs = 5000;
     options.stallSeconds = stallSeconds;
     options.totalTimeoutMs = std::max(30000, stallSeconds * 2000);

@@ -1,0 +1,21 @@
+#pragma once
+// Sprites of the own network's ad views: parts cut from the corner of an SDK
+// texture, and the pixel sizes a creative's pictures are laid out by.
+
+#include <memory>
+
+#include "engine/render/Sprite.h"
+#include "sdk/Views/Screens/AdUnits/AdUnitSize.h"
+
+class AdSprites {
+ public:
+  // The `px` corner (from the top left) of `texture`; nullptr without a texture.
+  static eng::SpritePtr Corner(std::shared_ptr<eng::Texture> texture, eng::Vec2 px, eng::Vec2 pivot, float ppu);
+
+  struct Pixels {
+    float iconHeight, screenHeight, screenWidth;
+  };
+  // The sizes the backend announced. Until it has (a size still at its start value 1), the
+  // picture's own size: a creative laid out at 1 pixel would be drawn hundreds of screens big.
+  static Pixels Of(const AdUnitSize& size, const eng::Texture* icon, const eng::Texture* screen);
+};
