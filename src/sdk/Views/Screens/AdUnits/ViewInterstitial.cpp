@@ -199,7 +199,7 @@ void ViewInterstitial::Layout(bool portrait) {
   }
   if (mh_spRenFon) {
     mh_spRenFon->sprite = r->_rect_180_angle_0_pivol_center();
-    mh_spRenFon->SetSlicedSize(screen);
+    mh_spRenFon->SetSlicedSize({screen.x + AdSprites::kBleed, screen.y + AdSprites::kBleed});
   }
   if (mh_butQuit) {
     mh_butQuit->SetBgSprite(r->_closed_bg());
@@ -222,7 +222,7 @@ void ViewInterstitial::Layout(bool portrait) {
   }
   if (mh_spRenFonBotton) {
     mh_spRenFonBotton->sprite = r->_rect_180_angle_0_pivol_bottonCenter();
-    mh_spRenFonBotton->SetSlicedSize({screen.x, o.panelHeight});
+    mh_spRenFonBotton->SetSlicedSize({screen.x + AdSprites::kBleed, o.panelHeight});
   }
   PlaceInstallButtons();
   // A layout while the ad shows re-creates its pictures at the new densities; the countdown goes on.
