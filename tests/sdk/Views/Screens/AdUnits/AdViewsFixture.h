@@ -118,6 +118,14 @@ class AdViewsFixture : public ViewsFixture {
     return {c.x - HalfWidth(), c.y - 1, c.x + HalfWidth(), c.y + 1};
   }
 
+  // The names in the last targets line.
+  std::vector<std::string> TargetNames() const {
+    std::vector<std::string> names;
+    auto lines = Events("targets");
+    if (!lines.empty())
+      for (const auto& item : lines.back()["items"]) names.push_back(item["name"]);
+    return names;
+  }
   std::vector<std::string> Urls() const {
     std::vector<std::string> out;
     for (const auto& e : Events("url")) out.push_back(e.value("url", ""));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,7 @@ struct GravityCase {
   int side;  // -1 at the left edge, 0 centred, 1 at the right edge
   bool top;
 };
+void PrintTo(const GravityCase& c, std::ostream* o) { *o << EGravity::ToString(c.gravity); }
 
 class ViewBannerGravityTest : public ViewBannerTest, public ::testing::WithParamInterface<GravityCase> {};
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct CountCase {
   int time;     // the display time the ad mediation asks
   int seconds;  // the seconds the child waits for the close button
 };
+void PrintTo(const CountCase& c, std::ostream* o) { *o << "display time " << c.time; }
 
 class ViewInterstitialCountdownTest : public ViewInterstitialTest, public ::testing::WithParamInterface<CountCase> {};
 
@@ -112,10 +114,7 @@ TEST_F(ViewInterstitialTest, WhileItCountsTheCloseTakesNoTapsAndThePicturesOpenT
 TEST_F(ViewInterstitialTest, ItsButtonsAreInTheTargetsLine) {
   ShowAd(0);
   Step();
-  auto lines = Events("targets");
-  ASSERT_FALSE(lines.empty());
-  std::vector<std::string> names;
-  for (const auto& item : lines.back()["items"]) names.push_back(item["name"]);
+  std::vector<std::string> names = TargetNames();
   for (const char* name : {"sdk:interstitial:close", "sdk:interstitial:picture", "sdk:interstitial:icon",
                            "sdk:interstitial:install"})
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
@@ -127,6 +126,7 @@ struct MissingCase {
   const char* name;
   bool icon, screen;
 };
+void PrintTo(const MissingCase& c, std::ostream* o) { *o << c.name; }
 
 class ViewInterstitialMissingTest : public ViewInterstitialTest, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -243,10 +243,7 @@ TEST_F(ViewRewardTest, ItCountsDownAtMostFiveSecondsAndTheCloseEarnsTheRewardBef
 TEST_F(ViewRewardTest, ItsButtonsAreTheRewardsInTheTargetsLineAndAClickDoesNotEarn) {
   ShowAd(2);
   Step();
-  auto lines = Events("targets");
-  ASSERT_FALSE(lines.empty());
-  std::vector<std::string> names;
-  for (const auto& item : lines.back()["items"]) names.push_back(item["name"]);
+  std::vector<std::string> names = TargetNames();
   EXPECT_NE(std::find(names.begin(), names.end(), "sdk:reward:close"), names.end());
   EXPECT_EQ(std::find(names.begin(), names.end(), "sdk:interstitial:close"), names.end());
   TapAndSettle(Centre(BoxOf(view->mh_spRenScreen)));
