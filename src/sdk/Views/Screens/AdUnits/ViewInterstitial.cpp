@@ -71,7 +71,7 @@ void ViewInterstitial::Init() {
   gameObject().SetActive(false);
 }
 
-int32_t ViewInterstitial::Bounded(int32_t _time) { return std::min(_time, kMaxDisplayTime); }
+int32_t ViewInterstitial::Bounded(int32_t _time) { return std::clamp(_time, 0, kMaxDisplayTime); }
 
 void ViewInterstitial::Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _onClientAdUnit,
                             const std::string& _urlClick, int32_t _time) {
@@ -102,6 +102,11 @@ void ViewInterstitial::Present(int32_t _time) {
   if (IViewsFullScreens* layer = ViewsFullScreens::_this()) layer->Activated(false);
   eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", "show"}, {"time", n}});
   AnnounceTargets();
+}
+
+void ViewInterstitial::Hide() {
+  if (gameObject().activeSelf()) eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", "hide"}});
+  AView::Hide();
 }
 
 // One long frame (the app back from the background) may end the countdown early.

@@ -61,6 +61,7 @@ class ViewInterstitial : public ViewAdUnits, public IViewInterstitial {
   void Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _onClientAdUnit, const std::string& _urlClick,
             int32_t _time) override;
   bool SetSprites() override;
+  void Hide() override;
   void Destroy() override { ViewAdUnits::Destroy(); }
   void SetLanguage() override;
   void SetPortrait() override { Layout(true); }
@@ -68,7 +69,7 @@ class ViewInterstitial : public ViewAdUnits, public IViewInterstitial {
 
   // The close button still counts down (it takes no taps).
   bool isCountingDown() const { return IsRoutineRunning(kCountdown); }
-  // The display time after the bound.
+  // The display time after the bound, 0 to kMaxDisplayTime.
   static int32_t Bounded(int32_t _time);
 
  protected:

@@ -173,6 +173,17 @@ TEST_F(ViewBannerTest, AStandardBannerIsDrawnHHighAndATapOpensTheProductAndLeave
   EXPECT_FALSE(banner->gameObject().activeSelf());
 }
 
+TEST_F(ViewBannerTest, UnderAnOpenSdkScreenTheBannerTakesNoTaps) {
+  BuildBanner();
+  ShowBanner();
+  ViewsFullScreens::_this()->Activated(false);
+  Tap(Centre(*banner->mh_coll2DRedirect));
+  EXPECT_TRUE(listener.heard.empty());
+  ViewsFullScreens::_this()->Deactivated();
+  Tap(Centre(*banner->mh_coll2DRedirect));
+  EXPECT_EQ(listener.heard, Heard{"clicked"});
+}
+
 TEST_F(ViewBannerTest, APictureOnlyBannerShowsItsPictureHHighCentred) {
   BuildBanner(true, EGravity::TOP);
   creative.icon = creative.screen = nullptr;

@@ -82,6 +82,11 @@ TEST_P(ViewInterstitialCountdownTest, TheCloseButtonCountsDownAtMostFiveSecondsT
   EXPECT_EQ(listener.heard, (Heard{"showing", "closed", "destroy"}));
   EXPECT_FALSE(view->gameObject().activeSelf());
   EXPECT_FALSE(LayerActive());
+  auto views = Events("view");
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_EQ(views[0]["op"], "show");
+  EXPECT_EQ(views[0]["time"], c.seconds);
+  EXPECT_EQ(views[1]["op"], "hide");
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, ViewInterstitialCountdownTest,
