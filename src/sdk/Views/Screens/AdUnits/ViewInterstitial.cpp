@@ -153,7 +153,7 @@ bool ViewInterstitial::SetSprites() {
   TambroViews* root = TambroViews::_this();
   float screenWidth = root ? root->_screenFullSize().x : 0;
   AdSprites::Pixels px = AdSprites::Of(_interSize(), icon.get(), screen.get());
-  m_iconHeightUnit = px.iconHeight / (portrait_ ? 0.233f : 0.38f);
+  m_iconHeightUnit = px.iconHeight / For(portrait_).iconHeight;
   m_screenHeightUnit =
       portrait_ && screenWidth > 0 ? px.screenWidth / screenWidth : px.screenHeight / kLandscapePictureHeight;
   mh_spRenIcon->sprite = ViewResources::CreateSprite(icon, {0.5f, 0.5f}, m_iconHeightUnit);
@@ -189,10 +189,14 @@ void ViewInterstitial::SetLanguage() {
   if (ILocales* locales = Locales::_this()) mh_textButtonInstallPortrait->text = locales->GetLocale("ViewGameListitemButInstall");
 }
 
-void ViewInterstitial::Layout(bool portrait) {
+const ViewInterstitial::Orientation& ViewInterstitial::For(bool portrait) {
   static const Orientation kPortrait{{0.08f, -0.1f}, 40, {0.044f, -1.613f}, 1500, 0.233f, {0, 0.19f}, -0.27f, 0.38f};
   static const Orientation kLandscape{{0.13f, -0.1f}, 65, {0.089f, -1.98f}, 1300, 0.38f, {-0.8f, -0.7f}, -0.75f, 0.52f};
-  const Orientation& o = portrait ? kPortrait : kLandscape;
+  return portrait ? kPortrait : kLandscape;
+}
+
+void ViewInterstitial::Layout(bool portrait) {
+  const Orientation& o = For(portrait);
   portrait_ = portrait;
   TambroViews* root = TambroViews::_this();
   ViewResources* r = ViewResources::_this();

@@ -82,6 +82,7 @@ class ViewInterstitial : public ViewAdUnits, public IViewInterstitial {
  private:
   static constexpr const char* kCountdown = "IECountdown";
   struct Orientation;
+  static const Orientation& For(bool portrait);
   eng::Routine IECountdown(int32_t _n);
   void TimerOn(int32_t _n);
   void TimerOff();

@@ -159,6 +159,9 @@ void ExpectOnScreen(const ViewInterstitial& v, const Rect& screen, bool portrait
   auto box = [](eng::SpriteRenderer* r) { return BoxRect(*r->gameObject().GetComponent<eng::BoxCollider2D>()); };
   EXPECT_TRUE(screen.Holds(BoxRect(*v.mh_butQuit->mh_boxCollider))) << where << ": close";
   EXPECT_TRUE(screen.Holds(box(v.mh_spRenIcon))) << where << ": icon";
+  Rect icon = box(v.mh_spRenIcon);
+  EXPECT_NEAR(icon.top - icon.bottom, portrait ? 0.233f : 0.38f, 1e-4f) << where << ": icon height";
+  EXPECT_NEAR(v.mh_spRenIcon->sprite->size().y, icon.top - icon.bottom, 1e-4f) << where << ": icon drawn as its box";
   eng::SpriteRenderer* install = portrait ? v.mh_spRenButtonInstallPortrait : v.mh_spRenButtonInstallLandscape;
   eng::SpriteRenderer* unused = portrait ? v.mh_spRenButtonInstallLandscape : v.mh_spRenButtonInstallPortrait;
   EXPECT_TRUE(install->gameObject().activeInHierarchy()) << where;
