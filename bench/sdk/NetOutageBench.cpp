@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,10 +23,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/HttpClient.h"
-#include "sdk/Ads/DevInfo.h"
-#include "sdk/Ads/dbLocal.h"
 #include "sdk/Net/NetRequest.h"
 #include "support/DevBackend.h"
+
+// Beside this file.
+#include "BenchClient.h"
+#include "Resident.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ constexpr float kDt = 1.0f / 60;
 constexpr int kFramesPerMinute = 3600;
 constexpr int kOutageMinutes = 60;
 
-long ResidentKiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
+using bench::ResidentKiB;
 
 // Requests started, by the kind of endpoint, from the HTTP client's trace.
 struct Counts {
@@ -65,17 +61,8 @@ struct Counts {
 class Run {
  public:
   Run() : backend_(test::DevBackend::Shared()) {
-    eng::HttpOptions options;
-    options.allowHttp = true;
-    eng::HttpClient::Shared().Configure(options);
-    dbLocal::Create();
-    DevInfo::Create("com.toothyzoo.bench", EStoreType::_GOOGLE_PLAY);
-    DevInfo::_thisW()->OnCreate(1, "bench-client", "14", "42");
     host_ = eng::GameObject::Create("NetHost");
-    std::string url = backend_.url();
-    NetRequest::Create(
-        host_, NetAccount{test::DevBackend::kAccount, test::DevBackend::kToken, false, EContentRating::_CHILDREN},
-        BackendAddresses{url, url, url, url, url, url + "/evXX"});
+    bench::CreateBenchClient(host_, backend_.url());
     eng::EventTrace::SetMirror([this](const std::string& line) {
       nlohmann::json j = nlohmann::json::parse(line);
       if (j["ev"] == "http" && j["op"] == "start") minute_.Add(j["endpoint"]);

@@ -57,12 +57,14 @@ class NetFixture : public SdkFixture {
     SdkFixture::TearDown();
   }
 
-  // Plain http to the development backend, with time-outs far above a loopback answer.
-  static void ConfigureHttp() {
+  // Plain http to the development backend, with time-outs far above a loopback answer
+  // (a test of the stall time-out makes it shorter), and an extra CA if given.
+  static void ConfigureHttp(int stallSeconds = 5, const std::string& caFile = {}) {
     eng::HttpOptions options;
     options.allowHttp = true;
+    options.caFile = caFile;
     options.connectTimeoutMs = 5000;
-    options.stallSeconds = 5;
+    options.stallSeconds = stallSeconds;
     options.totalTimeoutMs = 30000;
     eng::HttpClient::Shared().Configure(options);
   }

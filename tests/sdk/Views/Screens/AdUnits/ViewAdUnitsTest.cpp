@@ -7,38 +7,15 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/UrlOpener.h"
 #include "sdk/Ads/AdsTargets.h"
+#include "sdk/Ads/Units/Own/HeardAdUnit.h"
 #include "sdk/Net/Records/GlobalSettingTargets.h"
 #include "sdk/Views/Screens/Common/AButton.h"
+#include "sdk/Views/Screens/AdUnits/AdViewsFixture.h"
 #include "sdk/Views/ViewsFixture.h"
 #include "sdk/Views/ViewsFullScreens.h"
 
 namespace test {
 namespace {
-
-// The ad unit's side: what the view tells it, in order.
-class HeardAdUnit : public IOnClientAdUnit {
- public:
-  void OnLoaded() override { heard.push_back("loaded"); }
-  void OnFailedToLoad(int32_t, const std::string&) override { heard.push_back("failed"); }
-  void OnShowing() override { heard.push_back("showing"); }
-  void OnClicked() override { heard.push_back("clicked"); }
-  void OnClosed() override { heard.push_back("closed"); }
-  void OnDestroy() override { heard.push_back("destroy"); }
-  void OnRewarded() override { heard.push_back("rewarded"); }
-  std::vector<std::string> heard;
-};
-
-// Content with nothing to draw: the base only keeps it.
-class NoContent : public IOnLoaderAdUnit {
- public:
-  const std::string& GetTitle() const override { return text; }
-  const std::string& GetDescription() const override { return text; }
-  std::shared_ptr<eng::Texture> GetIcon() const override { return nullptr; }
-  std::shared_ptr<eng::Texture> GetScreen() const override { return nullptr; }
-  std::shared_ptr<eng::Texture> GetScreenOnly() const override { return nullptr; }
-  std::shared_ptr<const std::string> GetVideoClip() const override { return nullptr; }
-  std::string text;
-};
 
 // The least an ad view adds to the base: it is shown on the full-screen layer.
 class BareAdView : public ViewAdUnits {
@@ -154,7 +131,7 @@ TEST_F(ViewAdUnitsTest, AJoinedLinkOutsideTheOpenersSchemesIsRefusedAndNotCounte
 }
 
 TEST_F(ViewAdUnitsTest, ClosingTellsClosedThenDestroyOnceFreesTheLayerAndKeepsTheContent) {
-  NoContent content;
+  Creative content;  // the base only keeps it
   IOnLoaderAdUnit* loader = &content;
   view->Show(loader, &unit, "/a");
   Step();
