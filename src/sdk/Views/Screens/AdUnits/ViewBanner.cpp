@@ -12,12 +12,12 @@
 #include "sdk/IVivuriDev.h"
 #include "sdk/SdkSingletons.h"
 #include "sdk/UMTD.h"
-#include "sdk/VivuriDev.h"
 #include "sdk/Views/Screens/AdUnits/AdSprites.h"
 #include "sdk/Views/Screens/AdUnits/ViewBannerFon.h"
 #include "sdk/Views/Screens/Common/TextFit.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
+#include "sdk/VivuriDev.h"
 
 namespace {
 void SetLocalX(eng::Component* c, float x) {
@@ -61,7 +61,8 @@ void ViewBanner::SetOrientation() {
   IAdsBridge* bridge = IAdsBridge::mi_this;
   TambroViews* root = TambroViews::_this();
   m_bannerHeight = 2 * (bridge ? bridge->BannerGetHeight() : 0);
-  if (root && root->_screenFullSize().x > 0) m_bannerHeight = std::min(m_bannerHeight, root->_screenFullSize().x / kWidth);
+  if (root && root->_screenFullSize().x > 0)
+    m_bannerHeight = std::min(m_bannerHeight, root->_screenFullSize().x / kWidth);
   Queue(&ViewBanner::Layout);
 }
 
@@ -123,7 +124,8 @@ bool ViewBanner::SetSprites() {
     if (mh_objTypeImageOnly) mh_objTypeImageOnly->SetActive(true);
     if (mh_objTypeStandart) mh_objTypeStandart->SetActive(false);
     m_screenIOHeightUnit = AdSprites::Of(_bannerSizeIO(), nullptr, only.get()).screenHeight / h;
-    if (mh_spRenImageOnly) mh_spRenImageOnly->sprite = ViewResources::CreateSprite(only, {0.5f, 0}, m_screenIOHeightUnit);
+    if (mh_spRenImageOnly)
+      mh_spRenImageOnly->sprite = ViewResources::CreateSprite(only, {0.5f, 0}, m_screenIOHeightUnit);
   }
   return true;
 }

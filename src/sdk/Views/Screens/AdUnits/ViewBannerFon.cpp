@@ -11,11 +11,11 @@
 #include "sdk/Ads/AdsTargets.h"
 #include "sdk/IVivuriDev.h"
 #include "sdk/SdkSingletons.h"
-#include "sdk/Views/Screens/AdUnits/AdSprites.h"
 #include "sdk/UMTD.h"
-#include "sdk/VivuriDev.h"
+#include "sdk/Views/Screens/AdUnits/AdSprites.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
+#include "sdk/VivuriDev.h"
 
 ViewBannerFon::~ViewBannerFon() {
   if (mi_this == this) mi_this = nullptr;

@@ -186,7 +186,8 @@ void ViewInterstitial::FitTexts(float screenWidth) {
 void ViewInterstitial::SetLanguage() {
   // The ad brings its own texts; only the install word is the SDK's, the game list's.
   if (!mh_textButtonInstallPortrait) return;
-  if (ILocales* locales = Locales::_this()) mh_textButtonInstallPortrait->text = locales->GetLocale("ViewGameListitemButInstall");
+  if (ILocales* locales = Locales::_this())
+    mh_textButtonInstallPortrait->text = locales->GetLocale("ViewGameListitemButInstall");
 }
 
 const ViewInterstitial::Orientation& ViewInterstitial::For(bool portrait) {

@@ -80,8 +80,8 @@ TEST_P(AdViewsDrawnTest, TheInterstitialDrawsItsPicturesWhereItsTapAreasAre) {
 }
 
 TEST_P(AdViewsDrawnTest, TheBannerAndItsStripAreDrawnAtTheBottomOverTheGame) {
-  facade->BannerFonColor({float(kStrip >> 16 & 0xff) / 255, float(kStrip >> 8 & 0xff) / 255,
-                          float(kStrip & 0xff) / 255, 1});
+  facade->BannerFonColor(
+      {float(kStrip >> 16 & 0xff) / 255, float(kStrip >> 8 & 0xff) / 255, float(kStrip & 0xff) / 255, 1});
   creative.screen = Picture(300, 150, "drawn banner picture", kScreen);
   creative.icon = Picture(150, 150, "drawn banner icon", kIcon);
   ViewBanner::_this()->Show(&creative, &listener, kClickPath);
@@ -103,7 +103,9 @@ TEST_P(AdViewsDrawnTest, TheBannerAndItsStripAreDrawnAtTheBottomOverTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, AdViewsDrawnTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}),
-                         [](const auto& p) { return std::to_string(p.param.first) + "x" + std::to_string(p.param.second); });
+                         [](const auto& p) {
+                           return std::to_string(p.param.first) + "x" + std::to_string(p.param.second);
+                         });
 
 }  // namespace
 }  // namespace test

@@ -27,8 +27,8 @@ class ViewBannerTest : public AdViewsFixture {
   void SetUp() override {
     AdViewsFixture::SetUp();
     room.height = kHeight;
-    room.extra = {{EGravity::TOP, 0.02f},         {EGravity::BOTTOM, 0.03f},      {EGravity::TOP_LEFT, 0.01f},
-                  {EGravity::TOP_RIGHT, 0.015f},  {EGravity::BOTTOM_LEFT, 0.025f}, {EGravity::BOTTOM_RIGHT, 0.005f}};
+    room.extra = {{EGravity::TOP, 0.02f},        {EGravity::BOTTOM, 0.03f},       {EGravity::TOP_LEFT, 0.01f},
+                  {EGravity::TOP_RIGHT, 0.015f}, {EGravity::BOTTOM_LEFT, 0.025f}, {EGravity::BOTTOM_RIGHT, 0.005f}};
     // The game's camera, away from the world's middle: the blockers must follow it.
     auto* go = eng::GameObject::Create("Main Camera");
     go->transform().setPosition({3, -2, -10});

@@ -33,7 +33,9 @@ class ViewInterstitialTest : public AdViewsFixture {
     Step();  // the queued step
   }
   eng::BoxCollider2D& CloseBox() const { return *view->mh_butQuit->mh_boxCollider; }
-  eng::BoxCollider2D& BoxOf(eng::SpriteRenderer* r) const { return *r->gameObject().GetComponent<eng::BoxCollider2D>(); }
+  eng::BoxCollider2D& BoxOf(eng::SpriteRenderer* r) const {
+    return *r->gameObject().GetComponent<eng::BoxCollider2D>();
+  }
   bool Closable() const { return CloseBox().enabled && view->mh_butQuitIcon->shown(); }
   const eng::Text& Number() const { return *view->mh_butQuit->mh_text; }
   // Steps until the close button takes taps; the frames it took (-1: not within 20 s).
@@ -120,8 +122,8 @@ TEST_F(ViewInterstitialTest, ItsButtonsAreInTheTargetsLine) {
   ShowAd(0);
   Step();
   std::vector<std::string> names = TargetNames();
-  for (const char* name : {"sdk:interstitial:close", "sdk:interstitial:picture", "sdk:interstitial:icon",
-                           "sdk:interstitial:install"})
+  for (const char* name :
+       {"sdk:interstitial:close", "sdk:interstitial:picture", "sdk:interstitial:icon", "sdk:interstitial:install"})
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
