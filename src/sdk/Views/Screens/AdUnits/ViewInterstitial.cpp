@@ -73,9 +73,17 @@ void ViewInterstitial::Init() {
 
 int32_t ViewInterstitial::Bounded(int32_t _time) { return std::clamp(_time, 0, kMaxDisplayTime); }
 
+// One ad at a time: a second one would take the first one's listener, which would then wait
+// for ever for its close. The second is refused as a failed show.
 void ViewInterstitial::Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _onClientAdUnit,
                             const std::string& _urlClick, int32_t _time) {
+  if (presenting_ || gameObject().activeSelf()) {
+    eng::Log::Error("ViewInterstitial: Show while an ad shows; the new one is refused");
+    if (_onClientAdUnit) _onClientAdUnit->OnFailedToLoad(EAdUnitLoadFailed::_ERROR_SHOW_ERROR, "another ad shows");
+    return;
+  }
   ViewAdUnits::Show(_onLoaderAdUnit, _onClientAdUnit, _urlClick);
+  presenting_ = true;
   std::weak_ptr<int> alive = alive_;
   UMTD::Enqueue([this, alive, _time] {
     if (!alive.expired()) Present(_time);
@@ -83,6 +91,7 @@ void ViewInterstitial::Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _
 }
 
 void ViewInterstitial::Present(int32_t _time) {
+  presenting_ = false;
   if (!SetSprites()) {
     // Told as the plug-in tells a failed show, so that whoever waits for this ad is answered.
     eng::Log::Error("ViewInterstitial: the ad's icon or picture is missing; it is not shown");
@@ -92,7 +101,6 @@ void ViewInterstitial::Present(int32_t _time) {
     return;
   }
   AView::Show();
-  StopRoutine(kCountdown);
   int32_t n = Bounded(_time);
   if (n <= 0)
     TimerOff();

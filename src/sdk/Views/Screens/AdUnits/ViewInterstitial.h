@@ -93,6 +93,7 @@ class ViewInterstitial : public ViewAdUnits, public IViewInterstitial {
 
   static inline IViewInterstitial* mi_this = nullptr;
   bool portrait_ = false;
+  bool presenting_ = false;  // a Show waits for its step on the main-thread queue
   // Queued steps hold this, so that a step of a destroyed view does nothing.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

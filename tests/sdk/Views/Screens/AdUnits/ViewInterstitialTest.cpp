@@ -118,6 +118,24 @@ TEST_F(ViewInterstitialTest, WhileItCountsTheCloseTakesNoTapsAndThePicturesOpenT
   EXPECT_EQ(listener.heard.back(), "destroy");
 }
 
+TEST_F(ViewInterstitialTest, ASecondAdWhileOneShowsIsRefusedAndTheFirstStillClosesOnce) {
+  Listener second, third;
+  ViewInterstitial::_this()->Show(&creative, &listener, kClickPath, 1);
+  ViewInterstitial::_this()->Show(&creative, &second, kClickPath, 1);  // before the first is on screen
+  Step();
+  ViewInterstitial::_this()->Show(&creative, &third, kClickPath, 1);  // while it is
+  EXPECT_EQ(second.heard, Heard{"failed 13"});
+  EXPECT_EQ(third.heard, Heard{"failed 13"});
+  FramesUntilClosable();
+  TapAndSettle(Centre(CloseBox()));
+  EXPECT_EQ(listener.heard, (Heard{"showing", "closed", "destroy"}));
+  EXPECT_EQ(second.heard.size() + third.heard.size(), 2u);
+  // Closed, it takes the next ad.
+  ViewInterstitial::_this()->Show(&creative, &second, kClickPath, 0);
+  Step();
+  EXPECT_EQ(second.heard, (Heard{"failed 13", "showing"}));
+}
+
 TEST_F(ViewInterstitialTest, ItsButtonsAreInTheTargetsLine) {
   ShowAd(0);
   Step();
