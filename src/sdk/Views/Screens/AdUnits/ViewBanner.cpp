@@ -26,6 +26,8 @@ void SetLocalX(eng::Component* c, float x) {
   c->transform().setLocalPosition({x, 0, at.z});
 }
 
+int TitleFont(float h) { return int(h * 0.5f * 1000 * 0.26f); }
+
 // The centred title keeps clear of the picture's right edge and of the icon's left edge.
 float TitleRoom(float h, float pictureWidth) {
   constexpr float kMargin = 0.9f;
@@ -73,7 +75,7 @@ void ViewBanner::Layout() {
     if (mh_spRenButtonInstall)
       mh_spRenButtonInstall->sprite = AdSprites::Corner(r->_bannerInstall(), {256, 256}, {1, 0}, 256 / h);
     if (mh_textTitle) {
-      mh_textTitle->fontSize = int(h * 0.5f * 1000 * 0.26f);
+      mh_textTitle->fontSize = TitleFont(h);
       eng::Vec3 at = mh_textTitle->transform().localPosition();
       mh_textTitle->transform().setLocalPosition({at.x, 0.6f * h, at.z});
     }
@@ -117,6 +119,7 @@ bool ViewBanner::SetSprites() {
     if (mh_spRenScreen) mh_spRenScreen->sprite = ViewResources::CreateSprite(screen, {0, 0}, m_screenHeightUnit);
     if (mh_textTitle) {
       mh_textTitle->text = loader->GetTitle();
+      mh_textTitle->fontSize = TitleFont(h);  // a shorter title than the last one's may stand larger again
       float picture = mh_spRenScreen && mh_spRenScreen->sprite ? mh_spRenScreen->sprite->size().x : 0;
       if (float room = TitleRoom(h, picture); room > 0) TextFit::ShrinkToWidth(*mh_textTitle, room);
     }

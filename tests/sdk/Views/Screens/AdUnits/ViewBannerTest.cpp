@@ -184,6 +184,21 @@ TEST_F(ViewBannerTest, UnderAnOpenSdkScreenTheBannerTakesNoTaps) {
   EXPECT_EQ(listener.heard, Heard{"clicked"});
 }
 
+TEST_F(ViewBannerTest, ALongTitleShrinksToItsRoomAndTheNextShortOneStandsAtFullSizeAgain) {
+  BuildBanner();
+  creative.screen = Picture(300, 150, "banner picture");
+  creative.icon = Picture(150, 150, "banner icon");
+  ShowBanner();
+  int full = banner->mh_textTitle->fontSize;
+  creative.title = "Toothy Friends and the Great Big Crocodile Smile Adventure";
+  ShowBanner();
+  EXPECT_LT(banner->mh_textTitle->fontSize, full);
+  EXPECT_LE(banner->mh_textTitle->width(), 2 * 1.19f * banner->m_bannerHeight);
+  creative.title = "Zoo";
+  ShowBanner();
+  EXPECT_EQ(banner->mh_textTitle->fontSize, full);
+}
+
 TEST_F(ViewBannerTest, APictureOnlyBannerShowsItsPictureHHighCentred) {
   BuildBanner(true, EGravity::TOP);
   creative.icon = creative.screen = nullptr;
