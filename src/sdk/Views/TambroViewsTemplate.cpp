@@ -220,8 +220,8 @@ V* BuildInterstitial(eng::GameObject* layer, const Json& v, const char* name) {
   view->mh_butQuit = AdPart<AButton>(left, v, "close", EButton::_CLOSED, order + 3);
   view->mh_butQuit->mh_text->color = ColorOf(v.at("closeTextColor"));
   view->mh_butQuit->mh_spRen->color = ColorOf(v.at("closeColor"));
-  view->mh_butQuitIcon = Sheet(Child("QuitIcon", &view->mh_butQuit->gameObject(), -0.05f), order + 5,
-                               ColorOf(v.at("closeTextColor")));
+  view->mh_butQuitIcon =
+      Sheet(Child("QuitIcon", &view->mh_butQuit->gameObject(), -0.05f), order + 5, ColorOf(v.at("closeTextColor")));
   view->mh_spRenVivuriDev = Sheet(Child("Mark", left, 0), order + 2, {1, 1, 1, 1});
   return view;
 }

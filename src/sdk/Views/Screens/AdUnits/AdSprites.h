@@ -9,6 +9,10 @@
 
 class AdSprites {
  public:
+  // Parts that span the screen are drawn this much wider (world units), so that the rounding of
+  // a drawn edge to whole pixels never lets the game show through a last pixel column.
+  static constexpr float kBleed = 0.02f;
+
   // The `px` corner (from the top left) of `texture`; nullptr without a texture.
   static eng::SpritePtr Corner(std::shared_ptr<eng::Texture> texture, eng::Vec2 px, eng::Vec2 pivot, float ppu);
 

@@ -12,12 +12,12 @@
 #include "sdk/IVivuriDev.h"
 #include "sdk/SdkSingletons.h"
 #include "sdk/UMTD.h"
-#include "sdk/VivuriDev.h"
 #include "sdk/Views/Screens/AdUnits/AdSprites.h"
 #include "sdk/Views/Screens/AdUnits/ViewBannerFon.h"
 #include "sdk/Views/Screens/Common/TextFit.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
+#include "sdk/VivuriDev.h"
 
 namespace {
 void SetLocalX(eng::Component* c, float x) {
@@ -25,6 +25,8 @@ void SetLocalX(eng::Component* c, float x) {
   eng::Vec3 at = c->transform().localPosition();
   c->transform().setLocalPosition({x, 0, at.z});
 }
+
+int TitleFont(float h) { return int(h * 0.5f * 1000 * 0.26f); }
 
 // The centred title keeps clear of the picture's right edge and of the icon's left edge.
 float TitleRoom(float h, float pictureWidth) {
@@ -61,7 +63,8 @@ void ViewBanner::SetOrientation() {
   IAdsBridge* bridge = IAdsBridge::mi_this;
   TambroViews* root = TambroViews::_this();
   m_bannerHeight = 2 * (bridge ? bridge->BannerGetHeight() : 0);
-  if (root && root->_screenFullSize().x > 0) m_bannerHeight = std::min(m_bannerHeight, root->_screenFullSize().x / kWidth);
+  if (root && root->_screenFullSize().x > 0)
+    m_bannerHeight = std::min(m_bannerHeight, root->_screenFullSize().x / kWidth);
   Queue(&ViewBanner::Layout);
 }
 
@@ -72,7 +75,7 @@ void ViewBanner::Layout() {
     if (mh_spRenButtonInstall)
       mh_spRenButtonInstall->sprite = AdSprites::Corner(r->_bannerInstall(), {256, 256}, {1, 0}, 256 / h);
     if (mh_textTitle) {
-      mh_textTitle->fontSize = int(h * 0.5f * 1000 * 0.26f);
+      mh_textTitle->fontSize = TitleFont(h);
       eng::Vec3 at = mh_textTitle->transform().localPosition();
       mh_textTitle->transform().setLocalPosition({at.x, 0.6f * h, at.z});
     }
@@ -116,6 +119,7 @@ bool ViewBanner::SetSprites() {
     if (mh_spRenScreen) mh_spRenScreen->sprite = ViewResources::CreateSprite(screen, {0, 0}, m_screenHeightUnit);
     if (mh_textTitle) {
       mh_textTitle->text = loader->GetTitle();
+      mh_textTitle->fontSize = TitleFont(h);  // a shorter title than the last one's may stand larger again
       float picture = mh_spRenScreen && mh_spRenScreen->sprite ? mh_spRenScreen->sprite->size().x : 0;
       if (float room = TitleRoom(h, picture); room > 0) TextFit::ShrinkToWidth(*mh_textTitle, room);
     }
@@ -123,7 +127,8 @@ bool ViewBanner::SetSprites() {
     if (mh_objTypeImageOnly) mh_objTypeImageOnly->SetActive(true);
     if (mh_objTypeStandart) mh_objTypeStandart->SetActive(false);
     m_screenIOHeightUnit = AdSprites::Of(_bannerSizeIO(), nullptr, only.get()).screenHeight / h;
-    if (mh_spRenImageOnly) mh_spRenImageOnly->sprite = ViewResources::CreateSprite(only, {0.5f, 0}, m_screenIOHeightUnit);
+    if (mh_spRenImageOnly)
+      mh_spRenImageOnly->sprite = ViewResources::CreateSprite(only, {0.5f, 0}, m_screenIOHeightUnit);
   }
   return true;
 }

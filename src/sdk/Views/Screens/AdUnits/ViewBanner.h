@@ -56,8 +56,7 @@ class ViewBanner : public ViewAdUnits, public IViewBanner {
   bool SetSprites() override;
   void SetGravity(EGravity::E _eGravity) override;
   using AView::Show;
-  void Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _onClientAdUnit,
-            const std::string& _urlClick) override;
+  void Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _onClientAdUnit, const std::string& _urlClick) override;
   void Hide() override;
   void Destroy() override { ViewAdUnits::Destroy(); }
   // A banner stays on screen after its close: only the ad unit is told.

@@ -12,9 +12,10 @@
 #include "sdk/IVivuriDev.h"
 #include "sdk/SdkSingletons.h"
 #include "sdk/UMTD.h"
-#include "sdk/VivuriDev.h"
+#include "sdk/Views/Screens/AdUnits/AdSprites.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
+#include "sdk/VivuriDev.h"
 
 ViewBannerFon::~ViewBannerFon() {
   if (mi_this == this) mi_this = nullptr;
@@ -53,7 +54,7 @@ void ViewBannerFon::SetHeight() {
   height_ = 2 * (facade ? facade->BannerGetHeight() : 0);
   if (mh_spRenFon) {
     if (ViewResources* r = ViewResources::_this()) mh_spRenFon->sprite = r->_rect_180_angle_0_pivol_bottonCenter();
-    mh_spRenFon->SetSlicedSize({width, height_});
+    mh_spRenFon->SetSlicedSize({width + AdSprites::kBleed, height_});
   }
   if (mh_collider) {
     mh_collider->setSize({width, height_});

@@ -71,11 +71,19 @@ void ViewInterstitial::Init() {
   gameObject().SetActive(false);
 }
 
-int32_t ViewInterstitial::Bounded(int32_t _time) { return std::min(_time, kMaxDisplayTime); }
+int32_t ViewInterstitial::Bounded(int32_t _time) { return std::clamp(_time, 0, kMaxDisplayTime); }
 
+// One ad at a time: a second one would take the first one's listener, which would then wait
+// for ever for its close. The second is refused as a failed show.
 void ViewInterstitial::Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _onClientAdUnit,
                             const std::string& _urlClick, int32_t _time) {
+  if (presenting_ || gameObject().activeSelf()) {
+    eng::Log::Error("ViewInterstitial: Show while an ad shows; the new one is refused");
+    if (_onClientAdUnit) _onClientAdUnit->OnFailedToLoad(EAdUnitLoadFailed::_ERROR_SHOW_ERROR, "another ad shows");
+    return;
+  }
   ViewAdUnits::Show(_onLoaderAdUnit, _onClientAdUnit, _urlClick);
+  presenting_ = true;
   std::weak_ptr<int> alive = alive_;
   UMTD::Enqueue([this, alive, _time] {
     if (!alive.expired()) Present(_time);
@@ -83,6 +91,7 @@ void ViewInterstitial::Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _
 }
 
 void ViewInterstitial::Present(int32_t _time) {
+  presenting_ = false;
   if (!SetSprites()) {
     // Told as the plug-in tells a failed show, so that whoever waits for this ad is answered.
     eng::Log::Error("ViewInterstitial: the ad's icon or picture is missing; it is not shown");
@@ -92,7 +101,6 @@ void ViewInterstitial::Present(int32_t _time) {
     return;
   }
   AView::Show();
-  StopRoutine(kCountdown);
   int32_t n = Bounded(_time);
   if (n <= 0)
     TimerOff();
@@ -102,6 +110,11 @@ void ViewInterstitial::Present(int32_t _time) {
   if (IViewsFullScreens* layer = ViewsFullScreens::_this()) layer->Activated(false);
   eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", "show"}, {"time", n}});
   AnnounceTargets();
+}
+
+void ViewInterstitial::Hide() {
+  if (gameObject().activeSelf()) eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", "hide"}});
+  AView::Hide();
 }
 
 // One long frame (the app back from the background) may end the countdown early.
@@ -148,7 +161,7 @@ bool ViewInterstitial::SetSprites() {
   TambroViews* root = TambroViews::_this();
   float screenWidth = root ? root->_screenFullSize().x : 0;
   AdSprites::Pixels px = AdSprites::Of(_interSize(), icon.get(), screen.get());
-  m_iconHeightUnit = px.iconHeight / (portrait_ ? 0.233f : 0.38f);
+  m_iconHeightUnit = px.iconHeight / For(portrait_).iconHeight;
   m_screenHeightUnit =
       portrait_ && screenWidth > 0 ? px.screenWidth / screenWidth : px.screenHeight / kLandscapePictureHeight;
   mh_spRenIcon->sprite = ViewResources::CreateSprite(icon, {0.5f, 0.5f}, m_iconHeightUnit);
@@ -181,13 +194,18 @@ void ViewInterstitial::FitTexts(float screenWidth) {
 void ViewInterstitial::SetLanguage() {
   // The ad brings its own texts; only the install word is the SDK's, the game list's.
   if (!mh_textButtonInstallPortrait) return;
-  if (ILocales* locales = Locales::_this()) mh_textButtonInstallPortrait->text = locales->GetLocale("ViewGameListitemButInstall");
+  if (ILocales* locales = Locales::_this())
+    mh_textButtonInstallPortrait->text = locales->GetLocale("ViewGameListitemButInstall");
+}
+
+const ViewInterstitial::Orientation& ViewInterstitial::For(bool portrait) {
+  static const Orientation kPortrait{{0.08f, -0.1f}, 40, {0.044f, -1.613f}, 1500, 0.233f, {0, 0.19f}, -0.27f, 0.38f};
+  static const Orientation kLandscape{{0.13f, -0.1f}, 65, {0.089f, -1.98f}, 1300, 0.38f, {-0.8f, -0.7f}, -0.75f, 0.52f};
+  return portrait ? kPortrait : kLandscape;
 }
 
 void ViewInterstitial::Layout(bool portrait) {
-  static const Orientation kPortrait{{0.08f, -0.1f}, 40, {0.044f, -1.613f}, 1500, 0.233f, {0, 0.19f}, -0.27f, 0.38f};
-  static const Orientation kLandscape{{0.13f, -0.1f}, 65, {0.089f, -1.98f}, 1300, 0.38f, {-0.8f, -0.7f}, -0.75f, 0.52f};
-  const Orientation& o = portrait ? kPortrait : kLandscape;
+  const Orientation& o = For(portrait);
   portrait_ = portrait;
   TambroViews* root = TambroViews::_this();
   ViewResources* r = ViewResources::_this();
@@ -199,7 +217,7 @@ void ViewInterstitial::Layout(bool portrait) {
   }
   if (mh_spRenFon) {
     mh_spRenFon->sprite = r->_rect_180_angle_0_pivol_center();
-    mh_spRenFon->SetSlicedSize(screen);
+    mh_spRenFon->SetSlicedSize({screen.x + AdSprites::kBleed, screen.y + AdSprites::kBleed});
   }
   if (mh_butQuit) {
     mh_butQuit->SetBgSprite(r->_closed_bg());
@@ -222,7 +240,7 @@ void ViewInterstitial::Layout(bool portrait) {
   }
   if (mh_spRenFonBotton) {
     mh_spRenFonBotton->sprite = r->_rect_180_angle_0_pivol_bottonCenter();
-    mh_spRenFonBotton->SetSlicedSize({screen.x, o.panelHeight});
+    mh_spRenFonBotton->SetSlicedSize({screen.x + AdSprites::kBleed, o.panelHeight});
   }
   PlaceInstallButtons();
   // A layout while the ad shows re-creates its pictures at the new densities; the countdown goes on.

@@ -61,6 +61,7 @@ class ViewInterstitial : public ViewAdUnits, public IViewInterstitial {
   void Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _onClientAdUnit, const std::string& _urlClick,
             int32_t _time) override;
   bool SetSprites() override;
+  void Hide() override;
   void Destroy() override { ViewAdUnits::Destroy(); }
   void SetLanguage() override;
   void SetPortrait() override { Layout(true); }
@@ -68,7 +69,7 @@ class ViewInterstitial : public ViewAdUnits, public IViewInterstitial {
 
   // The close button still counts down (it takes no taps).
   bool isCountingDown() const { return IsRoutineRunning(kCountdown); }
-  // The display time after the bound.
+  // The display time after the bound, 0 to kMaxDisplayTime.
   static int32_t Bounded(int32_t _time);
 
  protected:
@@ -81,6 +82,7 @@ class ViewInterstitial : public ViewAdUnits, public IViewInterstitial {
  private:
   static constexpr const char* kCountdown = "IECountdown";
   struct Orientation;
+  static const Orientation& For(bool portrait);
   eng::Routine IECountdown(int32_t _n);
   void TimerOn(int32_t _n);
   void TimerOff();
@@ -91,6 +93,7 @@ class ViewInterstitial : public ViewAdUnits, public IViewInterstitial {
 
   static inline IViewInterstitial* mi_this = nullptr;
   bool portrait_ = false;
+  bool presenting_ = false;  // a Show waits for its step on the main-thread queue
   // Queued steps hold this, so that a step of a destroyed view does nothing.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -5,25 +5,14 @@
 
 #include "sdk/Views/Screens/AdUnits/ViewInterstitial.h"
 
-class IViewReward {
- public:
-  virtual ~IViewReward() = default;
-  virtual void Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _onClientAdUnit, const std::string& _urlClick,
-                    int32_t _time) = 0;
-  virtual void Destroy() = 0;
-};
+// The reward's entry is the interstitial's.
+using IViewReward = IViewInterstitial;
 
-class ViewReward : public ViewInterstitial, public IViewReward {
+class ViewReward : public ViewInterstitial {
  public:
   static IViewReward* _this() { return mi_this; }
 
   ~ViewReward() override;
-  using ViewInterstitial::Show;
-  void Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _onClientAdUnit, const std::string& _urlClick,
-            int32_t _time) override {
-    ViewInterstitial::Show(_onLoaderAdUnit, _onClientAdUnit, _urlClick, _time);
-  }
-  void Destroy() override { ViewInterstitial::Destroy(); }
   void OnClosing() override;
 
  protected:

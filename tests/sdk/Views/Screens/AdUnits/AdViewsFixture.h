@@ -18,6 +18,7 @@
 #include "engine/render/Texture.h"
 #include "sdk/Ads/IAdsBridge.h"
 #include "sdk/Ads/Units/IOnClientAdUnit.h"
+#include "sdk/Ads/Units/Own/HeardAdUnit.h"
 #include "sdk/Ads/Units/Own/IOnLoaderAdUnit.h"
 #include "sdk/TambroConfig.h"
 #include "sdk/Views/Screens/AdUnits/ViewAdUnits.h"
@@ -56,17 +57,7 @@ class Creative : public IOnLoaderAdUnit {
 };
 
 // Writes down every call: "showing", "clicked", "closed", "destroy", "rewarded", "failed 13".
-class Listener : public IOnClientAdUnit {
- public:
-  std::vector<std::string> heard;
-  void OnLoaded() override { heard.push_back("loaded"); }
-  void OnFailedToLoad(int32_t code, const std::string&) override { heard.push_back("failed " + std::to_string(code)); }
-  void OnShowing() override { heard.push_back("showing"); }
-  void OnClicked() override { heard.push_back("clicked"); }
-  void OnClosed() override { heard.push_back("closed"); }
-  void OnDestroy() override { heard.push_back("destroy"); }
-  void OnRewarded() override { heard.push_back("rewarded"); }
-};
+using Listener = HeardAdUnit;
 
 // The plug-in's banner room, as fractions of the screen height.
 class BannerRoom : public IAdsBridge {
@@ -118,6 +109,14 @@ class AdViewsFixture : public ViewsFixture {
     return {c.x - HalfWidth(), c.y - 1, c.x + HalfWidth(), c.y + 1};
   }
 
+  // The names in the last targets line.
+  std::vector<std::string> TargetNames() const {
+    std::vector<std::string> names;
+    auto lines = Events("targets");
+    if (!lines.empty())
+      for (const auto& item : lines.back()["items"]) names.push_back(item["name"]);
+    return names;
+  }
   std::vector<std::string> Urls() const {
     std::vector<std::string> out;
     for (const auto& e : Events("url")) out.push_back(e.value("url", ""));

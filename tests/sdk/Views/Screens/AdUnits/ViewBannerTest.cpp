@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ class ViewBannerTest : public AdViewsFixture {
   void SetUp() override {
     AdViewsFixture::SetUp();
     room.height = kHeight;
-    room.extra = {{EGravity::TOP, 0.02f},         {EGravity::BOTTOM, 0.03f},      {EGravity::TOP_LEFT, 0.01f},
-                  {EGravity::TOP_RIGHT, 0.015f},  {EGravity::BOTTOM_LEFT, 0.025f}, {EGravity::BOTTOM_RIGHT, 0.005f}};
+    room.extra = {{EGravity::TOP, 0.02f},        {EGravity::BOTTOM, 0.03f},       {EGravity::TOP_LEFT, 0.01f},
+                  {EGravity::TOP_RIGHT, 0.015f}, {EGravity::BOTTOM_LEFT, 0.025f}, {EGravity::BOTTOM_RIGHT, 0.005f}};
     // The game's camera, away from the world's middle: the blockers must follow it.
     auto* go = eng::GameObject::Create("Main Camera");
     go->transform().setPosition({3, -2, -10});
@@ -80,6 +81,7 @@ struct GravityCase {
   int side;  // -1 at the left edge, 0 centred, 1 at the right edge
   bool top;
 };
+void PrintTo(const GravityCase& c, std::ostream* o) { *o << EGravity::ToString(c.gravity); }
 
 class ViewBannerGravityTest : public ViewBannerTest, public ::testing::WithParamInterface<GravityCase> {};
 
@@ -169,6 +171,32 @@ TEST_F(ViewBannerTest, AStandardBannerIsDrawnHHighAndATapOpensTheProductAndLeave
   EXPECT_TRUE(banner->gameObject().activeSelf());
   ViewBanner::_this()->Hide();
   EXPECT_FALSE(banner->gameObject().activeSelf());
+}
+
+TEST_F(ViewBannerTest, UnderAnOpenSdkScreenTheBannerTakesNoTaps) {
+  BuildBanner();
+  ShowBanner();
+  ViewsFullScreens::_this()->Activated(false);
+  Tap(Centre(*banner->mh_coll2DRedirect));
+  EXPECT_TRUE(listener.heard.empty());
+  ViewsFullScreens::_this()->Deactivated();
+  Tap(Centre(*banner->mh_coll2DRedirect));
+  EXPECT_EQ(listener.heard, Heard{"clicked"});
+}
+
+TEST_F(ViewBannerTest, ALongTitleShrinksToItsRoomAndTheNextShortOneStandsAtFullSizeAgain) {
+  BuildBanner();
+  creative.screen = Picture(300, 150, "banner picture");
+  creative.icon = Picture(150, 150, "banner icon");
+  ShowBanner();
+  int full = banner->mh_textTitle->fontSize;
+  creative.title = "Toothy Friends and the Great Big Crocodile Smile Adventure";
+  ShowBanner();
+  EXPECT_LT(banner->mh_textTitle->fontSize, full);
+  EXPECT_LE(banner->mh_textTitle->width(), 2 * 1.19f * banner->m_bannerHeight);
+  creative.title = "Zoo";
+  ShowBanner();
+  EXPECT_EQ(banner->mh_textTitle->fontSize, full);
 }
 
 TEST_F(ViewBannerTest, APictureOnlyBannerShowsItsPictureHHighCentred) {

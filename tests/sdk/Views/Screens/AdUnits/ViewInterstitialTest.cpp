@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ class ViewInterstitialTest : public AdViewsFixture {
     Step();  // the queued step
   }
   eng::BoxCollider2D& CloseBox() const { return *view->mh_butQuit->mh_boxCollider; }
-  eng::BoxCollider2D& BoxOf(eng::SpriteRenderer* r) const { return *r->gameObject().GetComponent<eng::BoxCollider2D>(); }
+  eng::BoxCollider2D& BoxOf(eng::SpriteRenderer* r) const {
+    return *r->gameObject().GetComponent<eng::BoxCollider2D>();
+  }
   bool Closable() const { return CloseBox().enabled && view->mh_butQuitIcon->shown(); }
   const eng::Text& Number() const { return *view->mh_butQuit->mh_text; }
   // Steps until the close button takes taps; the frames it took (-1: not within 20 s).
@@ -59,6 +62,7 @@ struct CountCase {
   int time;     // the display time the ad mediation asks
   int seconds;  // the seconds the child waits for the close button
 };
+void PrintTo(const CountCase& c, std::ostream* o) { *o << "display time " << c.time; }
 
 class ViewInterstitialCountdownTest : public ViewInterstitialTest, public ::testing::WithParamInterface<CountCase> {};
 
@@ -80,6 +84,11 @@ TEST_P(ViewInterstitialCountdownTest, TheCloseButtonCountsDownAtMostFiveSecondsT
   EXPECT_EQ(listener.heard, (Heard{"showing", "closed", "destroy"}));
   EXPECT_FALSE(view->gameObject().activeSelf());
   EXPECT_FALSE(LayerActive());
+  auto views = Events("view");
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_EQ(views[0]["op"], "show");
+  EXPECT_EQ(views[0]["time"], c.seconds);
+  EXPECT_EQ(views[1]["op"], "hide");
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, ViewInterstitialCountdownTest,
@@ -109,15 +118,30 @@ TEST_F(ViewInterstitialTest, WhileItCountsTheCloseTakesNoTapsAndThePicturesOpenT
   EXPECT_EQ(listener.heard.back(), "destroy");
 }
 
+TEST_F(ViewInterstitialTest, ASecondAdWhileOneShowsIsRefusedAndTheFirstStillClosesOnce) {
+  Listener second, third;
+  ViewInterstitial::_this()->Show(&creative, &listener, kClickPath, 1);
+  ViewInterstitial::_this()->Show(&creative, &second, kClickPath, 1);  // before the first is on screen
+  Step();
+  ViewInterstitial::_this()->Show(&creative, &third, kClickPath, 1);  // while it is
+  EXPECT_EQ(second.heard, Heard{"failed 13"});
+  EXPECT_EQ(third.heard, Heard{"failed 13"});
+  FramesUntilClosable();
+  TapAndSettle(Centre(CloseBox()));
+  EXPECT_EQ(listener.heard, (Heard{"showing", "closed", "destroy"}));
+  EXPECT_EQ(second.heard.size() + third.heard.size(), 2u);
+  // Closed, it takes the next ad.
+  ViewInterstitial::_this()->Show(&creative, &second, kClickPath, 0);
+  Step();
+  EXPECT_EQ(second.heard, (Heard{"failed 13", "showing"}));
+}
+
 TEST_F(ViewInterstitialTest, ItsButtonsAreInTheTargetsLine) {
   ShowAd(0);
   Step();
-  auto lines = Events("targets");
-  ASSERT_FALSE(lines.empty());
-  std::vector<std::string> names;
-  for (const auto& item : lines.back()["items"]) names.push_back(item["name"]);
-  for (const char* name : {"sdk:interstitial:close", "sdk:interstitial:picture", "sdk:interstitial:icon",
-                           "sdk:interstitial:install"})
+  std::vector<std::string> names = TargetNames();
+  for (const char* name :
+       {"sdk:interstitial:close", "sdk:interstitial:picture", "sdk:interstitial:icon", "sdk:interstitial:install"})
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
@@ -127,6 +151,7 @@ struct MissingCase {
   const char* name;
   bool icon, screen;
 };
+void PrintTo(const MissingCase& c, std::ostream* o) { *o << c.name; }
 
 class ViewInterstitialMissingTest : public ViewInterstitialTest, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -154,6 +179,9 @@ void ExpectOnScreen(const ViewInterstitial& v, const Rect& screen, bool portrait
   auto box = [](eng::SpriteRenderer* r) { return BoxRect(*r->gameObject().GetComponent<eng::BoxCollider2D>()); };
   EXPECT_TRUE(screen.Holds(BoxRect(*v.mh_butQuit->mh_boxCollider))) << where << ": close";
   EXPECT_TRUE(screen.Holds(box(v.mh_spRenIcon))) << where << ": icon";
+  Rect icon = box(v.mh_spRenIcon);
+  EXPECT_NEAR(icon.top - icon.bottom, portrait ? 0.233f : 0.38f, 1e-4f) << where << ": icon height";
+  EXPECT_NEAR(v.mh_spRenIcon->sprite->size().y, icon.top - icon.bottom, 1e-4f) << where << ": icon drawn as its box";
   eng::SpriteRenderer* install = portrait ? v.mh_spRenButtonInstallPortrait : v.mh_spRenButtonInstallLandscape;
   eng::SpriteRenderer* unused = portrait ? v.mh_spRenButtonInstallLandscape : v.mh_spRenButtonInstallPortrait;
   EXPECT_TRUE(install->gameObject().activeInHierarchy()) << where;
@@ -243,10 +271,7 @@ TEST_F(ViewRewardTest, ItCountsDownAtMostFiveSecondsAndTheCloseEarnsTheRewardBef
 TEST_F(ViewRewardTest, ItsButtonsAreTheRewardsInTheTargetsLineAndAClickDoesNotEarn) {
   ShowAd(2);
   Step();
-  auto lines = Events("targets");
-  ASSERT_FALSE(lines.empty());
-  std::vector<std::string> names;
-  for (const auto& item : lines.back()["items"]) names.push_back(item["name"]);
+  std::vector<std::string> names = TargetNames();
   EXPECT_NE(std::find(names.begin(), names.end(), "sdk:reward:close"), names.end());
   EXPECT_EQ(std::find(names.begin(), names.end(), "sdk:interstitial:close"), names.end());
   TapAndSettle(Centre(BoxOf(view->mh_spRenScreen)));
