@@ -11,7 +11,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "sdk/Views/Screens/Common/AButton.h"
+#include "sdk/Views/Screens/Common/ButtonTextLine.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
+#include "sdk/Views/Screens/Settings/ButtonSettingSwitch.h"
+#include "sdk/Views/Screens/Settings/SubViewSettingLegal.h"
+#include "sdk/Views/Screens/Settings/SubViewSettingMain.h"
+#include "sdk/Views/Screens/Settings/SubViewSettingSupport.h"
+#include "sdk/Views/Screens/Settings/ViewSettings.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/SdkFader.h"
@@ -105,15 +111,20 @@ ViewAppQuitTry* BuildAppQuitTry(eng::GameObject* layer, const Json& v) {
   return view;
 }
 
-// A gate button: its background under its centred text.
-ParentControlButton* BuildGateButton(eng::GameObject* parent, const Json& v, const char* name, EButton::E role,
-                                     const char* color, int order) {
-  Json b = {{"name", name}, {"role", int(role)}, {"color", v.at(color)}};
-  auto* button = BuildButton<ParentControlButton>(parent, v, b, order);
+// A button with its background under its centred text.
+template <class B>
+B* BuildFacedButton(eng::GameObject* parent, const Json& v, const Json& b, int order) {
+  auto* button = BuildButton<B>(parent, v, b, order);
   button->mh_spRen = Sheet(&button->gameObject(), order + 1, {1, 1, 1, 1});
   button->mh_text->anchor = eng::TextAnchor::MiddleCenter;
   button->mh_text->alignment = eng::TextAlignment::Center;
   return button;
+}
+
+ParentControlButton* BuildGateButton(eng::GameObject* parent, const Json& v, const char* name, EButton::E role,
+                                     const char* color, int order) {
+  Json b = {{"name", name}, {"role", int(role)}, {"color", v.at(color)}};
+  return BuildFacedButton<ParentControlButton>(parent, v, b, order);
 }
 
 eng::Text* CentredLine(eng::GameObject* parent, const char* name, const Json& v, float x, float y, int font, int order,
@@ -166,6 +177,85 @@ ViewParentControl* BuildParentControl(eng::GameObject* layer, const Json& v) {
   return view;
 }
 
+// --- the settings screen. Its parts are placed by its layout; here they are only made.
+
+Json WithColor(const Json& b, const Json& color) {
+  Json out = b;
+  out["color"] = color;
+  return out;
+}
+
+AButton* BuildSettingsButton(eng::GameObject* parent, const Json& v, const Json& b, int order) {
+  AButton* button = BuildFacedButton<AButton>(parent, v, WithColor(b, v.at("buttonTextColor")), order);
+  button->mh_spRen->color = ColorOf(v.at("buttonColor"));
+  return button;
+}
+
+// Icon, label, and the track with its knob on a holder that the layout places.
+ButtonSettingSwitch* BuildSwitch(eng::GameObject* parent, const Json& v, const Json& b, int order) {
+  auto* button = BuildButton<ButtonSettingSwitch>(parent, v, WithColor(b, v.at("textColor")), order);
+  button->mh_text->anchor = eng::TextAnchor::MiddleLeft;
+  button->mh_text->alignment = eng::TextAlignment::Left;
+  button->mh_spRenIcon = Sheet(Child("Icon", &button->gameObject(), -0.01f), order + 3, {1, 1, 1, 1});
+  eng::GameObject* holder = Child("Switch", &button->gameObject(), -0.01f);
+  eng::GameObject* track = Child("Track", holder, 0);
+  float s = v.at("trackScale").get<float>();
+  track->transform().setLocalScale({s, s, 1});
+  button->mh_spRen = Sheet(track, order + 3, {1, 1, 1, 1});
+  eng::GameObject* knob = Child("Knob", holder, -0.01f);
+  button->mh_transSwitchPoint = &knob->transform();
+  button->mh_spRenSwitchPoint = Sheet(knob, order + 4, {1, 1, 1, 1});
+  return button;
+}
+
+template <class T>
+T* BuildTab(eng::GameObject* view, const char* name, const Json& v, const Json& buttons, int order) {
+  eng::GameObject* go = Child(name, view, 0);
+  auto* tab = go->AddComponent<T>();
+  tab->m_keyCategory = v.at("category").get<std::string>();
+  tab->mh_transButtons = &Child("Buttons", go, 0)->transform();
+  for (const Json& b : buttons)
+    tab->mmh_buttons.push_back(BuildSettingsButton(&tab->mh_transButtons->gameObject(), v, b, order));
+  return tab;
+}
+
+ButtonTextLine* BuildLink(eng::GameObject* parent, const Json& v, const Json& b, int order) {
+  auto* link = BuildButton<ButtonTextLine>(parent, v, WithColor(b, v.at("buttonColor")), order);
+  link->mh_spRen = Sheet(Child("Underline", &link->gameObject(), 0), order + 2, ColorOf(v.at("buttonColor")));
+  return link;
+}
+
+ViewSettings* BuildSettings(eng::GameObject* layer, const Json& v) {
+  eng::GameObject* go = Child("ViewSettings", layer, v.at("z").get<float>());
+  auto* view = go->AddComponent<ViewSettings>();
+  view->m_keyCategory = v.at("category").get<std::string>();
+  view->m_targetName = v.at("target").get<std::string>();
+  int order = v.at("order").get<int>();
+  view->mc_spRenFon = Sheet(Child("Fon", go, 0), order, ColorOf(v.at("fonColor")));
+  view->mc_spRenTopFon = Sheet(Child("TopFon", go, -0.05f), order + 1, ColorOf(v.at("topColor")));
+  eng::GameObject* line = Child("LineCenter", go, -0.05f);
+  view->mh_transLineCenter = &line->transform();
+  view->mc_spRenLineCenter = Sheet(line, order + 2, ColorOf(v.at("lineColor")));
+  eng::GameObject* left = Child("Left", go, 0);
+  view->mh_transLeft = &left->transform();
+  view->mh_transRight = &Child("Right", go, 0)->transform();
+  for (size_t i = 0; i < view->ml_buttonSubViewType.size(); ++i)
+    view->ml_buttonSubViewType[i] = BuildLink(left, v, v.at("links").at(i), order + 2);
+  view->mc_butPlay = BuildFacedButton<AButton>(&view->mh_transRight->gameObject(), v,
+                                               WithColor(v.at("play"), v.at("buttonTextColor")), order + 2);
+  view->mc_butPlay->mh_spRen->color = ColorOf(v.at("playColor"));
+  auto* main = BuildTab<SubViewSettingMain>(go, "Main", v, v.at("main"), order + 2);
+  eng::GameObject* rows = &main->mh_transButtons->gameObject();
+  main->mc_butMusic = BuildSwitch(rows, v, v.at("switches").at(0), order + 2);
+  main->mc_butSound = BuildSwitch(rows, v, v.at("switches").at(1), order + 2);
+  main->mh_butLanguageFlag = Sheet(Child("Flag", &main->mmh_buttons.at(0)->gameObject(), -0.01f), order + 5, {1, 1, 1, 1});
+  view->mc_subViewSettingMain = main;
+  view->mc_subViewSettingLegal = BuildTab<SubViewSettingLegal>(go, "Legal", v, v.at("legal"), order + 2);
+  view->mc_subViewSettingSuport = BuildTab<SubViewSettingSupport>(go, "Support", v, v.at("support"), order + 2);
+  for (size_t i = 0; i < view->ml_buttonSubViewType.size(); ++i) view->Tabs()[i]->mh_butLink = view->ml_buttonSubViewType[i];
+  return view;
+}
+
 ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const Json& all) {
   eng::GameObject* go = Child("ViewsFullScreens", root, t.at("z").get<float>());
   auto* layer = go->AddComponent<ViewsFullScreens>();
@@ -174,6 +264,7 @@ ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const J
   layer->mh_collider_3D = go->AddComponent<eng::BoxCollider>();
   layer->mc_viewAppQuitTry = BuildAppQuitTry(go, all.at("appQuitTry"));
   layer->mc_viewParentControl = BuildParentControl(go, all.at("parentControl"));
+  layer->mc_viewSettings = BuildSettings(go, all.at("settings"));
   return layer;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "sdk/SdkSingletons.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
+#include "sdk/Views/Screens/Settings/ViewSettings.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
@@ -22,6 +23,7 @@ std::vector<AView*> ViewsFullScreens::Views() const {
   std::vector<AView*> views;
   if (mc_viewAppQuitTry) views.push_back(mc_viewAppQuitTry);
   if (mc_viewParentControl) views.push_back(mc_viewParentControl);
+  if (mc_viewSettings) views.push_back(mc_viewSettings);
   return views;
 }
 

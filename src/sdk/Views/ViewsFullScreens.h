@@ -17,6 +17,7 @@ class SpriteRenderer;
 class AView;
 class ViewAppQuitTry;
 class ViewParentControl;
+class ViewSettings;
 
 class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
  public:
@@ -27,6 +28,7 @@ class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
   eng::BoxCollider* mh_collider_3D = nullptr;
   ViewAppQuitTry* mc_viewAppQuitTry = nullptr;
   ViewParentControl* mc_viewParentControl = nullptr;
+  ViewSettings* mc_viewSettings = nullptr;
 
   ~ViewsFullScreens() override;
   // Registers (once), initialises its views in order and hides the backdrop and blockers.
