@@ -81,14 +81,16 @@ SdkFader* BuildFader(eng::GameObject* root, const Json& t) {
   return fader;
 }
 
+// With `ownLabel` the text is on a child of its own, so that a layout can move it within the button.
 template <class B = AButton>
-B* BuildButton(eng::GameObject* view, const Json& v, const Json& b, int order) {
+B* BuildButton(eng::GameObject* view, const Json& v, const Json& b, int order, bool ownLabel = false) {
   eng::GameObject* go = Child(b.at("name").get<std::string>().c_str(), view, -0.1f);
   auto* button = go->AddComponent<B>();
   button->me_button = static_cast<EButton::E>(b.at("role").get<int>());
   button->m_clickScaleHeight = v.at("clickScaleHeight").get<float>();
   button->m_targetName = b.at("name").get<std::string>();
-  button->mh_text = Line(go, v, order + 2, ColorOf(b.at("color")), eng::TextAnchor::MiddleRight);
+  eng::GameObject* label = ownLabel ? Child("Label", go, -0.01f) : go;
+  button->mh_text = Line(label, v, order + 2, ColorOf(b.at("color")), eng::TextAnchor::MiddleRight);
   button->mh_boxCollider = go->AddComponent<eng::BoxCollider2D>();
   return button;
 }
@@ -113,8 +115,8 @@ ViewAppQuitTry* BuildAppQuitTry(eng::GameObject* layer, const Json& v) {
 
 // A button with its background under its centred text.
 template <class B>
-B* BuildFacedButton(eng::GameObject* parent, const Json& v, const Json& b, int order) {
-  auto* button = BuildButton<B>(parent, v, b, order);
+B* BuildFacedButton(eng::GameObject* parent, const Json& v, const Json& b, int order, bool ownLabel = false) {
+  auto* button = BuildButton<B>(parent, v, b, order, ownLabel);
   button->mh_spRen = Sheet(&button->gameObject(), order + 1, {1, 1, 1, 1});
   button->mh_text->anchor = eng::TextAnchor::MiddleCenter;
   button->mh_text->alignment = eng::TextAlignment::Center;
@@ -186,14 +188,14 @@ Json WithColor(const Json& b, const Json& color) {
 }
 
 AButton* BuildSettingsButton(eng::GameObject* parent, const Json& v, const Json& b, int order) {
-  AButton* button = BuildFacedButton<AButton>(parent, v, WithColor(b, v.at("buttonTextColor")), order);
+  AButton* button = BuildFacedButton<AButton>(parent, v, WithColor(b, v.at("buttonTextColor")), order, true);
   button->mh_spRen->color = ColorOf(v.at("buttonColor"));
   return button;
 }
 
 // Icon, label, and the track with its knob on a holder that the layout places.
 ButtonSettingSwitch* BuildSwitch(eng::GameObject* parent, const Json& v, const Json& b, int order) {
-  auto* button = BuildButton<ButtonSettingSwitch>(parent, v, WithColor(b, v.at("textColor")), order);
+  auto* button = BuildButton<ButtonSettingSwitch>(parent, v, WithColor(b, v.at("textColor")), order, true);
   button->mh_text->anchor = eng::TextAnchor::MiddleLeft;
   button->mh_text->alignment = eng::TextAlignment::Left;
   button->mh_spRenIcon = Sheet(Child("Icon", &button->gameObject(), -0.01f), order + 3, {1, 1, 1, 1});

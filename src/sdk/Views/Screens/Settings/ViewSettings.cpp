@@ -88,10 +88,7 @@ void ViewSettings::OnGate(EButtonResponse::E _answer) {
     CallOnce(mDl_onBeforeShowing, false);
     return Finish();
   }
-  ThroughBlack([this] { Appear(); }, [this] {
-    Activate(mc_subViewSettingMain);
-    AnnounceTargets();
-  });
+  ThroughBlack([this] { Appear(); }, [this] { Activate(mc_subViewSettingMain); });
 }
 
 void ViewSettings::Appear() {
