@@ -18,7 +18,7 @@
 #include "sdk/Views/ViewResources.h"
 
 namespace {
-constexpr float kBottomMargin = 0.04f;  // below the last row, in world units
+constexpr float kBottomMargin = 0.08f;  // below the last row, in world units
 constexpr int kTitleFont = 80;
 
 struct Orientation {
