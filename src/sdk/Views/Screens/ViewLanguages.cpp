@@ -97,7 +97,7 @@ void ViewLanguages::Show(DL_OnDone _onPause, DL_OnDone _onFinish) {
 }
 
 void ViewLanguages::OnUpdate() {
-  if (m_isScrolling && mc_scroll) return mc_scroll->OnUpdater();
+  if (m_isScrolling && mc_scroll) return UpdateScroll(*mc_scroll);
   AView::OnUpdate();
 }
 

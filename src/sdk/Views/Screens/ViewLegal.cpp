@@ -94,7 +94,7 @@ void ViewLegal::SetPositionBodyLink() {
 }
 
 void ViewLegal::OnUpdate() {
-  if (mc_scroll) mc_scroll->OnUpdater();
+  if (mc_scroll) UpdateScroll(*mc_scroll);
 }
 
 void ViewLegal::OnClick(AButton* _button) {

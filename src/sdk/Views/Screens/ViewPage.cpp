@@ -11,6 +11,7 @@
 #include "sdk/IFader.h"
 #include "sdk/TambroEntry.h"
 #include "sdk/Views/Screens/Common/AButton.h"
+#include "sdk/Views/Scroll.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
 
@@ -72,4 +73,11 @@ void ViewPage::LayoutPage(bool _portrait) {
 
 void ViewPage::Trace(const char* _op) const {
   eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", _op}});
+}
+
+void ViewPage::UpdateScroll(Scroll& _scroll) {
+  _scroll.OnUpdater();
+  bool busy = _scroll.isMoving() || _scroll.isGluing() || _scroll.isGliding();
+  if (m_scrollBusy && !busy) AnnounceTargets();
+  m_scrollBusy = busy;
 }

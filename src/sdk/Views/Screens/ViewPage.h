@@ -14,6 +14,7 @@
 namespace eng {
 class SpriteRenderer;
 }
+class Scroll;
 
 class ViewPage : public AView {
  public:
@@ -31,10 +32,14 @@ class ViewPage : public AView {
   // Backdrop and close button for the orientation.
   void LayoutPage(bool _portrait);
   void Trace(const char* _op) const;
+  // The scroll's update in place of the hit test; once the content comes to rest
+  // a targets line tells scripts where the buttons stand now.
+  void UpdateScroll(Scroll& _scroll);
 
  private:
   void Fade(const std::function<void()>& _onBlack);
 
   DL_OnDone mDL_onFinish;
   bool m_isOpen = false;  // from Open until its close has begun
+  bool m_scrollBusy = false;
 };
