@@ -12,6 +12,7 @@
 #include "engine/render/Text.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/Common/ButtonTextLine.h"
+#include "sdk/Views/Screens/LanguagesButton.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
 #include "sdk/Views/Screens/Settings/ButtonSettingSwitch.h"
 #include "sdk/Views/Screens/Settings/SubViewSettingLegal.h"
@@ -19,7 +20,11 @@
 #include "sdk/Views/Screens/Settings/SubViewSettingSupport.h"
 #include "sdk/Views/Screens/Settings/ViewSettings.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
+#include "sdk/Views/Screens/ViewLanguages.h"
+#include "sdk/Views/Screens/ViewLegal.h"
+#include "sdk/Views/Screens/ViewLegalBody.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
+#include "sdk/Views/Scroll.h"
 #include "sdk/Views/SdkFader.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
@@ -258,6 +263,93 @@ ViewSettings* BuildSettings(eng::GameObject* layer, const Json& v) {
   return view;
 }
 
+// --- full-screen pages: backdrop, corner close button, a vertical scroll
+
+template <class V>
+V* BuildPage(eng::GameObject* layer, const Json& v, const char* name) {
+  eng::GameObject* go = Child(name, layer, v.at("z").get<float>());
+  auto* view = go->AddComponent<V>();
+  view->m_keyCategory = v.at("category").get<std::string>();
+  view->m_targetName = v.at("target").get<std::string>();
+  int order = v.at("order").get<int>();
+  view->mc_spRenFon = Sheet(Child("Fon", go, 0), order, ColorOf(v.at("backdropColor")));
+  Json close = {{"name", "close"}, {"role", int(EButton::_QUIT)}, {"color", v.at("backdropColor")}};
+  AButton* quit = BuildButton(go, v, close, order + 4);
+  quit->transform().setLocalPosition({0, 0, -0.3f});
+  quit->mh_spRen = Sheet(&quit->gameObject(), order + 5, {1, 1, 1, 1});
+  view->mc_butQuit = quit;
+  return view;
+}
+
+// The scroll hangs from the screen's top edge; its content moves inside it.
+Scroll* BuildScroll(eng::GameObject* view) {
+  eng::GameObject* go = Child("Scroll", view, -0.05f);
+  go->transform().setLocalPosition({0, 1, -0.05f});
+  auto* scroll = go->AddComponent<Scroll>();
+  scroll->mh_transOwner = &view->transform();
+  scroll->mh_colliderScroll = go->AddComponent<eng::BoxCollider2D>();
+  eng::GameObject* content = Child("Content", go, 0);
+  scroll->mh_transParentPoint = &content->transform();
+  scroll->mh_transPointTopLeft = &Child("Top", content, 0)->transform();
+  scroll->mh_transPointBottonRight = &Child("End", content, 0)->transform();
+  return scroll;
+}
+
+LanguagesButton* BuildLanguageButton(eng::Transform* parent, const Json& v) {
+  int order = v.at("order").get<int>();
+  eng::GameObject* go = Child("Language", &parent->gameObject(), -0.1f);
+  auto* button = go->AddComponent<LanguagesButton>();
+  button->me_button = EButton::_LANGUAGE;
+  button->m_clickScaleHeight = v.at("clickScaleHeight").get<float>();
+  button->mh_spRen = Sheet(go, order + 1, {1, 1, 1, 1});
+  button->mh_boxCollider = go->AddComponent<eng::BoxCollider2D>();
+  button->mh_sprFlag = Sheet(Child("Flag", go, -0.01f), order + 2, {1, 1, 1, 1});
+  button->mh_text =
+      Line(Child("Name", go, -0.01f), v, order + 2, ColorOf(v.at("buttonTextColor")), eng::TextAnchor::MiddleLeft);
+  return button;
+}
+
+ViewLanguages* BuildLanguages(eng::GameObject* layer, const Json& v) {
+  auto* view = BuildPage<ViewLanguages>(layer, v, "ViewLanguages");
+  eng::GameObject* go = &view->gameObject();
+  int order = v.at("order").get<int>();
+  view->mc_scroll = BuildScroll(go);
+  eng::GameObject* list = Child("List", &view->mc_scroll->mh_transParentPoint->gameObject(), 0);
+  view->mh_transListButtonsLanguages = &list->transform();
+  view->mc_buttonLanguage_OR = [v](eng::Transform* parent) { return BuildLanguageButton(parent, v); };
+  eng::GameObject* header = Child("Header", go, -0.2f);
+  header->transform().setLocalPosition({0, 1, -0.2f});
+  view->mh_spRenHeader = Sheet(header, order + 3, ColorOf(v.at("backdropColor")));
+  view->mh_boxHeader = header->AddComponent<eng::BoxCollider2D>();
+  view->mh_textTitle = Line(Child("Title", go, -0.25f), v, order + 4, ColorOf(v.at("titleColor")),
+                            eng::TextAnchor::MiddleCenter);
+  view->mh_textTitle->alignment = eng::TextAlignment::Center;
+  return view;
+}
+
+ViewLegal* BuildLegal(eng::GameObject* layer, const Json& v) {
+  auto* view = BuildPage<ViewLegal>(layer, v, "ViewLegal");
+  int order = v.at("order").get<int>();
+  view->mc_scroll = BuildScroll(&view->gameObject());
+  view->mh_boxColliderScroll = view->mc_scroll->mh_colliderScroll;
+  eng::GameObject* body = Child("Body", &view->mc_scroll->mh_transParentPoint->gameObject(), -0.01f);
+  view->mh_transBody = &body->transform();
+  auto* text = body->AddComponent<ViewLegalBody>();
+  text->font = v.at("font").get<std::string>();
+  text->characterSize = v.at("bodyCharacterSize").get<float>();
+  text->color = ColorOf(v.at("bodyColor"));
+  text->sortingOrder = order + 1;
+  view->mh_textBody = text;
+  Json link = {{"name", "link"}, {"role", int(EButton::_LEGAL_TO_LINK)}, {"color", v.at("linkColor")}};
+  Json linkView = v;
+  linkView["characterSize"] = v.at("linkCharacterSize");
+  auto* button = BuildButton<ButtonTextLine>(body, linkView, link, order);
+  button->mh_spRen = Sheet(Child("Underline", &button->gameObject(), 0), order + 2, ColorOf(v.at("linkColor")));
+  view->mh_transBodyLink = &button->transform();
+  view->mh_textBodyLink = button;
+  return view;
+}
+
 ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const Json& all) {
   eng::GameObject* go = Child("ViewsFullScreens", root, t.at("z").get<float>());
   auto* layer = go->AddComponent<ViewsFullScreens>();
@@ -265,6 +357,8 @@ ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const J
   layer->mh_collider_2D = go->AddComponent<eng::BoxCollider2D>();
   layer->mh_collider_3D = go->AddComponent<eng::BoxCollider>();
   layer->mc_viewAppQuitTry = BuildAppQuitTry(go, all.at("appQuitTry"));
+  layer->mc_viewLanguages = BuildLanguages(go, all.at("languages"));
+  layer->mc_viewLegal = BuildLegal(go, all.at("legal"));
   layer->mc_viewParentControl = BuildParentControl(go, all.at("parentControl"));
   layer->mc_viewSettings = BuildSettings(go, all.at("settings"));
   return layer;

@@ -16,6 +16,8 @@ class SpriteRenderer;
 }
 class AView;
 class ViewAppQuitTry;
+class ViewLanguages;
+class ViewLegal;
 class ViewParentControl;
 class ViewSettings;
 
@@ -27,6 +29,8 @@ class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
   eng::BoxCollider2D* mh_collider_2D = nullptr;
   eng::BoxCollider* mh_collider_3D = nullptr;
   ViewAppQuitTry* mc_viewAppQuitTry = nullptr;
+  ViewLanguages* mc_viewLanguages = nullptr;
+  ViewLegal* mc_viewLegal = nullptr;
   ViewParentControl* mc_viewParentControl = nullptr;
   ViewSettings* mc_viewSettings = nullptr;
 

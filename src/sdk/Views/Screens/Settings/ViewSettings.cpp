@@ -14,6 +14,8 @@
 #include "sdk/Views/Screens/Common/ButtonTextLine.h"
 #include "sdk/Views/Screens/Common/TextFit.h"
 #include "sdk/Views/Screens/Settings/SubViewSettingMain.h"
+#include "sdk/Views/Screens/ViewLanguages.h"
+#include "sdk/Views/Screens/ViewLegal.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
@@ -239,8 +241,22 @@ void ViewSettings::AutoCorectorForButtons() {
   }
 }
 
-void ViewSettings::OpenLanguages() { eng::Log::Info("ViewSettings: no languages screen in this build"); }
+namespace {
+DL_OnDone PauseSettings(bool _isPause) {
+  return [_isPause] {
+    if (IViewSettings* settings = ViewSettings::_this()) settings->SetPause(_isPause);
+  };
+}
+}  // namespace
+
+void ViewSettings::OpenLanguages() {
+  IViewLanguages* languages = ViewLanguages::_this();
+  if (!languages) return eng::Log::Error("ViewSettings: no languages screen to open");
+  languages->Show(PauseSettings(true), PauseSettings(false));
+}
 
 void ViewSettings::OpenLegal(EButton::E _role) {
-  eng::Log::Info("ViewSettings: no legal screen in this build for role " + std::to_string(int(_role)));
+  IViewLegal* legal = ViewLegal::_this();
+  if (!legal) return eng::Log::Error("ViewSettings: no legal screen to open");
+  legal->Show(_role, PauseSettings(true), PauseSettings(false));
 }

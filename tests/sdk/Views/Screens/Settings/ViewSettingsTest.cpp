@@ -5,6 +5,8 @@
 #include "sdk/TambroConfig.h"
 #include "sdk/TambroEntry.h"
 #include "sdk/Views/Locales.h"
+#include "sdk/Views/Screens/ViewLanguages.h"
+#include "sdk/Views/Screens/ViewLegal.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "sdk/Offline/OfflineTambro.h"
@@ -259,8 +261,8 @@ TEST_F(ViewSettingsTest, TheMainTabsLinksOpenTheStorePagesAndTheSite) {
     return true;
   });
   Open();
-  for (AButton* b : main->mmh_buttons) {
-    TapButton(*b);
+  for (size_t i = 1; i < main->mmh_buttons.size(); ++i) {  // all but the language button
+    TapButton(*main->mmh_buttons[i]);
     Settle();
   }
   TambroConfig::Use(TambroConfig{});
@@ -293,6 +295,47 @@ TEST_F(ViewSettingsTest, BothSupportButtonsOpenTheReviewPageWithTheEncodedAppId)
   const std::string page = "https://toothyzoo.example/review?id=com.toothy%20zoo%26x";
   EXPECT_EQ(opened, (std::vector<std::string>{page, page}));
 }
+
+// The languages and legal screens cover the settings, which wait hidden and come back as they were.
+struct CoverCase {
+  const char* name;
+  int tab;     // 0 main, 1 legal
+  int button;  // in the tab's buttons
+};
+
+class ViewSettingsCoverTest : public ViewSettingsTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(ViewSettingsCoverTest, AScreenOpenedFromATabPausesTheSettingsUntilItCloses) {
+  Open();
+  ASubViewSetting* tab = view->Tabs()[GetParam().tab];
+  TapButton(*view->ml_buttonSubViewType[GetParam().tab]);
+  Settle();
+  TapButton(*tab->mmh_buttons[GetParam().button]);
+  Settle();
+  EXPECT_FALSE(view->gameObject().activeSelf()) << "paused under the page";
+  ViewPage* page = GetParam().tab == 0 ? static_cast<ViewPage*>(layer->mc_viewLanguages)
+                                       : static_cast<ViewPage*>(layer->mc_viewLegal);
+  ASSERT_TRUE(page->isOpen());
+  if (GetParam().tab == 1) {
+    EXPECT_EQ(layer->mc_viewLegal->me_buttonType, tab->mmh_buttons[GetParam().button]->_eButton());
+  }
+  TapButton(*page->mc_butQuit);
+  Settle();
+  EXPECT_FALSE(page->isOpen());
+  EXPECT_TRUE(view->gameObject().activeSelf());
+  EXPECT_EQ(Shown(), tab);
+  EXPECT_TRUE(Blocked());
+  EXPECT_EQ(calls, (std::vector<std::string>{"before(true)"}));
+  TapButton(*view->mc_butPlay);
+  Settle();
+  EXPECT_TRUE(ClosedAndLetGo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ViewSettingsCoverTest,
+                         ::testing::Values(CoverCase{"Languages", 0, 0},
+                                           CoverCase{"PrivacyPolicy", 1, 0},
+                                           CoverCase{"TermsOfUse", 1, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ViewSettingsTest, WithManyLanguagesTheLanguageButtonIsActiveAndShowsTheActiveFlag) {
   ASSERT_GE(Locales::_this()->_languagesAvailable().size(), 2u);
