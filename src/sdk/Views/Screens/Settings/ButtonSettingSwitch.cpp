@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/automation/EventTrace.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
-#include "sdk/Views/Screens/Settings/SettingsCentre.h"
+#include "sdk/TambroCenter.h"
 #include "sdk/Views/ViewResources.h"
 
 namespace {
@@ -66,6 +67,8 @@ void ButtonSettingSwitch::SetKnobX(float _x) {
 void ButtonSettingSwitch::Store() const {
   const char* key = me_button == EButton::_SOUND ? "sound" : "music";
   eng::EventTrace::Emit("setting", {{"key", key}, {"value", m_status}});
-  if (me_button == EButton::_SOUND) SettingsCentre::SetSound(m_status);
-  if (me_button == EButton::_MUSIC) SettingsCentre::SetMusic(m_status);
+  TambroCenter* centre = TambroCenter::_center();
+  if (!centre) return eng::Log::Error("ButtonSettingSwitch: no SDK centre; the change is not stored");
+  if (me_button == EButton::_SOUND) centre->SetSound(m_status);
+  if (me_button == EButton::_MUSIC) centre->SetMusic(m_status);
 }

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "sdk/TambroCenter.h"
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/Common/TextFit.h"
 #include "sdk/Views/Screens/Settings/ButtonSettingSwitch.h"
-#include "sdk/Views/Screens/Settings/SettingsCentre.h"
 #include "sdk/Views/Screens/Settings/ViewSettings.h"
 #include "sdk/Views/TambroViews.h"
 
@@ -42,8 +43,10 @@ bool SubViewSettingMain::CanChooseLanguage() {
 }
 
 IASubViewSetting* SubViewSettingMain::Activated() {
-  if (mc_butMusic) mc_butMusic->SetStatus(SettingsCentre::GetMusic());
-  if (mc_butSound) mc_butSound->SetStatus(SettingsCentre::GetSound());
+  if (TambroCenter* centre = TambroCenter::_center()) {
+    if (mc_butMusic) mc_butMusic->SetStatus(centre->GetMusic());
+    if (mc_butSound) mc_butSound->SetStatus(centre->GetSound());
+  }
   if (AButton* language = LanguageButton(); language && language->mh_spRen) {
     TambroViews* root = TambroViews::_this();
     if (root) language->mh_spRen->color = CanChooseLanguage() ? root->GetButtonColorActive() : root->GetButtonColorDisabled();
@@ -52,16 +55,19 @@ IASubViewSetting* SubViewSettingMain::Activated() {
 }
 
 void SubViewSettingMain::OnClick(AButton* _button) {
+  if (_button->_eButton() == EButton::_LANGUAGE) {
+    if (CanChooseLanguage()) ViewSettings::OpenLanguages();
+    return;
+  }
+  TambroCenter* centre = TambroCenter::_center();
+  if (!centre) return eng::Log::Error("SubViewSettingMain: no SDK centre to open the link");
   switch (_button->_eButton()) {
-    case EButton::_LANGUAGE:
-      if (CanChooseLanguage()) ViewSettings::OpenLanguages();
-      return;
     case EButton::_MORE_GAMES:
-      return SettingsCentre::MoreGames();
+      return centre->MoreGames();
     case EButton::_SITE:
-      return SettingsCentre::OpenSite();
+      return centre->OpenSite();
     case EButton::_RATE:
-      return SettingsCentre::RateAppGotoMarket();
+      return centre->RateAppGotoMarket();
     default:
       return;
   }

@@ -2,8 +2,8 @@
 
 #include "engine/platform/UrlOpener.h"
 #include "sdk/Net/UrlText.h"
+#include "sdk/TambroCenter.h"
 #include "sdk/Views/Screens/Common/AButton.h"
-#include "sdk/Views/Screens/Settings/SettingsCentre.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/VivuriDev.h"
 
@@ -23,7 +23,8 @@ void SubViewSettingSupport::Layout(bool portrait) { LayoutButtons(portrait, 54, 
 std::string SubViewSettingSupport::ReviewUrl() {
   // The facade's package name is the store's app id where the store names apps by number.
   std::string id = VivuriDev::_this() ? VivuriDev::_this()->GetPackageName() : "";
-  return UrlText::Join(SettingsCentre::_urlYourSite(), "review") + "?id=" + UrlText::Encode(id);
+  std::string site = TambroCenter::_center() ? TambroCenter::_center()->_urlYourSite() : "";
+  return UrlText::Join(UrlText::EncodeAddress(site), "review") + "?id=" + UrlText::Encode(id);
 }
 
 void SubViewSettingSupport::OnClick(AButton* _button) {

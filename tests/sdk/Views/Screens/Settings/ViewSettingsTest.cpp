@@ -3,13 +3,12 @@
 #include "engine/platform/UrlOpener.h"
 #include "sdk/Ads/DevInfo.h"
 #include "sdk/TambroConfig.h"
-#include "sdk/TambroEntry.h"
+#include "sdk/TambroCenter.h"
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/ViewLanguages.h"
 #include "sdk/Views/Screens/ViewLegal.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
-#include "sdk/Offline/OfflineTambro.h"
 #include "sdk/Views/Screens/Common/ButtonTextLine.h"
 #include "sdk/Views/Screens/Settings/ButtonSettingSwitch.h"
 #include "sdk/Views/Screens/Settings/SettingsFixture.h"
@@ -24,18 +23,20 @@ class ViewSettingsTest : public SettingsFixture {
  protected:
   void SetUp() override {
     SettingsFixture::SetUp();
-    UseCentre();
+    UseCentre(config);
     main = dynamic_cast<SubViewSettingMain*>(view->mc_subViewSettingMain);
     ASSERT_NE(main, nullptr);
   }
   void TearDown() override {
     eng::UrlOpener::SetHandler(nullptr);
+    TambroConfig::Use(TambroConfig{});
     SettingsFixture::TearDown();
   }
-  void UseCentre() {
-    centre = eng::GameObject::Create("Centre")->AddComponent<OfflineTambro>();
-    TambroCenter::mi_this = centre;
-    SdkSingletons::AddReset([] { TambroCenter::mi_this = nullptr; });
+  // The real centre, started with `config` (no backend).
+  void UseCentre(const TambroConfig& config = {}) {
+    TambroConfig::Use(config);
+    centre = eng::GameObject::Create("Centre")->AddComponent<TambroCenter>();
+    centre->Init(nullptr);
   }
   // Taps the switch and steps through its press.
   void Toggle(ButtonSettingSwitch& s) {
@@ -48,7 +49,8 @@ class ViewSettingsTest : public SettingsFixture {
            !view->gameObject().activeSelf() && !view->isOpen();
   }
 
-  OfflineTambro* centre = nullptr;
+  TambroConfig config;  // what the centre starts with
+  TambroCenter* centre = nullptr;
   SubViewSettingMain* main = nullptr;
 };
 
@@ -128,7 +130,7 @@ TEST_F(ViewSettingsTest, MusicOffSlidesTheKnobThenStoresOneAndReopeningShowsItOf
   float last = KnobX(music);
   int frames = 0;
   while (music.isPressing() && frames < 60) {
-    EXPECT_FALSE(eng::Prefs::HasKey(OfflineTambro::kMusicKey) && eng::Prefs::GetInt(OfflineTambro::kMusicKey) == 1)
+    EXPECT_FALSE(eng::Prefs::HasKey(TambroCenter::mk_music) && eng::Prefs::GetInt(TambroCenter::mk_music) == 1)
         << "stored only at the end of the slide";
     Step();
     ++frames;
@@ -142,7 +144,7 @@ TEST_F(ViewSettingsTest, MusicOffSlidesTheKnobThenStoresOneAndReopeningShowsItOf
   EXPECT_FLOAT_EQ(KnobX(music), -0.04f);
   EXPECT_EQ(music.mh_spRen->color, ButtonSettingSwitch::kColorOff);
   EXPECT_EQ(music.mh_spRenIcon->color, ButtonSettingSwitch::kColorOff);
-  EXPECT_EQ(eng::Prefs::GetInt(OfflineTambro::kMusicKey, 0), 1);
+  EXPECT_EQ(eng::Prefs::GetInt(TambroCenter::mk_music, 0), 1);
   EXPECT_FALSE(centre->GetMusic());
   EXPECT_TRUE(centre->GetSound()) << "the other switch is untouched";
   auto changes = Events("setting");
@@ -176,7 +178,7 @@ TEST_F(ViewSettingsTest, TheTrackBlendsFromOneStateColourToTheOther) {
   EXPECT_FALSE(centre->GetSound());
   Toggle(sound);
   EXPECT_TRUE(centre->GetSound());
-  EXPECT_EQ(eng::Prefs::GetInt(OfflineTambro::kSoundKey, 1), 0);
+  EXPECT_EQ(eng::Prefs::GetInt(TambroCenter::mk_sound, 1), 0);
   EXPECT_EQ(Events("setting").size(), 2u);
 }
 
@@ -186,8 +188,8 @@ TEST_F(ViewSettingsTest, AChangeSurvivesAKillWithoutAQuit) {
   Toggle(*main->mc_butMusic);
   Toggle(*main->mc_butSound);
   eng::Prefs::Open(dataDir);  // the store from its file, the old one dropped unsaved
-  EXPECT_EQ(eng::Prefs::GetInt(OfflineTambro::kMusicKey, 0), 1);
-  EXPECT_EQ(eng::Prefs::GetInt(OfflineTambro::kSoundKey, 0), 1);
+  EXPECT_EQ(eng::Prefs::GetInt(TambroCenter::mk_music, 0), 1);
+  EXPECT_EQ(eng::Prefs::GetInt(TambroCenter::mk_sound, 0), 1);
 }
 
 // --- tabs
@@ -248,42 +250,37 @@ TEST_F(ViewSettingsTest, APausedScreenIsHiddenAndComesBackAsItWas) {
 
 // --- links
 
-TEST_F(ViewSettingsTest, TheMainTabsLinksOpenTheStorePagesAndTheSite) {
-  TambroConfig config;
-  config.centre.m_developerName = "Toothy Zoo Games";
-  config.centre.m_urlYourSite = "https://toothyzoo.example";
-  config.facade.me_storeType = EStoreType::_GOOGLE_PLAY;
-  TambroConfig::Use(config);
-  DevInfo::Create("com.toothyzoo.dentist", EStoreType::_GOOGLE_PLAY);
+// The maker's pages, for a developer and an app whose names need encoding.
+class ViewSettingsLinkTest : public ViewSettingsTest {
+ protected:
+  void SetUp() override {
+    config.centre.m_developerName = "Toothy Zoo Games";
+    config.centre.m_urlYourSite = "https://toothyzoo.example/";
+    config.facade.me_storeType = EStoreType::_GOOGLE_PLAY;
+    config.facade.m_GooglePlay_PackageName = "com.toothy zoo&x";
+    ViewSettingsTest::SetUp();
+    eng::UrlOpener::SetHandler([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+  }
   std::vector<std::string> opened;
-  eng::UrlOpener::SetHandler([&opened](const std::string& url) {
-    opened.push_back(url);
-    return true;
-  });
+};
+
+TEST_F(ViewSettingsLinkTest, TheMainTabsLinksOpenTheStorePagesAndTheSite) {
   Open();
   for (size_t i = 1; i < main->mmh_buttons.size(); ++i) {  // all but the language button
     TapButton(*main->mmh_buttons[i]);
     Settle();
   }
-  TambroConfig::Use(TambroConfig{});
   EXPECT_EQ(opened, (std::vector<std::string>{"market://search?q=pub%3AToothy%20Zoo%20Games",
-                                              "https://toothyzoo.example/googlePlay/com.toothyzoo.dentist",
-                                              "market://details?id=com.toothyzoo.dentist"}));
+                                              "https://toothyzoo.example/googlePlay/com.toothy%20zoo%26x",
+                                              "market://details?id=com.toothy%20zoo%26x"}));
   EXPECT_EQ(Events("url").size(), 3u);
   EXPECT_EQ(Shown(), main) << "the screen stays";
 }
 
-TEST_F(ViewSettingsTest, BothSupportButtonsOpenTheReviewPageWithTheEncodedAppId) {
-  TambroConfig config;
-  config.centre.m_urlYourSite = "https://toothyzoo.example/";
-  config.facade.m_GooglePlay_PackageName = "com.toothy zoo&x";
-  TambroConfig::Use(config);
-  eng::GameObject::Create("Facade")->AddComponent<VivuriDev>()->Init();
-  std::vector<std::string> opened;
-  eng::UrlOpener::SetHandler([&opened](const std::string& url) {
-    opened.push_back(url);
-    return true;
-  });
+TEST_F(ViewSettingsLinkTest, BothSupportButtonsOpenTheReviewPageWithTheEncodedAppId) {
   Open();
   TapButton(*view->ml_buttonSubViewType[2]);
   Settle();
@@ -291,7 +288,6 @@ TEST_F(ViewSettingsTest, BothSupportButtonsOpenTheReviewPageWithTheEncodedAppId)
     TapButton(*b);
     Settle();
   }
-  TambroConfig::Use(TambroConfig{});
   const std::string page = "https://toothyzoo.example/review?id=com.toothy%20zoo%26x";
   EXPECT_EQ(opened, (std::vector<std::string>{page, page}));
 }

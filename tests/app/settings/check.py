@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""A parent opens the settings through the parental gate, turns music and sound
+off and goes back to the game: each change is in the trace as it is made, the
+game is silent from the close on (the settings button's own click is not
+heard), and the next start with the same data folder keeps both choices (no
+music, no click).
+Usage: check.py <toothyzoo> <work dir>"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from taps import run, target  # noqa: E402
+
+SEED = ("--seed", "5")
+
+
+def plays(events: list[dict], channel: str, after: int = 0) -> list[dict]:
+    return [e for e in events[after:] if e["ev"] == "sound" and e["ch"] == channel and e["op"] == "play"]
+
+
+def closes(events: list[dict]) -> list[int]:
+    return [i for i, e in enumerate(events) if e["ev"] == "sdk" and e.get("callback") == "ShowSetting.onFinish"]
+
+
+def main() -> int:
+    binary, work = sys.argv[1], Path(sys.argv[2])
+    work.mkdir(parents=True, exist_ok=True)
+    _, settings = target(run(binary, work, "look", [], 6, SEED), "button:setting")
+    events = run(binary, work, "question", [(6.0, settings)], 8, SEED)
+    [question] = [e for e in events if e["ev"] == "gate"]
+    shown, _ = target(events, "sdk:gate:0")
+    _, right = target(events, f"sdk:gate:{question['buttons'].index(question['answer'])}", shown)
+    events = run(binary, work, "open", [(6.0, settings), (7.5, right)], 13, SEED)
+    opened, music = target(events, "sdk:settings:music")
+    _, sound = target(events, "sdk:settings:sound", opened)
+    _, play = target(events, "sdk:settings:play", opened)
+    assert plays(events, "music") and plays(events, "other"), "a fresh start has music and clicks"
+
+    taps = [(6.0, settings), (7.5, right), (12.0, music), (12.5, sound), (13.0, play), (17.0, settings)]
+    events = run(binary, work, "off", taps, 19, SEED)
+    changes = [(e["key"], e["value"]) for e in events if e["ev"] == "setting"]
+    assert changes == [("music", False), ("sound", False)], changes
+    [closed] = closes(events)
+    assert not plays(events, "music", closed), "music stays off after the close"
+    assert not plays(events, "other", closed), "the settings button's click is silent at once"
+    assert [e for e in events if e["ev"] == "view" and e.get("name") == "gate" and e["op"] == "show"][1:], \
+        "the second tap opened the gate again"
+
+    events = run(binary, work, "restart", [(6.0, settings)], 8, SEED)
+    assert not plays(events, "music"), "the next start keeps music off"
+    assert not plays(events, "other"), "the next start keeps sound off"
+    print("settings ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
