@@ -18,6 +18,12 @@
 
 namespace test {
 
+// The centre of the button's box, in world units.
+inline eng::Vec3 BoxCentre(const AButton& b) {
+  eng::Vec3 local = b.mh_boxCollider ? b.mh_boxCollider->localCenter() : eng::Vec3{0, 0, 0};
+  return b.transform().TransformPoint(local);
+}
+
 class SettingsFixture : public ViewsFixture {
  protected:
   void SetUp() override {
@@ -59,11 +65,6 @@ class SettingsFixture : public ViewsFixture {
     Call();
     TapButton(*GateButton(true));
     Settle();
-  }
-  // The centre of the button's box, in world units.
-  static eng::Vec3 BoxCentre(const AButton& b) {
-    eng::Vec3 local = b.mh_boxCollider ? b.mh_boxCollider->localCenter() : eng::Vec3{0, 0, 0};
-    return b.transform().TransformPoint(local);
   }
   void TapButton(const AButton& b) { Tap(BoxCentre(b)); }
   ASubViewSetting* Shown() const {
