@@ -34,6 +34,7 @@ Bars BarsOf(bool portrait, float xLeft) {
   return {0.36f, 0.013f, {0.4f, 0.21f}, {-0.3f, -0.21f}, -0.27f, 0.064f, 64, 0.055f, 0.08f};
 }
 constexpr int kPlayFont = 64;
+constexpr float kBleed = 0.02f;  // the backdrop past each screen edge: no game pixel at a rounded edge
 constexpr float kTextRoom = 0.85f;  // of a button's width
 
 // Clear -> black, `atBlack`, back to clear, `atClear`; both at once without a fader.
@@ -187,12 +188,12 @@ void ViewSettings::LayoutBars(bool portrait) {
   ViewResources* r = ViewResources::_this();
   if (mc_spRenFon) {
     if (r) mc_spRenFon->sprite = r->_rect_180_angle_0_pivol_center();
-    mc_spRenFon->SetSlicedSize(screen);
+    mc_spRenFon->SetSlicedSize({screen.x + 2 * kBleed, screen.y + 2 * kBleed});
   }
   if (mc_spRenTopFon) {
     if (r) mc_spRenTopFon->sprite = r->_rect_180_angle_0_pivol_topCenter();
-    mc_spRenTopFon->SetSlicedSize({screen.x, b.top});
-    Place(&mc_spRenTopFon->transform(), 0, 1);
+    mc_spRenTopFon->SetSlicedSize({screen.x + 2 * kBleed, b.top + kBleed});
+    Place(&mc_spRenTopFon->transform(), 0, 1 + kBleed);
   }
   Place(mh_transLineCenter, xLeft, 1 - b.top);
   if (mc_spRenLineCenter) {
