@@ -100,11 +100,19 @@ B* BuildButton(eng::GameObject* view, const Json& v, const Json& b, int order, b
   return button;
 }
 
-ViewAppQuitTry* BuildAppQuitTry(eng::GameObject* layer, const Json& v) {
-  eng::GameObject* go = Child("ViewAppQuitTry", layer, v.at("z").get<float>());
-  auto* view = go->AddComponent<ViewAppQuitTry>();
+// A view of the full-screen layer with its category and its name in the targets line.
+template <class V>
+V* NewView(eng::GameObject* layer, const Json& v, const char* name) {
+  eng::GameObject* go = Child(name, layer, v.at("z").get<float>());
+  auto* view = go->AddComponent<V>();
   view->m_keyCategory = v.at("category").get<std::string>();
   view->m_targetName = v.at("target").get<std::string>();
+  return view;
+}
+
+ViewAppQuitTry* BuildAppQuitTry(eng::GameObject* layer, const Json& v) {
+  auto* view = NewView<ViewAppQuitTry>(layer, v, "ViewAppQuitTry");
+  eng::GameObject* go = &view->gameObject();
   int order = v.at("order").get<int>();
   view->mh_spRenBg = Sheet(Child("Panel", go, 0), order, ColorOf(v.at("panelColor")));
   view->mh_textTitle1 =
@@ -146,10 +154,8 @@ eng::Text* CentredLine(eng::GameObject* parent, const char* name, const Json& v,
 
 // Panel units: a 2 x 1.5 frame; the sum across the middle, the buttons below it.
 ViewParentControl* BuildParentControl(eng::GameObject* layer, const Json& v) {
-  eng::GameObject* go = Child("ViewParentControl", layer, v.at("z").get<float>());
-  auto* view = go->AddComponent<ViewParentControl>();
-  view->m_keyCategory = v.at("category").get<std::string>();
-  view->m_targetName = v.at("target").get<std::string>();
+  auto* view = NewView<ViewParentControl>(layer, v, "ViewParentControl");
+  eng::GameObject* go = &view->gameObject();
   view->mac_hideng = CurveOf(v.at("hideng"));
   view->mac_scaleHit = CurveOf(v.at("scaleHit"));
   int order = v.at("order").get<int>();
@@ -233,10 +239,8 @@ ButtonTextLine* BuildLink(eng::GameObject* parent, const Json& v, const Json& b,
 }
 
 ViewSettings* BuildSettings(eng::GameObject* layer, const Json& v) {
-  eng::GameObject* go = Child("ViewSettings", layer, v.at("z").get<float>());
-  auto* view = go->AddComponent<ViewSettings>();
-  view->m_keyCategory = v.at("category").get<std::string>();
-  view->m_targetName = v.at("target").get<std::string>();
+  auto* view = NewView<ViewSettings>(layer, v, "ViewSettings");
+  eng::GameObject* go = &view->gameObject();
   int order = v.at("order").get<int>();
   view->mc_spRenFon = Sheet(Child("Fon", go, 0), order, ColorOf(v.at("fonColor")));
   view->mc_spRenTopFon = Sheet(Child("TopFon", go, -0.05f), order + 1, ColorOf(v.at("topColor")));
