@@ -5,6 +5,7 @@ game is silent from the close on (the settings button's own click is not
 heard), and the next start with the same data folder keeps both choices (no
 music, no click).
 Usage: check.py <toothyzoo> <work dir>"""
+import shutil
 import sys
 from pathlib import Path
 
@@ -25,6 +26,7 @@ def closes(events: list[dict]) -> list[int]:
 def main() -> int:
     binary, work = sys.argv[1], Path(sys.argv[2])
     work.mkdir(parents=True, exist_ok=True)
+    shutil.rmtree(work / "data", ignore_errors=True)  # a fresh installation: an earlier run turned music off
     _, settings = target(run(binary, work, "look", [], 6, SEED), "button:setting")
     events = run(binary, work, "question", [(6.0, settings)], 8, SEED)
     [question] = [e for e in events if e["ev"] == "gate"]
