@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """A parent opens the settings through the parental gate, turns music and sound
-off and goes back to the game: each change is in the trace as it is made, the
-game is silent from the close on (the settings button's own click is not
-heard), and the next start with the same data folder keeps both choices (no
-music, no click).
+off, chooses Russian on the languages screen and goes back to the game: each
+change is in the trace as it is made, the game is silent from the close on (the
+settings button's own click is not heard), and the next start with the same
+data folder keeps all three choices (no music, no click, Russian).
 Usage: check.py <toothyzoo> <work dir>"""
 import shutil
 import sys
@@ -38,10 +38,16 @@ def main() -> int:
     _, play = target(events, "sdk:settings:play", opened)
     assert plays(events, "music") and plays(events, "other"), "a fresh start has music and clicks"
 
-    taps = [(6.0, settings), (7.5, right), (12.0, music), (12.5, sound), (13.0, play), (17.0, settings)]
-    events = run(binary, work, "off", taps, 19, SEED)
+    _, language = target(events, "sdk:settings:language", opened)
+    events = run(binary, work, "languages", [(6.0, settings), (7.5, right), (12.0, language)], 16, SEED)
+    listed, russian = target(events, "sdk:languages:30")
+    _, close = target(events, "sdk:languages:close", listed)
+
+    taps = [(6.0, settings), (7.5, right), (12.0, music), (12.5, sound), (13.0, language), (15.5, russian),
+            (16.5, close), (19.5, play), (23.0, settings)]
+    events = run(binary, work, "off", taps, 25, SEED)
     changes = [(e["key"], e["value"]) for e in events if e["ev"] == "setting"]
-    assert changes == [("music", False), ("sound", False)], changes
+    assert changes == [("music", False), ("sound", False), ("language", 30)], changes
     [closed] = closes(events)
     assert not plays(events, "music", closed), "music stays off after the close"
     assert not plays(events, "other", closed), "the settings button's click is silent at once"
@@ -51,6 +57,8 @@ def main() -> int:
     events = run(binary, work, "restart", [(6.0, settings)], 8, SEED)
     assert not plays(events, "music"), "the next start keeps music off"
     assert not plays(events, "other"), "the next start keeps sound off"
+    languages = [e["id"] for e in events if e["ev"] == "language"]
+    assert languages[:1] == [30], f"the next start speaks Russian: {languages}"
     print("settings ok")
     return 0
 
