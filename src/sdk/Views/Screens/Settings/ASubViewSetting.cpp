@@ -6,6 +6,7 @@
 #include "engine/render/Text.h"
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/Common/ButtonTextLine.h"
+#include "sdk/Views/Screens/Common/TextDirection.h"
 #include "sdk/Views/Screens/Common/TextFit.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
@@ -36,6 +37,8 @@ void ASubViewSetting::ColourLink(bool active) const {
   if (mh_butLink->mh_spRen) mh_butLink->mh_spRen->color = c;
 }
 
+float ASubViewSetting::Side() const { return TextDirection::RightToLeft(Locale("HSettings")) ? -1.0f : 1.0f; }
+
 std::string ASubViewSetting::Locale(const std::string& key) const {
   ILocales* locales = Locales::_this();
   return locales ? locales->GetLocale(m_keyCategory + key) : m_keyCategory + key;
@@ -56,10 +59,11 @@ void ASubViewSetting::PlaceRows(const std::vector<eng::Transform*>& rows, bool p
   int columns = !portrait && rows.size() > 3 ? 2 : 1;
   int perColumn = int(rows.size() + columns - 1) / columns;
   float top = portrait ? kTopPortrait : kTopLandscape;
+  float side = Side();  // the first column is where reading starts
   for (size_t i = 0; i < rows.size(); ++i) {
     if (!rows[i]) continue;
     int column = int(i) / perColumn, row = int(i) % perColumn;
-    float x = columns == 1 ? 0.0f : (column == 0 ? -kColumnX : kColumnX);
+    float x = columns == 1 ? 0.0f : (column == 0 ? -kColumnX : kColumnX) * side;
     eng::Vec3 p = rows[i]->localPosition();
     rows[i]->setLocalPosition({x, top - kPitch * float(row), p.z});
   }

@@ -41,6 +41,9 @@ class ASubViewSetting : public eng::Component, public IASubViewSetting {
   virtual void SetPortrait() = 0;
   virtual void SetLandscape() = 0;
 
+  // +1, or -1 where the active language reads from right to left: the tab's places are mirrored then.
+  float Side() const;
+
   IASubViewSetting* Activated() override;
   void Deactivated() override;
 

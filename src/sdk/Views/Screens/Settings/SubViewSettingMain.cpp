@@ -93,20 +93,24 @@ void SubViewSettingMain::Layout(bool portrait) {
   PlaceFlag();
 }
 
+// Icon, label and switch from where reading starts.
 void SubViewSettingMain::LayoutSwitch(ButtonSettingSwitch& _switch) const {
+  float side = Side();
   _switch.SetOrientation();
   _switch.SetBgColliderSize(kButtonWidth, kButtonHeight);
   ScaleToHeight(_switch.mh_spRenIcon, kIconHeight);
-  if (_switch.mh_spRenIcon) _switch.mh_spRenIcon->transform().setLocalPosition({kIconX, 0, -0.01f});
+  if (_switch.mh_spRenIcon) _switch.mh_spRenIcon->transform().setLocalPosition({kIconX * side, 0, -0.01f});
   if (_switch.mh_text) {
+    _switch.mh_text->anchor = side > 0 ? eng::TextAnchor::MiddleLeft : eng::TextAnchor::MiddleRight;
+    _switch.mh_text->alignment = side > 0 ? eng::TextAlignment::Left : eng::TextAlignment::Right;
     eng::Transform& label = _switch.mh_text->transform();
-    label.setLocalPosition({kLabelX, 0, label.localPosition().z});
+    label.setLocalPosition({kLabelX * side, 0, label.localPosition().z});
     float room = (kSwitchX - kTrackHalfWidth - 0.02f - kLabelX) * _switch.transform().lossyScale().x;
     TextFit::ShrinkToWidth(*_switch.mh_text, room);
   }
   if (_switch.mh_transSwitchPoint && _switch.mh_transSwitchPoint->parent()) {
     eng::Transform& holder = *_switch.mh_transSwitchPoint->parent();
-    holder.setLocalPosition({kSwitchX, 0, holder.localPosition().z});
+    holder.setLocalPosition({kSwitchX * side, 0, holder.localPosition().z});
   }
   _switch.SetStatus(_switch._status());  // the knob at its side again
 }
@@ -115,9 +119,10 @@ void SubViewSettingMain::PlaceFlag() const {
   AButton* language = LanguageButton();
   if (!language) return;
   ScaleToHeight(mh_butLanguageFlag, kFlagHeight);
-  if (mh_butLanguageFlag) mh_butLanguageFlag->transform().setLocalPosition({kFlagX, 0, -0.01f});
+  float side = Side();
+  if (mh_butLanguageFlag) mh_butLanguageFlag->transform().setLocalPosition({kFlagX * side, 0, -0.01f});
   if (!language->mh_text) return;
   eng::Transform& text = language->mh_text->transform();
-  text.setLocalPosition({kLanguageTextX, 0, text.localPosition().z});
+  text.setLocalPosition({kLanguageTextX * side, 0, text.localPosition().z});
   TextFit::ShrinkToWidth(*language->mh_text, kLanguageTextRoom * language->transform().lossyScale().x);
 }

@@ -159,6 +159,8 @@ void ViewSettings::Activate(ASubViewSetting* _tab) {
   AnnounceTargets();
 }
 
+float ViewSettings::Side() const { return mc_subViewSettingMain ? mc_subViewSettingMain->Side() : 1.0f; }
+
 void ViewSettings::SetLanguage() {
   for (ASubViewSetting* tab : Tabs())
     if (tab) tab->SetLanguage();
@@ -183,8 +185,10 @@ void ViewSettings::LayoutBars(bool portrait) {
   float xLeft = root->_xLeft();
   eng::Vec2 screen = root->_screenFullSize();
   Bars b = BarsOf(portrait, xLeft);
-  Place(mh_transLeft, xLeft, 1);
-  Place(mh_transRight, -xLeft, 1);
+  // Where the language reads from right to left, the two edge containers change sides.
+  float side = Side();
+  Place(mh_transLeft, xLeft * side, 1);
+  Place(mh_transRight, -xLeft * side, 1);
   ViewResources* r = ViewResources::_this();
   if (mc_spRenFon) {
     if (r) mc_spRenFon->sprite = r->_rect_180_angle_0_pivol_center();
@@ -206,7 +210,7 @@ void ViewSettings::LayoutPlay(bool portrait) {
   TambroViews* root = TambroViews::_this();
   if (!mc_butPlay || !root) return;
   Bars b = BarsOf(portrait, root->_xLeft());
-  Place(&mc_butPlay->transform(), b.playAt.x, b.playAt.y);
+  Place(&mc_butPlay->transform(), b.playAt.x * Side(), b.playAt.y);
   if (ViewResources* r = ViewResources::_this()) mc_butPlay->SetBgSprite(r->_rect_180_angle_34_pivol_center());
   if (mc_butPlay->mh_spRen) mc_butPlay->mh_spRen->SetSlicedSize(b.play);
   mc_butPlay->SetBgColliderSize(b.play.x, b.play.y);
@@ -224,11 +228,13 @@ void ViewSettings::AutoCorectorForButtons() {
   // In landscape the links share the bar with the leave button at the right.
   float room = portrait ? width - 2 * b.linkStart : width - b.linkStart - b.linkGap - (b.play.x / 2 - b.playAt.x);
   int font = b.linkFont;
+  float side = Side();
+  eng::TextAnchor anchor = side > 0 ? eng::TextAnchor::MiddleLeft : eng::TextAnchor::MiddleRight;
   for (int guard = 0; guard < 16; ++guard) {
     float total = b.linkGap * float(ml_buttonSubViewType.size() - 1);
     for (ButtonTextLine* link : ml_buttonSubViewType) {
       if (!link) continue;
-      link->SetPortrait(eng::TextAnchor::MiddleLeft, font, b.linkBox);
+      link->SetPortrait(anchor, font, b.linkBox);
       total += TambroViews::WidthOf(*link->mh_text);
     }
     if (total <= room || font <= 1) break;
@@ -237,7 +243,7 @@ void ViewSettings::AutoCorectorForButtons() {
   float x = b.linkStart;
   for (ButtonTextLine* link : ml_buttonSubViewType) {
     if (!link || !link->mh_text) continue;
-    Place(&link->transform(), x, b.linkY);
+    Place(&link->transform(), x * side, b.linkY);
     x += TambroViews::WidthOf(*link->mh_text) + b.linkGap;
   }
 }

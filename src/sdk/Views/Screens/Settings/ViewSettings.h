@@ -79,6 +79,8 @@ class ViewSettings : public AView, public IViewSettings {
   // Links side by side from the left: each after the measured widths of those before it.
   void AutoCorectorForButtons();
   ASubViewSetting* TabOf(EButton::E _role) const;
+  // The tabs' reading side (+1 left to right, -1 right to left).
+  float Side() const;
 
   static inline IViewSettings* mi_this = nullptr;
   DL_OnBeforeShowing mDl_onBeforeShowing;

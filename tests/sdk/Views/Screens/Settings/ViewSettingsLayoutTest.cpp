@@ -133,5 +133,27 @@ TEST_F(ViewSettingsLayoutTest, EveryTabFitsTheScreenWithoutOverlapsAtEverySizeAn
   NoteSkipped(skipped);
 }
 
+// Arabic reads from the right: the links start at the right edge, the play button goes to the left,
+// a switch's label stands right of its track and the flag at the language button's right end.
+TEST_F(ViewSettingsLayoutTest, ARightToLeftLanguageMirrorsTheScreen) {
+  constexpr int32_t kArabic = 1;
+  ASSERT_TRUE(Locales::_this()->_languagesAvailable().count(kArabic));
+  Open();
+  for (int32_t id : {Locales::kEnglish, kArabic}) {
+    Locales::_this()->SetLanguageActive(id);
+    TambroViews::_this()->SetLanguage();
+    float side = id == kArabic ? -1.0f : 1.0f;
+    float x0 = TextRect(*view->ml_buttonSubViewType[0]->mh_text).left;
+    float x1 = TextRect(*view->ml_buttonSubViewType[1]->mh_text).left;
+    EXPECT_GT((x1 - x0) * side, 0) << id << ": the second link follows the first in reading order";
+    float centre = TambroViews::_this()->transform().position().x;
+    EXPECT_GT((BoxCentre(*view->mc_butPlay).x - centre) * side, 0) << id << ": play at the far end of the bar";
+    ButtonSettingSwitch& music = *main->mc_butMusic;
+    EXPECT_LT((TextRect(*music.mh_text).right - SpriteRect(*music.mh_spRen).left) * side, 0) << id;
+    float flag = main->mh_butLanguageFlag->transform().position().x;
+    EXPECT_LT((flag - BoxCentre(*main->mmh_buttons[0]).x) * side, 0) << id;
+  }
+}
+
 }  // namespace
 }  // namespace test
