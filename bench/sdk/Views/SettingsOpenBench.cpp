@@ -93,14 +93,9 @@ void BM_GateTapToSettingsDrawn(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["frames"] = frames;
-  state.counters["per_frame"] =
-      benchmark::Counter(double(frames) * double(state.iterations()), benchmark::Counter::kIsRate |
-                                                                        benchmark::Counter::kInvert);
+  state.counters["per_frame"] = benchmark::Counter(double(frames) * double(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_GateTapToSettingsDrawn)
-    ->Args({1280, 720})
-    ->Args({720, 1280})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+BENCHMARK(BM_GateTapToSettingsDrawn)->Args({1280, 720})->Args({720, 1280})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -259,11 +259,13 @@ ViewSettings* BuildSettings(eng::GameObject* layer, const Json& v) {
   eng::GameObject* rows = &main->mh_transButtons->gameObject();
   main->mc_butMusic = BuildSwitch(rows, v, v.at("switches").at(0), order + 2);
   main->mc_butSound = BuildSwitch(rows, v, v.at("switches").at(1), order + 2);
-  main->mh_butLanguageFlag = Sheet(Child("Flag", &main->mmh_buttons.at(0)->gameObject(), -0.01f), order + 5, {1, 1, 1, 1});
+  main->mh_butLanguageFlag =
+      Sheet(Child("Flag", &main->mmh_buttons.at(0)->gameObject(), -0.01f), order + 5, {1, 1, 1, 1});
   view->mc_subViewSettingMain = main;
   view->mc_subViewSettingLegal = BuildTab<SubViewSettingLegal>(go, "Legal", v, v.at("legal"), order + 2);
   view->mc_subViewSettingSuport = BuildTab<SubViewSettingSupport>(go, "Support", v, v.at("support"), order + 2);
-  for (size_t i = 0; i < view->ml_buttonSubViewType.size(); ++i) view->Tabs()[i]->mh_butLink = view->ml_buttonSubViewType[i];
+  for (size_t i = 0; i < view->ml_buttonSubViewType.size(); ++i)
+    view->Tabs()[i]->mh_butLink = view->ml_buttonSubViewType[i];
   return view;
 }
 

@@ -123,9 +123,7 @@ void ViewAppQuitTry::Apply(Layout l) {
   PlaceButtons(l);
 }
 
-bool ViewAppQuitTry::RightToLeft() const {
-  return mh_textTitle1 && TextDirection::RightToLeft(mh_textTitle1->text);
-}
+bool ViewAppQuitTry::RightToLeft() const { return mh_textTitle1 && TextDirection::RightToLeft(mh_textTitle1->text); }
 
 // Both texts are anchored at their outer ends: later at the right, quit to its left with a gap
 // (mirrored for a right-to-left language, where `side` is -1).

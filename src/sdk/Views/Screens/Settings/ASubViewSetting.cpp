@@ -12,10 +12,10 @@
 #include "sdk/Views/ViewResources.h"
 
 namespace {
-constexpr float kPitch = 0.3f;                // row to row, container units
+constexpr float kPitch = 0.3f;  // row to row, container units
 constexpr float kTopPortrait = 1.05f, kTopLandscape = 0.38f;
-constexpr float kColumnX = 0.5f;              // the two landscape columns at -x and +x
-constexpr float kTextRoom = 0.8f;             // of a button's width
+constexpr float kColumnX = 0.5f;   // the two landscape columns at -x and +x
+constexpr float kTextRoom = 0.8f;  // of a button's width
 }  // namespace
 
 IASubViewSetting* ASubViewSetting::Activated() {

@@ -11,7 +11,7 @@ class ButtonSettingSwitch : public AButton {
  public:
   static constexpr eng::Color kColorOn{0.259f, 0.796f, 0.435f, 1};
   static constexpr eng::Color kColorOff{0.773f, 0.8f, 0.831f, 1};
-  static constexpr float kSpeed = 8.9f;   // the press takes 1 / 8.9 s
+  static constexpr float kSpeed = 8.9f;    // the press takes 1 / 8.9 s
   static constexpr float kOffset = 0.04f;  // the knob's distance from the track's middle
   static constexpr int kFontSize = 64;
 

@@ -49,7 +49,8 @@ IASubViewSetting* SubViewSettingMain::Activated() {
   }
   if (AButton* language = LanguageButton(); language && language->mh_spRen) {
     TambroViews* root = TambroViews::_this();
-    if (root) language->mh_spRen->color = CanChooseLanguage() ? root->GetButtonColorActive() : root->GetButtonColorDisabled();
+    if (root)
+      language->mh_spRen->color = CanChooseLanguage() ? root->GetButtonColorActive() : root->GetButtonColorDisabled();
   }
   return ASubViewSetting::Activated();
 }

@@ -23,7 +23,7 @@
 
 namespace {
 struct Bars {
-  float top, line;        // heights
+  float top, line;         // heights
   eng::Vec2 play, playAt;  // the leave button's size; its place in the right container
   float linkY, linkBox;
   int linkFont;
@@ -34,7 +34,7 @@ Bars BarsOf(bool portrait, float xLeft) {
   return {0.36f, 0.013f, {0.4f, 0.21f}, {-0.3f, -0.21f}, -0.27f, 0.064f, 64, 0.055f, 0.08f};
 }
 constexpr int kPlayFont = 64;
-constexpr float kBleed = 0.02f;  // the backdrop past each screen edge: no game pixel at a rounded edge
+constexpr float kBleed = 0.02f;     // the backdrop past each screen edge: no game pixel at a rounded edge
 constexpr float kTextRoom = 0.85f;  // of a button's width
 
 // Clear -> black, `atBlack`, back to clear, `atClear`; both at once without a fader.

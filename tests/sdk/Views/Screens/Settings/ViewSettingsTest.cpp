@@ -1,20 +1,20 @@
 #include <cmath>
 
 #include "engine/platform/UrlOpener.h"
-#include "sdk/Ads/DevInfo.h"
-#include "sdk/TambroConfig.h"
-#include "sdk/TambroCenter.h"
-#include "sdk/Views/Locales.h"
-#include "sdk/Views/Screens/ViewLanguages.h"
-#include "sdk/Views/Screens/ViewLegal.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "sdk/Ads/DevInfo.h"
+#include "sdk/TambroCenter.h"
+#include "sdk/TambroConfig.h"
+#include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/Common/ButtonTextLine.h"
 #include "sdk/Views/Screens/Settings/ButtonSettingSwitch.h"
 #include "sdk/Views/Screens/Settings/SettingsFixture.h"
 #include "sdk/Views/Screens/Settings/SubViewSettingLegal.h"
 #include "sdk/Views/Screens/Settings/SubViewSettingMain.h"
 #include "sdk/Views/Screens/Settings/SubViewSettingSupport.h"
+#include "sdk/Views/Screens/ViewLanguages.h"
+#include "sdk/Views/Screens/ViewLegal.h"
 
 namespace test {
 namespace {
@@ -209,8 +209,8 @@ TEST_P(ViewSettingsTabTest, ALinkTapShowsItsTabAloneAndColoursTheLinks) {
     Settle();
     EXPECT_EQ(Shown(), view->Tabs()[chosen]);
     for (int i = 0; i < 3; ++i) {
-      eng::Color want = i == chosen ? TambroViews::_this()->GetButtonColorActive()
-                                    : TambroViews::_this()->GetButtonColorDisabled();
+      eng::Color want =
+          i == chosen ? TambroViews::_this()->GetButtonColorActive() : TambroViews::_this()->GetButtonColorDisabled();
       EXPECT_EQ(view->ml_buttonSubViewType[i]->mh_text->color, want) << "link " << i;
     }
   }
@@ -328,8 +328,7 @@ TEST_P(ViewSettingsCoverTest, AScreenOpenedFromATabPausesTheSettingsUntilItClose
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ViewSettingsCoverTest,
-                         ::testing::Values(CoverCase{"Languages", 0, 0},
-                                           CoverCase{"PrivacyPolicy", 1, 0},
+                         ::testing::Values(CoverCase{"Languages", 0, 0}, CoverCase{"PrivacyPolicy", 1, 0},
                                            CoverCase{"TermsOfUse", 1, 1}),
                          [](const auto& p) { return std::string(p.param.name); });
 
