@@ -3,9 +3,12 @@
 // stepped at the fixed 1/60 s as fast as they run, so the gate's and the
 // fader's animation times are left out and only the work of those frames
 // counts. Counters: the frames stepped, and the cost of one of them on average.
+// BM_SettingsAppearFrame times only the heaviest of those frames: the one at
+// black in which the screen is shown and laid out.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -97,5 +100,27 @@ void BM_GateTapToSettingsDrawn(benchmark::State& state) {
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GateTapToSettingsDrawn)->Args({1280, 720})->Args({720, 1280})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_SettingsAppearFrame(benchmark::State& state) {
+  Rig rig(int(state.range(0)), int(state.range(1)));
+  ViewSettings* settings = rig.layer->mc_viewSettings;
+  ViewParentControl* gate = rig.layer->mc_viewParentControl;
+  for (auto _ : state) {
+    settings->Show([](bool) {}, [] {});
+    rig.StepUntil([gate] { return !gate->isAnimating(); });
+    rig.Tap(rig.RightAnswer());
+    double seconds = 0;
+    while (!settings->gameObject().activeSelf()) {
+      auto start = std::chrono::steady_clock::now();
+      rig.engine.Step(kFrame);
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.SetIterationTime(seconds);
+    rig.StepUntil([settings] { return settings->mi_subViewSettingActive != nullptr; });
+    rig.Tap(*settings->mc_butPlay);
+    rig.StepUntil([settings] { return !settings->isOpen(); });
+  }
+}
+BENCHMARK(BM_SettingsAppearFrame)->Args({1280, 720})->Args({720, 1280})->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
