@@ -1,5 +1,9 @@
-#include <cmath>
+#include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Resources.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
@@ -331,6 +335,54 @@ INSTANTIATE_TEST_SUITE_P(Pages, ViewSettingsCoverTest,
                          ::testing::Values(CoverCase{"Languages", 0, 0}, CoverCase{"PrivacyPolicy", 1, 0},
                                            CoverCase{"TermsOfUse", 1, 1}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// A build with one language: a resource tree that is the real one but for the flags, of which only English is left.
+class ViewSettingsOneLanguageTest : public ViewSettingsTest {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    previousRoot = eng::Resources::Root();
+    root = fs::temp_directory_path() / ("tz_settings_one_language_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    LinkAllBut(previousRoot, root, fs::path(Locales::kFlagFolder));
+    fs::create_directories(root / Locales::kFlagFolder);
+    fs::create_symlink(previousRoot / Locales::kFlagFolder / "10_en.svg", root / Locales::kFlagFolder / "10_en.svg");
+    eng::Resources::SetRoot(root);
+    ViewSettingsTest::SetUp();
+  }
+  void TearDown() override {
+    ViewSettingsTest::TearDown();
+    eng::Resources::SetRoot(previousRoot);
+    std::filesystem::remove_all(root);
+  }
+  // `to` mirrors `from` with links, except for `skip` (a path below both).
+  static void LinkAllBut(const std::filesystem::path& from, const std::filesystem::path& to,
+                         const std::filesystem::path& skip) {
+    std::filesystem::create_directories(to);
+    auto first = *skip.begin();
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+      auto name = entry.path().filename();
+      if (name != first) {
+        std::filesystem::create_symlink(entry.path(), to / name);
+      } else if (std::distance(skip.begin(), skip.end()) > 1) {
+        LinkAllBut(entry.path(), to / name, skip.lexically_relative(first));
+      }
+    }
+  }
+  std::filesystem::path previousRoot, root;
+};
+
+TEST_F(ViewSettingsOneLanguageTest, TheLanguageButtonIsDrawnDisabledAndDoesNothing) {
+  ASSERT_EQ(Locales::_this()->_languagesAvailable().size(), 1u);
+  Open();
+  AButton* language = main->mmh_buttons[0];
+  EXPECT_EQ(language->mh_spRen->color, TambroViews::_this()->GetButtonColorDisabled());
+  TapButton(*language);
+  Settle();
+  EXPECT_FALSE(layer->mc_viewLanguages->isOpen());
+  EXPECT_EQ(Shown(), main);
+  EXPECT_TRUE(view->gameObject().activeSelf());
+}
 
 TEST_F(ViewSettingsTest, WithManyLanguagesTheLanguageButtonIsActiveAndShowsTheActiveFlag) {
   ASSERT_GE(Locales::_this()->_languagesAvailable().size(), 2u);
