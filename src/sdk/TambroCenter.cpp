@@ -28,6 +28,7 @@
 #include "sdk/TambroConfig.h"
 #include "sdk/TambroNotification.h"
 #include "sdk/Views/Locales.h"
+#include "sdk/Views/Screens/Settings/ViewSettings.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/TambroViews.h"
@@ -273,12 +274,13 @@ int32_t TambroCenter::GetLanguage() {
 // Screens
 
 void TambroCenter::ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) {
+  if (IViewSettings* settings = ViewSettings::_this())
+    return settings->Show(std::move(_onBeforeShowing), std::move(_onFinish));
+  // No views root: the caller still hears the whole close.
+  eng::Log::Error("TambroCenter: no settings screen to show; refused");
   if (_onBeforeShowing) _onBeforeShowing(true);
-  // Passed or refused, the caller hears the same close: the settings screen is not there yet.
-  ShowParentControl([_onBeforeShowing, _onFinish](EButtonResponse::E) {
-    if (_onBeforeShowing) _onBeforeShowing(false);
-    if (_onFinish) _onFinish();
-  });
+  if (_onBeforeShowing) _onBeforeShowing(false);
+  if (_onFinish) _onFinish();
 }
 
 void TambroCenter::ShowParentControl(DL_OnButtonResponce _onButtonResponce) {

@@ -10,6 +10,10 @@ class UrlText {
  public:
   // Every byte but the unreserved ones (A-Z a-z 0-9 - . _ ~) as %XX.
   static std::string Encode(std::string_view text);
+  // A whole address made safe to open: every byte that may not stand in an
+  // address as it is (a space, a quote, a byte of a non-ASCII name) as %XX; the
+  // separators (: / ? # & = ...) and escapes already there stay.
+  static std::string EncodeAddress(std::string_view address);
   // `base` without its trailing "/"s, then `path` with exactly one "/" before it.
   static std::string Join(std::string_view base, std::string_view path);
   // "?id=" + account + "&token=" + token, both encoded.

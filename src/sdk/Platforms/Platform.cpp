@@ -8,6 +8,8 @@
 namespace {
 
 std::string PackageName() { return DevInfo::_this() ? DevInfo::_this()->_PACKAGE_NAME() : ""; }
+// The package as one piece of a path or query: a name with a space or a "&" still makes one link.
+std::string PackagePiece() { return UrlText::Encode(PackageName()); }
 int32_t StoreType() { return TambroConfig::_this().facade.me_storeType; }
 
 }  // namespace
@@ -32,11 +34,11 @@ const AdUnitsData& Platform::GetAdUnitsData() {
 std::string Platform::GetPathRateApp() {
   switch (StoreType()) {
     case EStoreType::_GOOGLE_PLAY:
-      return "market://details?id=" + UrlText::Encode(PackageName());
+      return "market://details?id=" + PackagePiece();
     case EStoreType::_HUAWEI:
-      return std::string(kAppGalleryHost) + "/marketshare/app/C" + PackageName();
+      return std::string(kAppGalleryHost) + "/marketshare/app/C" + PackagePiece();
     case EStoreType::_AMAZON:
-      return std::string(kAmazonHost) + "/gp/product/" + PackageName();
+      return std::string(kAmazonHost) + "/gp/product/" + PackagePiece();
     default:
       return "";
   }
@@ -56,14 +58,15 @@ std::string Platform::GetUrlMoreGames(const std::string& _developerName) {
 }
 
 std::string Platform::GetUrlSite(const std::string& _urlYourSite) {
+  const std::string site = UrlText::EncodeAddress(_urlYourSite);
   switch (StoreType()) {
     case EStoreType::_GOOGLE_PLAY:
-      return _urlYourSite + "/googlePlay/" + PackageName();
+      return UrlText::Join(site, "googlePlay/" + PackagePiece());
     case EStoreType::_HUAWEI:
-      return _urlYourSite + "/huawei/" + PackageName();
+      return UrlText::Join(site, "huawei/" + PackagePiece());
     case EStoreType::_AMAZON:
-      return _urlYourSite + "/amazon/" + PackageName();
+      return UrlText::Join(site, "amazon/" + PackagePiece());
     default:
-      return _urlYourSite + PackageName();
+      return site + PackagePiece();
   }
 }

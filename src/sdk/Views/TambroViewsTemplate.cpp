@@ -16,9 +16,20 @@
 #include "sdk/Views/Screens/AdUnits/ViewReward.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/Common/Button.h"
+#include "sdk/Views/Screens/Common/ButtonTextLine.h"
+#include "sdk/Views/Screens/LanguagesButton.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
+#include "sdk/Views/Screens/Settings/ButtonSettingSwitch.h"
+#include "sdk/Views/Screens/Settings/SubViewSettingLegal.h"
+#include "sdk/Views/Screens/Settings/SubViewSettingMain.h"
+#include "sdk/Views/Screens/Settings/SubViewSettingSupport.h"
+#include "sdk/Views/Screens/Settings/ViewSettings.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
+#include "sdk/Views/Screens/ViewLanguages.h"
+#include "sdk/Views/Screens/ViewLegal.h"
+#include "sdk/Views/Screens/ViewLegalBody.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
+#include "sdk/Views/Scroll.h"
 #include "sdk/Views/SdkFader.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
@@ -80,23 +91,33 @@ SdkFader* BuildFader(eng::GameObject* root, const Json& t) {
   return fader;
 }
 
+// With `ownLabel` the text is on a child of its own, so that a layout can move it within the button.
 template <class B = AButton>
-B* BuildButton(eng::GameObject* view, const Json& v, const Json& b, int order) {
+B* BuildButton(eng::GameObject* view, const Json& v, const Json& b, int order, bool ownLabel = false) {
   eng::GameObject* go = Child(b.at("name").get<std::string>().c_str(), view, -0.1f);
   auto* button = go->AddComponent<B>();
   button->me_button = static_cast<EButton::E>(b.at("role").get<int>());
   button->m_clickScaleHeight = v.at("clickScaleHeight").get<float>();
   button->m_targetName = b.at("name").get<std::string>();
-  button->mh_text = Line(go, v, order + 2, ColorOf(b.at("color")), eng::TextAnchor::MiddleRight);
+  eng::GameObject* label = ownLabel ? Child("Label", go, -0.01f) : go;
+  button->mh_text = Line(label, v, order + 2, ColorOf(b.at("color")), eng::TextAnchor::MiddleRight);
   button->mh_boxCollider = go->AddComponent<eng::BoxCollider2D>();
   return button;
 }
 
-ViewAppQuitTry* BuildAppQuitTry(eng::GameObject* layer, const Json& v) {
-  eng::GameObject* go = Child("ViewAppQuitTry", layer, v.at("z").get<float>());
-  auto* view = go->AddComponent<ViewAppQuitTry>();
+// A view of the full-screen layer with its category and its name in the targets line.
+template <class V>
+V* NewView(eng::GameObject* layer, const Json& v, const char* name) {
+  eng::GameObject* go = Child(name, layer, v.at("z").get<float>());
+  auto* view = go->AddComponent<V>();
   view->m_keyCategory = v.at("category").get<std::string>();
   view->m_targetName = v.at("target").get<std::string>();
+  return view;
+}
+
+ViewAppQuitTry* BuildAppQuitTry(eng::GameObject* layer, const Json& v) {
+  auto* view = NewView<ViewAppQuitTry>(layer, v, "ViewAppQuitTry");
+  eng::GameObject* go = &view->gameObject();
   int order = v.at("order").get<int>();
   view->mh_spRenBg = Sheet(Child("Panel", go, 0), order, ColorOf(v.at("panelColor")));
   view->mh_textTitle1 =
@@ -110,15 +131,20 @@ ViewAppQuitTry* BuildAppQuitTry(eng::GameObject* layer, const Json& v) {
   return view;
 }
 
-// A gate button: its background under its centred text.
-ParentControlButton* BuildGateButton(eng::GameObject* parent, const Json& v, const char* name, EButton::E role,
-                                     const char* color, int order) {
-  Json b = {{"name", name}, {"role", int(role)}, {"color", v.at(color)}};
-  auto* button = BuildButton<ParentControlButton>(parent, v, b, order);
+// A button with its background under its centred text.
+template <class B>
+B* BuildFacedButton(eng::GameObject* parent, const Json& v, const Json& b, int order, bool ownLabel = false) {
+  auto* button = BuildButton<B>(parent, v, b, order, ownLabel);
   button->mh_spRen = Sheet(&button->gameObject(), order + 1, {1, 1, 1, 1});
   button->mh_text->anchor = eng::TextAnchor::MiddleCenter;
   button->mh_text->alignment = eng::TextAlignment::Center;
   return button;
+}
+
+ParentControlButton* BuildGateButton(eng::GameObject* parent, const Json& v, const char* name, EButton::E role,
+                                     const char* color, int order) {
+  Json b = {{"name", name}, {"role", int(role)}, {"color", v.at(color)}};
+  return BuildFacedButton<ParentControlButton>(parent, v, b, order);
 }
 
 eng::Text* CentredLine(eng::GameObject* parent, const char* name, const Json& v, float x, float y, int font, int order,
@@ -133,10 +159,8 @@ eng::Text* CentredLine(eng::GameObject* parent, const char* name, const Json& v,
 
 // Panel units: a 2 x 1.5 frame; the sum across the middle, the buttons below it.
 ViewParentControl* BuildParentControl(eng::GameObject* layer, const Json& v) {
-  eng::GameObject* go = Child("ViewParentControl", layer, v.at("z").get<float>());
-  auto* view = go->AddComponent<ViewParentControl>();
-  view->m_keyCategory = v.at("category").get<std::string>();
-  view->m_targetName = v.at("target").get<std::string>();
+  auto* view = NewView<ViewParentControl>(layer, v, "ViewParentControl");
+  eng::GameObject* go = &view->gameObject();
   view->mac_hideng = CurveOf(v.at("hideng"));
   view->mac_scaleHit = CurveOf(v.at("scaleHit"));
   int order = v.at("order").get<int>();
@@ -264,6 +288,172 @@ ViewBannerFon* BuildBannerFon(eng::GameObject* root, const Json& v) {
   return fon;
 }
 
+// --- the settings screen. Its parts are placed by its layout; here they are only made.
+
+Json WithColor(const Json& b, const Json& color) {
+  Json out = b;
+  out["color"] = color;
+  return out;
+}
+
+AButton* BuildSettingsButton(eng::GameObject* parent, const Json& v, const Json& b, int order) {
+  AButton* button = BuildFacedButton<AButton>(parent, v, WithColor(b, v.at("buttonTextColor")), order, true);
+  button->mh_spRen->color = ColorOf(v.at("buttonColor"));
+  return button;
+}
+
+// Icon, label, and the track with its knob on a holder that the layout places.
+ButtonSettingSwitch* BuildSwitch(eng::GameObject* parent, const Json& v, const Json& b, int order) {
+  auto* button = BuildButton<ButtonSettingSwitch>(parent, v, WithColor(b, v.at("textColor")), order, true);
+  button->mh_text->anchor = eng::TextAnchor::MiddleLeft;
+  button->mh_text->alignment = eng::TextAlignment::Left;
+  button->mh_spRenIcon = Sheet(Child("Icon", &button->gameObject(), -0.01f), order + 3, {1, 1, 1, 1});
+  eng::GameObject* holder = Child("Switch", &button->gameObject(), -0.01f);
+  eng::GameObject* track = Child("Track", holder, 0);
+  float s = v.at("trackScale").get<float>();
+  track->transform().setLocalScale({s, s, 1});
+  button->mh_spRen = Sheet(track, order + 3, {1, 1, 1, 1});
+  eng::GameObject* knob = Child("Knob", holder, -0.01f);
+  button->mh_transSwitchPoint = &knob->transform();
+  button->mh_spRenSwitchPoint = Sheet(knob, order + 4, {1, 1, 1, 1});
+  return button;
+}
+
+template <class T>
+T* BuildTab(eng::GameObject* view, const char* name, const Json& v, const Json& buttons, int order) {
+  eng::GameObject* go = Child(name, view, 0);
+  auto* tab = go->AddComponent<T>();
+  tab->m_keyCategory = v.at("category").get<std::string>();
+  tab->mh_transButtons = &Child("Buttons", go, 0)->transform();
+  for (const Json& b : buttons)
+    tab->mmh_buttons.push_back(BuildSettingsButton(&tab->mh_transButtons->gameObject(), v, b, order));
+  return tab;
+}
+
+ButtonTextLine* BuildLink(eng::GameObject* parent, const Json& v, const Json& b, int order) {
+  auto* link = BuildButton<ButtonTextLine>(parent, v, WithColor(b, v.at("buttonColor")), order);
+  link->mh_spRen = Sheet(Child("Underline", &link->gameObject(), 0), order + 2, ColorOf(v.at("buttonColor")));
+  return link;
+}
+
+ViewSettings* BuildSettings(eng::GameObject* layer, const Json& v) {
+  auto* view = NewView<ViewSettings>(layer, v, "ViewSettings");
+  eng::GameObject* go = &view->gameObject();
+  int order = v.at("order").get<int>();
+  view->mc_spRenFon = Sheet(Child("Fon", go, 0), order, ColorOf(v.at("fonColor")));
+  view->mc_spRenTopFon = Sheet(Child("TopFon", go, -0.05f), order + 1, ColorOf(v.at("topColor")));
+  eng::GameObject* line = Child("LineCenter", go, -0.05f);
+  view->mh_transLineCenter = &line->transform();
+  view->mc_spRenLineCenter = Sheet(line, order + 2, ColorOf(v.at("lineColor")));
+  eng::GameObject* left = Child("Left", go, 0);
+  view->mh_transLeft = &left->transform();
+  view->mh_transRight = &Child("Right", go, 0)->transform();
+  for (size_t i = 0; i < view->ml_buttonSubViewType.size(); ++i)
+    view->ml_buttonSubViewType[i] = BuildLink(left, v, v.at("links").at(i), order + 2);
+  view->mc_butPlay = BuildFacedButton<AButton>(&view->mh_transRight->gameObject(), v,
+                                               WithColor(v.at("play"), v.at("buttonTextColor")), order + 2);
+  view->mc_butPlay->mh_spRen->color = ColorOf(v.at("playColor"));
+  auto* main = BuildTab<SubViewSettingMain>(go, "Main", v, v.at("main"), order + 2);
+  eng::GameObject* rows = &main->mh_transButtons->gameObject();
+  main->mc_butMusic = BuildSwitch(rows, v, v.at("switches").at(0), order + 2);
+  main->mc_butSound = BuildSwitch(rows, v, v.at("switches").at(1), order + 2);
+  main->mh_butLanguageFlag =
+      Sheet(Child("Flag", &main->mmh_buttons.at(0)->gameObject(), -0.01f), order + 5, {1, 1, 1, 1});
+  view->mc_subViewSettingMain = main;
+  view->mc_subViewSettingLegal = BuildTab<SubViewSettingLegal>(go, "Legal", v, v.at("legal"), order + 2);
+  view->mc_subViewSettingSuport = BuildTab<SubViewSettingSupport>(go, "Support", v, v.at("support"), order + 2);
+  for (size_t i = 0; i < view->ml_buttonSubViewType.size(); ++i)
+    view->Tabs()[i]->mh_butLink = view->ml_buttonSubViewType[i];
+  return view;
+}
+
+// --- full-screen pages: backdrop, corner close button, a vertical scroll
+
+template <class V>
+V* BuildPage(eng::GameObject* layer, const Json& v, const char* name) {
+  eng::GameObject* go = Child(name, layer, v.at("z").get<float>());
+  auto* view = go->AddComponent<V>();
+  view->m_keyCategory = v.at("category").get<std::string>();
+  view->m_targetName = v.at("target").get<std::string>();
+  int order = v.at("order").get<int>();
+  view->mc_spRenFon = Sheet(Child("Fon", go, 0), order, ColorOf(v.at("backdropColor")));
+  Json close = {{"name", "close"}, {"role", int(EButton::_QUIT)}, {"color", v.at("backdropColor")}};
+  AButton* quit = BuildButton(go, v, close, order + 4);
+  quit->transform().setLocalPosition({0, 0, -0.3f});
+  quit->mh_spRen = Sheet(&quit->gameObject(), order + 5, {1, 1, 1, 1});
+  view->mc_butQuit = quit;
+  return view;
+}
+
+// The scroll hangs from the screen's top edge; its content moves inside it.
+Scroll* BuildScroll(eng::GameObject* view) {
+  eng::GameObject* go = Child("Scroll", view, -0.05f);
+  go->transform().setLocalPosition({0, 1, -0.05f});
+  auto* scroll = go->AddComponent<Scroll>();
+  scroll->mh_transOwner = &view->transform();
+  scroll->mh_colliderScroll = go->AddComponent<eng::BoxCollider2D>();
+  eng::GameObject* content = Child("Content", go, 0);
+  scroll->mh_transParentPoint = &content->transform();
+  scroll->mh_transPointTopLeft = &Child("Top", content, 0)->transform();
+  scroll->mh_transPointBottonRight = &Child("End", content, 0)->transform();
+  return scroll;
+}
+
+LanguagesButton* BuildLanguageButton(eng::Transform* parent, const Json& v) {
+  int order = v.at("order").get<int>();
+  eng::GameObject* go = Child("Language", &parent->gameObject(), -0.1f);
+  auto* button = go->AddComponent<LanguagesButton>();
+  button->me_button = EButton::_LANGUAGE;
+  button->m_clickScaleHeight = v.at("clickScaleHeight").get<float>();
+  button->mh_spRen = Sheet(go, order + 1, {1, 1, 1, 1});
+  button->mh_boxCollider = go->AddComponent<eng::BoxCollider2D>();
+  button->mh_sprFlag = Sheet(Child("Flag", go, -0.01f), order + 2, {1, 1, 1, 1});
+  button->mh_text =
+      Line(Child("Name", go, -0.01f), v, order + 2, ColorOf(v.at("buttonTextColor")), eng::TextAnchor::MiddleLeft);
+  return button;
+}
+
+ViewLanguages* BuildLanguages(eng::GameObject* layer, const Json& v) {
+  auto* view = BuildPage<ViewLanguages>(layer, v, "ViewLanguages");
+  eng::GameObject* go = &view->gameObject();
+  int order = v.at("order").get<int>();
+  view->mc_scroll = BuildScroll(go);
+  eng::GameObject* list = Child("List", &view->mc_scroll->mh_transParentPoint->gameObject(), 0);
+  view->mh_transListButtonsLanguages = &list->transform();
+  view->mc_buttonLanguage_OR = [v](eng::Transform* parent) { return BuildLanguageButton(parent, v); };
+  eng::GameObject* header = Child("Header", go, -0.2f);
+  header->transform().setLocalPosition({0, 1, -0.2f});
+  view->mh_spRenHeader = Sheet(header, order + 3, ColorOf(v.at("backdropColor")));
+  view->mh_boxHeader = header->AddComponent<eng::BoxCollider2D>();
+  view->mh_textTitle = Line(Child("Title", go, -0.25f), v, order + 4, ColorOf(v.at("titleColor")),
+                            eng::TextAnchor::MiddleCenter);
+  view->mh_textTitle->alignment = eng::TextAlignment::Center;
+  return view;
+}
+
+ViewLegal* BuildLegal(eng::GameObject* layer, const Json& v) {
+  auto* view = BuildPage<ViewLegal>(layer, v, "ViewLegal");
+  int order = v.at("order").get<int>();
+  view->mc_scroll = BuildScroll(&view->gameObject());
+  view->mh_boxColliderScroll = view->mc_scroll->mh_colliderScroll;
+  eng::GameObject* body = Child("Body", &view->mc_scroll->mh_transParentPoint->gameObject(), -0.01f);
+  view->mh_transBody = &body->transform();
+  auto* text = body->AddComponent<ViewLegalBody>();
+  text->font = v.at("font").get<std::string>();
+  text->characterSize = v.at("bodyCharacterSize").get<float>();
+  text->color = ColorOf(v.at("bodyColor"));
+  text->sortingOrder = order + 1;
+  view->mh_textBody = text;
+  Json link = {{"name", "link"}, {"role", int(EButton::_LEGAL_TO_LINK)}, {"color", v.at("linkColor")}};
+  Json linkView = v;
+  linkView["characterSize"] = v.at("linkCharacterSize");
+  auto* button = BuildButton<ButtonTextLine>(body, linkView, link, order);
+  button->mh_spRen = Sheet(Child("Underline", &button->gameObject(), 0), order + 2, ColorOf(v.at("linkColor")));
+  view->mh_transBodyLink = &button->transform();
+  view->mh_textBodyLink = button;
+  return view;
+}
+
 ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const Json& all) {
   eng::GameObject* go = Child("ViewsFullScreens", root, t.at("z").get<float>());
   auto* layer = go->AddComponent<ViewsFullScreens>();
@@ -273,7 +463,10 @@ ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const J
   layer->mc_viewInterstitial = BuildInterstitial<ViewInterstitial>(go, all.at("interstitial"), "ViewInterstitial");
   layer->mc_viewReward = BuildInterstitial<ViewReward>(go, all.at("reward"), "ViewReward");
   layer->mc_viewAppQuitTry = BuildAppQuitTry(go, all.at("appQuitTry"));
+  layer->mc_viewLanguages = BuildLanguages(go, all.at("languages"));
+  layer->mc_viewLegal = BuildLegal(go, all.at("legal"));
   layer->mc_viewParentControl = BuildParentControl(go, all.at("parentControl"));
+  layer->mc_viewSettings = BuildSettings(go, all.at("settings"));
   return layer;
 }
 }  // namespace

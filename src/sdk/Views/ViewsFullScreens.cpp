@@ -8,7 +8,10 @@
 #include "sdk/SdkSingletons.h"
 #include "sdk/Views/Screens/AdUnits/ViewInterstitial.h"
 #include "sdk/Views/Screens/AdUnits/ViewReward.h"
+#include "sdk/Views/Screens/Settings/ViewSettings.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
+#include "sdk/Views/Screens/ViewLanguages.h"
+#include "sdk/Views/Screens/ViewLegal.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
@@ -26,7 +29,10 @@ std::vector<AView*> ViewsFullScreens::Views() const {
   if (mc_viewInterstitial) views.push_back(mc_viewInterstitial);
   if (mc_viewReward) views.push_back(mc_viewReward);
   if (mc_viewAppQuitTry) views.push_back(mc_viewAppQuitTry);
+  if (mc_viewLanguages) views.push_back(mc_viewLanguages);
+  if (mc_viewLegal) views.push_back(mc_viewLegal);
   if (mc_viewParentControl) views.push_back(mc_viewParentControl);
+  if (mc_viewSettings) views.push_back(mc_viewSettings);
   return views;
 }
 

@@ -17,8 +17,11 @@ class SpriteRenderer;
 class AView;
 class ViewAppQuitTry;
 class ViewInterstitial;
+class ViewLanguages;
+class ViewLegal;
 class ViewParentControl;
 class ViewReward;
+class ViewSettings;
 
 class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
  public:
@@ -30,7 +33,10 @@ class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
   ViewInterstitial* mc_viewInterstitial = nullptr;
   ViewReward* mc_viewReward = nullptr;
   ViewAppQuitTry* mc_viewAppQuitTry = nullptr;
+  ViewLanguages* mc_viewLanguages = nullptr;
+  ViewLegal* mc_viewLegal = nullptr;
   ViewParentControl* mc_viewParentControl = nullptr;
+  ViewSettings* mc_viewSettings = nullptr;
 
   ~ViewsFullScreens() override;
   // Registers (once), initialises its views in order and hides the backdrop and blockers.

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The settings button opens the parental gate over the game. A script reads the
 question from the trace and taps the right answer where the targets line lists
-it: the gate passes, and the game hears the settings close (before-showing
-false, then finish) and takes input again. A wrong answer closes it refused,
-with the same close for the game.
+it: the gate passes, the settings screen shows, and when its play button is
+tapped the game hears the settings close (before-showing false, then finish)
+and takes input again. A wrong answer closes it refused, with the same close
+for the game and no settings screen.
 Usage: check.py <toothyzoo> <work dir>"""
 import sys
 from pathlib import Path
@@ -40,8 +41,14 @@ def main() -> int:
     _, right_button = target(events, f"sdk:gate:{right}", shown)
     _, wrong_button = target(events, f"sdk:gate:{wrong}", shown)
 
+    events = run(binary, work, "open", [(6.0, settings), (7.5, right_button)], 13, SEED)
+    _, play = target(events, "sdk:settings:play")
+
     for name, button, passed in (("right", right_button, True), ("wrong", wrong_button, False)):
-        events = run(binary, work, name, [(6.0, settings), (7.5, button)], 12, SEED)
+        taps = [(6.0, settings), (7.5, button)] + ([(13.0, play)] if passed else [])
+        events = run(binary, work, name, taps, 17, SEED)
+        screen = [e["op"] for e in events if e["ev"] == "view" and e.get("name") == "settings"]
+        assert screen == (["show", "hide"] if passed else []), screen
         [again] = gate(events, "question")
         assert again == {**question, "f": again["f"], "t": again["t"]}, "the same seed asks the same question"
         [hidden] = gate(events, "hide")

@@ -25,6 +25,25 @@ TEST(UrlTextTest, EncodeKeepsOnlyUnreservedBytes) {
   EXPECT_EQ(UrlText::Encode("\xC3\xA9"), "%C3%A9");
 }
 
+TEST(UrlTextTest, EncodeAddressEscapesWhatCannotStandInALinkAndKeepsItsSeparators) {
+  struct Case {
+    const char* address;
+    const char* encoded;
+  } cases[] = {
+      {"https://a.example/terms", "https://a.example/terms"},
+      {"https://a.example/Toothy Zoo Games/policy", "https://a.example/Toothy%20Zoo%20Games/policy"},
+      {"market://search?q=pub:Toothy Zoo", "market://search?q=pub:Toothy%20Zoo"},
+      {"https://a.example/p?a=1&b=2#top", "https://a.example/p?a=1&b=2#top"},
+      {"https://a.example/%C3%A9t%C3%A9", "https://a.example/%C3%A9t%C3%A9"},  // escapes already there stay
+      {"https://a.example/\xC3\xA9", "https://a.example/%C3%A9"},
+      {"https://a.example/100%", "https://a.example/100%25"},  // a stray % is escaped itself
+      {"https://a.example/%zz", "https://a.example/%25zz"},
+      {"https://a.example/\"q\"<b>", "https://a.example/%22q%22%3Cb%3E"},
+      {"https://a.example/\n", "https://a.example/%0A"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UrlText::EncodeAddress(c.address), c.encoded) << c.address;
+}
+
 TEST(UrlTextTest, AuthQueryEncodesAccountAndToken) {
   EXPECT_EQ(UrlText::AuthQuery("dev-account", "dev-token"), "?id=dev-account&token=dev-token");
   EXPECT_EQ(UrlText::AuthQuery("a&b", "t=1 2"), "?id=a%26b&token=t%3D1%202");

@@ -55,6 +55,30 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"Unknown", 7, "", "", "https://toothyzoo.examplecom.toothyzoo.dentist"}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A name with a space or an "&" would break the link or end its query early.
+TEST_F(PlatformTest, ThePackageAndTheSiteAreEncodedInEveryLink) {
+  const char* package = "com.toothy zoo&x";
+  const std::string piece = "com.toothy%20zoo%26x";
+  struct Want {
+    int32_t store;
+    std::string rate, site;
+  };
+  for (const Want& w : {Want{EStoreType::_GOOGLE_PLAY, "market://details?id=" + piece,
+                             "https://toothy%20zoo.example/googlePlay/" + piece},
+                        Want{EStoreType::_HUAWEI, "https://appgallery.huawei.com/marketshare/app/C" + piece,
+                             "https://toothy%20zoo.example/huawei/" + piece},
+                        Want{EStoreType::_AMAZON, "https://www.amazon.com/gp/product/" + piece,
+                             "https://toothy%20zoo.example/amazon/" + piece}}) {
+    SdkSingletons::ResetAll();  // the device information is made once
+    TambroConfig config;
+    config.facade.me_storeType = w.store;
+    TambroConfig::Use(config);
+    DevInfo::Create(package, EStoreType::E(w.store));
+    EXPECT_EQ(Platform::GetPathRateApp(), w.rate) << w.store;
+    EXPECT_EQ(Platform::GetUrlSite("https://toothy zoo.example/"), w.site) << w.store;
+  }
+}
+
 TEST_F(PlatformTest, TestModeTakesTheTestIds) {
   AdUnitsAndroid live;
   live.m_admobAds.m_AppId = "live";

@@ -7,12 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Font.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
-#include "engine/render/Utf8.h"
 #include "sdk/SdkSingletons.h"
 #include "sdk/Views/Screens/Common/AButton.h"
+#include "sdk/Views/Screens/Common/TextDirection.h"
 #include "sdk/Views/Screens/Common/TextFit.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
@@ -124,11 +123,7 @@ void ViewAppQuitTry::Apply(Layout l) {
   PlaceButtons(l);
 }
 
-bool ViewAppQuitTry::RightToLeft() const {
-  const std::string& title = mh_textTitle1 ? mh_textTitle1->text : std::string();
-  std::u32string chars = eng::DecodeUtf8(title);
-  return !chars.empty() && eng::ShapingOf(chars.front()) == eng::Shaping::RightToLeft;
-}
+bool ViewAppQuitTry::RightToLeft() const { return mh_textTitle1 && TextDirection::RightToLeft(mh_textTitle1->text); }
 
 // Both texts are anchored at their outer ends: later at the right, quit to its left with a gap
 // (mirrored for a right-to-left language, where `side` is -1).

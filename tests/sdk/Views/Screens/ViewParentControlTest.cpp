@@ -16,6 +16,7 @@
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
 #include "sdk/Views/Screens/ScreenRects.h"
+#include "sdk/Views/Screens/Settings/ViewSettings.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/ViewsFixture.h"
 #include "sdk/Views/ViewsFullScreens.h"
@@ -230,6 +231,14 @@ TEST_F(ViewParentControlTest, SettingsOpenTheGateAndAnswerBeforeFalseThenFinishE
     EXPECT_TRUE(TambroViews::_this()->mc_viewsFullScreens->mh_collider_2D->enabled) << "the game is blocked";
     for (int i = 0; i < 120 && gate->isAnimating(); ++i) Step();
     Tap(Centre(*ButtonShowing(pass)));
+    ViewSettings* settings = TambroViews::_this()->mc_viewsFullScreens->mc_viewSettings;
+    for (int i = 0; i < 300 && calls.size() < 3 && !settings->mi_subViewSettingActive; ++i) Step();
+    // Passed, the settings screen stands until its play button is tapped.
+    EXPECT_EQ(settings->mi_subViewSettingActive != nullptr, pass);
+    if (pass) {
+      EXPECT_EQ(calls, (std::vector<std::string>{"before(true)"}));
+      Tap(settings->mc_butPlay->transform().position());
+    }
     for (int i = 0; i < 300 && calls.size() < 3; ++i) Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"before(true)", "before(false)", "finish"})) << pass;
     EXPECT_FALSE(TambroViews::_this()->mc_viewsFullScreens->mh_collider_2D->enabled);

@@ -1,0 +1,45 @@
+#pragma once
+// A full-screen SDK page opened from another screen: a backdrop over the whole
+// screen and a close button in the top right corner. It opens and closes
+// behind the SDK fader: when the screen is black the caller's on-pause runs
+// (the caller hides itself) and the page appears; closing, on black the page
+// goes and the caller's on-finish runs. Taps while either fade runs fall on the
+// fader's box, never on the page.
+
+#include <functional>
+
+#include "sdk/TambroDelegates.h"
+#include "sdk/Views/Screens/Common/AView.h"
+
+namespace eng {
+class SpriteRenderer;
+}
+class Scroll;
+
+class ViewPage : public AView {
+ public:
+  AButton* mc_butQuit = nullptr;
+  eng::SpriteRenderer* mc_spRenFon = nullptr;
+
+  bool isOpen() const { return m_isOpen; }
+
+ protected:
+  // Fades to black, then on pause, `_prepare`, the page shown; then back to clear.
+  // A second opening while one is open or opening is refused and only finishes.
+  void Open(DL_OnDone _onPause, DL_OnDone _onFinish, const std::function<void()>& _prepare);
+  // Fades to black, then `_before`, the page hidden, on finish; then back to clear. Once per opening.
+  void Close(const std::function<void()>& _before);
+  // Backdrop and close button for the orientation.
+  void LayoutPage(bool _portrait);
+  void Trace(const char* _op) const;
+  // The scroll's update in place of the hit test; once the content comes to rest
+  // a targets line tells scripts where the buttons stand now.
+  void UpdateScroll(Scroll& _scroll);
+
+ private:
+  void Fade(const std::function<void()>& _onBlack);
+
+  DL_OnDone mDL_onFinish;
+  bool m_isOpen = false;  // from Open until its close has begun
+  bool m_scrollBusy = false;
+};
