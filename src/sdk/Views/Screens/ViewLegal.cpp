@@ -116,7 +116,7 @@ std::string ViewLegal::Link() const {
 
 void ViewLegal::Layout(bool _portrait) {
   m_portrait = _portrait;
-  LayoutPage(_portrait);
+  LayoutPage(_portrait, -kBodyY);
   TambroViews* root = TambroViews::_this();
   if (!root) return;
   eng::Vec2 screen = root->_screenFullSize();

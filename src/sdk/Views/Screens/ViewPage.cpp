@@ -54,13 +54,22 @@ void ViewPage::Close(const std::function<void()>& _before) {
   });
 }
 
-void ViewPage::LayoutPage(bool _portrait) {
+void ViewPage::LayoutPage(bool _portrait, float _header) {
   TambroViews* root = TambroViews::_this();
   ViewResources* r = ViewResources::_this();
   if (!root) return;
+  eng::Vec2 screen = root->_screenFullSize();
   if (mc_spRenFon) {
     if (r) mc_spRenFon->sprite = r->_rect_180_angle_0_pivol_center();
-    mc_spRenFon->SetSlicedSize(root->_screenFullSize());
+    mc_spRenFon->SetSlicedSize(screen);
+  }
+  if (mh_spRenHeader) {
+    if (r) mh_spRenHeader->sprite = r->_rect_180_angle_0_pivol_topCenter();
+    mh_spRenHeader->SetSlicedSize({screen.x, _header});
+  }
+  if (mh_boxHeader) {
+    mh_boxHeader->setSize({screen.x, _header});
+    mh_boxHeader->setOffset({0, -_header / 2});
   }
   if (!mc_butQuit) return;
   eng::SpritePtr close = r ? r->_closed_full() : nullptr;

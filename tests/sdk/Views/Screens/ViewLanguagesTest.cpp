@@ -128,6 +128,16 @@ TEST_F(ViewLanguagesTest, AnotherLanguageIsActiveAndStoredAtOnceAndThisScreenSho
   EXPECT_EQ(lines[0]["value"], kRussian);
 }
 
+TEST_F(ViewLanguagesTest, ALanguageSetBeforeItOpensIsTheOneItShowsActiveAndTitlesIn) {
+  Locales::_this()->SetLanguageActive(kRussian);
+  Open();
+  EXPECT_EQ(view->mc_buttonLanguageActive, ButtonOf(kRussian));
+  EXPECT_EQ(ButtonOf(kEnglish)->mh_spRen->color, TambroViews::_this()->GetButtonColorDisabled());
+  EXPECT_EQ(view->mh_textTitle->text, "Выберите язык");
+  Choose(kEnglish);
+  EXPECT_EQ(Active(), kEnglish) << "English is not the active one, so the tap changes it";
+}
+
 TEST_F(ViewLanguagesTest, OtherViewsTakeTheNewTextsWhenItClosesAndNotBefore) {
   ViewParentControl* gate = layer->mc_viewParentControl;
   Open();
