@@ -170,8 +170,11 @@ TEST_F(ViewLegalTest, ALongTextIsDrawnOnlyByTheLinesInView) {
     EXPECT_EQ(used, last - first);
     EXPECT_GT(used, 10u);
     EXPECT_LE(body.lineTexts(), screenful) << "no line texts beyond a screenful";
+    size_t drawing = 0;
+    for (size_t k = 0; k < body.lineTexts(); ++k) drawing += !body.lineText(k)->text.empty();
+    EXPECT_LE(drawing, used) << "the other line texts draw nothing";
     for (size_t k = 0; k < used; ++k) {
-      const eng::Text& line = *body.lineText(k);
+      const eng::Text& line = *body.TextOfLine(first + k);
       EXPECT_EQ(line.text, body.lines()[first + k]);
       EXPECT_NEAR(line.height(), body.lineHeight(), 1e-5f) << "one line per text";
       float top = line.transform().position().y, bottom = top - body.lineHeight();
@@ -182,6 +185,15 @@ TEST_F(ViewLegalTest, ALongTextIsDrawnOnlyByTheLinesInView) {
       EXPECT_GE(above - body.lineHeight(), c.y + 1 - 1e-4f) << "the line before the first lies above the view";
     }
   }
+  // Scrolled by one line, only the line texts of the lines leaving and entering change.
+  std::vector<std::string> before;
+  for (size_t k = 0; k < body.lineTexts(); ++k) before.push_back(body.lineText(k)->text);
+  eng::Transform& content = *view->mc_scroll->mh_transParentPoint;
+  content.setLocalPosition({0, content.localPosition().y - body.lineHeight(), 0});
+  body.PlaceLines(c.y + 1, c.y - 1);
+  size_t changed = 0;
+  for (size_t k = 0; k < body.lineTexts(); ++k) changed += body.lineText(k)->text != before[k];
+  EXPECT_LE(changed, 2u);
 }
 
 // At every size the text stays inside its column, the column and the close button on
