@@ -230,8 +230,8 @@ ViewLanguages* BuildLanguages(eng::GameObject* layer, const Json& v) {
   eng::GameObject* list = Child("List", &view->mc_scroll->mh_transParentPoint->gameObject(), 0);
   view->mh_transListButtonsLanguages = &list->transform();
   view->mc_buttonLanguage_OR = [v](eng::Transform* parent) { return BuildLanguageButton(parent, v); };
-  view->mh_textTitle = Line(Child("Title", go, -0.25f), v, order + 4, ColorOf(v.at("titleColor")),
-                            eng::TextAnchor::MiddleCenter);
+  view->mh_textTitle =
+      Line(Child("Title", go, -0.25f), v, order + 4, ColorOf(v.at("titleColor")), eng::TextAnchor::MiddleCenter);
   view->mh_textTitle->alignment = eng::TextAlignment::Center;
   return view;
 }

@@ -86,9 +86,9 @@ void ViewLanguages::Show(DL_OnDone _onPause, DL_OnDone _onFinish) {
     MarkActive();
     ChangeLanguage();
     m_languageIDDefault = mc_buttonLanguageActive ? mc_buttonLanguageActive->_languageID() : -1;
-    if (mc_scroll) mc_scroll->SetPositionStart(mc_scroll->mh_transPointBottonRight
-                                                   ? mc_scroll->mh_transPointBottonRight->localPosition().y
-                                                   : 0);
+    if (mc_scroll)
+      mc_scroll->SetPositionStart(
+          mc_scroll->mh_transPointBottonRight ? mc_scroll->mh_transPointBottonRight->localPosition().y : 0);
   });
 }
 

@@ -18,10 +18,10 @@
 #include "sdk/Views/TambroViews.h"
 
 namespace {
-constexpr float kLinkGap = 0.21f;   // from the text's end to the link
-constexpr float kEndGap = 0.18f;    // below the link, where the scroll ends
-constexpr float kLinkBox = 0.12f;   // the link's box height
-constexpr float kBodyShare = 0.84f; // of the screen's width
+constexpr float kLinkGap = 0.21f;    // from the text's end to the link
+constexpr float kEndGap = 0.18f;     // below the link, where the scroll ends
+constexpr float kLinkBox = 0.12f;    // the link's box height
+constexpr float kBodyShare = 0.84f;  // of the screen's width
 // Font sizes, portrait and landscape: the body's wraps, the link's is a line.
 constexpr int kBodyFont[] = {68, 42};
 constexpr int kLinkFont[] = {33, 22};

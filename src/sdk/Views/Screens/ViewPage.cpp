@@ -80,9 +80,7 @@ void ViewPage::LayoutPage(bool _portrait, float _header) {
   mc_butQuit->transform().setLocalPosition({x, _portrait ? 0.88f : 0.8f, z});
 }
 
-void ViewPage::Trace(const char* _op) const {
-  eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", _op}});
-}
+void ViewPage::Trace(const char* _op) const { eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", _op}}); }
 
 void ViewPage::UpdateScroll(Scroll& _scroll) {
   _scroll.OnUpdater();

@@ -12,8 +12,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "sdk/TambroConfig.h"
-#include "sdk/Views/Screens/Common/ButtonTextLine.h"
 #include "sdk/Views/Locales.h"
+#include "sdk/Views/Screens/Common/ButtonTextLine.h"
 #include "sdk/Views/Screens/LanguagesButton.h"
 #include "sdk/Views/Screens/PageFixture.h"
 #include "sdk/Views/Screens/ViewLanguages.h"
@@ -120,15 +120,12 @@ TEST_P(PagesDrawnTest, TheLegalTextIsDrawnInItsColumnAndNothingBesideIt) {
   EXPECT_TRUE(Near(PixelAt(underline), Argb({0.149f, 0.49f, 0.91f, 1}))) << std::hex << PixelAt(underline);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PagesDrawnTest,
-                         ::testing::Values(Shot{1280, 720, 10, "en"}, Shot{1280, 720, 1, "ar"},
-                                           Shot{1280, 720, 22, "ja"}, Shot{1024, 768, 10, "en"},
-                                           Shot{1024, 768, 1, "ar"}, Shot{1024, 768, 22, "ja"},
-                                           Shot{720, 1280, 10, "en"}, Shot{720, 1280, 1, "ar"},
-                                           Shot{720, 1280, 22, "ja"}),
-                         [](const auto& p) {
-                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h) + "_" + p.param.tag;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PagesDrawnTest,
+    ::testing::Values(Shot{1280, 720, 10, "en"}, Shot{1280, 720, 1, "ar"}, Shot{1280, 720, 22, "ja"},
+                      Shot{1024, 768, 10, "en"}, Shot{1024, 768, 1, "ar"}, Shot{1024, 768, 22, "ja"},
+                      Shot{720, 1280, 10, "en"}, Shot{720, 1280, 1, "ar"}, Shot{720, 1280, 22, "ja"}),
+    [](const auto& p) { return std::to_string(p.param.w) + "x" + std::to_string(p.param.h) + "_" + p.param.tag; });
 
 }  // namespace
 }  // namespace test

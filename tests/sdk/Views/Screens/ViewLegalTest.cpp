@@ -225,7 +225,8 @@ TEST_F(ViewLegalTest, TheTextKeepsToItsColumnAtEverySize) {
   }
 }
 
-// A script finds the close button at once and the link, below the text, once a scroll has brought it up and come to rest.
+// A script finds the close button at once and the link, below the text, once a scroll has brought it up and come to
+// rest.
 TEST_F(ViewLegalTest, ItsButtonsAreTargetsWhereTheyStand) {
   auto last = [this] {
     std::vector<std::string> names;
