@@ -18,14 +18,15 @@
 void ViewPage::Fade(const std::function<void()>& _onBlack) {
   IFader* fader = Fader::_this();
   if (!fader) return _onBlack();
-  fader->StartingTo50([fader, _onBlack] {
+  m_isFading = true;
+  fader->StartingTo50([this, fader, _onBlack] {
     _onBlack();
-    fader->StartingFrom50(nullptr);
+    fader->StartingFrom50([this] { m_isFading = false; });
   });
 }
 
 void ViewPage::Open(DL_OnDone _onPause, DL_OnDone _onFinish, const std::function<void()>& _prepare) {
-  if (m_isOpen) {
+  if (m_isOpen || m_isFading) {
     eng::Log::Error(m_targetName + ": Show while open; the new caller is only finished");
     if (_onFinish) _onFinish();
     return;

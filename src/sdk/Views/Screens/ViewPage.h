@@ -27,10 +27,12 @@ class ViewPage : public AView {
   eng::BoxCollider2D* mh_boxHeader = nullptr;
 
   bool isOpen() const { return m_isOpen; }
+  bool isFading() const { return m_isFading; }
 
  protected:
   // Fades to black, then on pause, `_prepare`, the page shown; then back to clear.
-  // A second opening while one is open or opening is refused and only finishes.
+  // An opening while the page is open, or while either of its fades runs, is refused and only finishes
+  // (a new fade would take the fader from the running one, whose caller would never hear back).
   void Open(DL_OnDone _onPause, DL_OnDone _onFinish, const std::function<void()>& _prepare);
   // Fades to black, then `_before`, the page hidden, on finish; then back to clear. Once per opening.
   void Close(const std::function<void()>& _before);
@@ -47,4 +49,5 @@ class ViewPage : public AView {
   DL_OnDone mDL_onFinish;
   bool m_isOpen = false;  // from Open until its close has begun
   bool m_scrollBusy = false;
+  bool m_isFading = false;
 };

@@ -98,6 +98,21 @@ TEST_F(ViewLanguagesTest, ASecondShowWhileOpenIsRefusedAndOnlyFinished) {
   EXPECT_EQ(calls, (std::vector<std::string>{"pause", "finish"}));
 }
 
+TEST_F(ViewLanguagesTest, AShowWhileItClosesIsRefusedAndTheFirstCallerStillFinishesOnce) {
+  Open();
+  Tap(Centre(*view->mc_butQuit));
+  for (int i = 0; i < 60 && !TambroViews::_this()->mc_fader->fading(); ++i) Step();
+  ASSERT_TRUE(TambroViews::_this()->mc_fader->fading());
+  std::vector<std::string> second;
+  ViewLanguages::_this()->Show([&second] { second.push_back("pause"); }, [&second] { second.push_back("finish"); });
+  EXPECT_EQ(second, (std::vector<std::string>{"finish"}));
+  SettleFade();
+  EXPECT_EQ(calls, (std::vector<std::string>{"pause", "finish"}));
+  EXPECT_FALSE(view->gameObject().activeSelf());
+  Open();  // and it opens again afterwards
+  EXPECT_TRUE(view->gameObject().activeSelf());
+}
+
 TEST_F(ViewLanguagesTest, TappingTheActiveLanguageDoesNothing) {
   Open();
   int32_t before = Active();
