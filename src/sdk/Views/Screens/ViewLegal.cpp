@@ -115,7 +115,6 @@ std::string ViewLegal::Link() const {
 }
 
 void ViewLegal::Layout(bool _portrait) {
-  m_portrait = _portrait;
   LayoutPage(_portrait, -kBodyY);
   TambroViews* root = TambroViews::_this();
   if (!root) return;

@@ -125,6 +125,23 @@ TEST_F(ViewLegalTest, TheScrollEndsBelowTheLinkAndTheEndOfTheTextCanBeReached) {
   EXPECT_NEAR(ContentY(), -end - 2.0f, 1e-4f) << "the end marker rests on the bottom edge";
 }
 
+// Turned while open: the text wraps to the new width, the link and the scroll's end follow it.
+TEST_F(ViewLegalTest, TurnedWhileOpenTheTextWrapsAnewAndItsLinkStillOpens) {
+  Open(EButton::_TERMS_OF_USE);
+  size_t landscapeLines = view->mh_textBody->lines().size();
+  Resize(720, 1280);
+  const ViewLegalBody& body = *view->mh_textBody;
+  EXPECT_GT(body.lines().size(), landscapeLines);
+  EXPECT_NEAR(view->mh_transBodyLink->localPosition().y, -0.21f - body.height(), 1e-5f);
+  EXPECT_NEAR(view->mc_scroll->mh_transPointBottonRight->localPosition().y,
+              ViewLegal::kBodyY + view->mh_transBodyLink->localPosition().y - 0.18f, 1e-5f);
+  ASSERT_TRUE(ScrollIntoView(Link()));
+  trace.clear();
+  Tap(Centre(Link()));
+  Settle();
+  EXPECT_EQ(Urls(), (std::vector<std::string>{"https://toothyzoo.example/terms"}));
+}
+
 TEST_F(ViewLegalTest, ARoleThatIsNoDocumentIsRefusedAndOnlyFinished) {
   ViewLegal::_this()->Show(EButton::_MUSIC, OnPause(), OnFinish());
   EXPECT_EQ(calls, (std::vector<std::string>{"finish"}));
