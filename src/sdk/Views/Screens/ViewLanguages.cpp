@@ -74,7 +74,7 @@ void ViewLanguages::ChangeLanguage() {
   if (mh_textTitle) {
     mh_textTitle->text = Locale("lanChoose");
     mh_textTitle->fontSize = kTitleFont;
-    // Between the screen's left edge and the close button, on both sides of the centre.
+    // Centred, clear of the close button on the right and as far from the left edge.
     float room = TambroViews::_this() ? TambroViews::_this()->_screenFullSize().x - 0.7f : 1.0f;
     TextFit::ShrinkToWidth(*mh_textTitle, std::max(0.3f, room));
   }
