@@ -144,7 +144,7 @@ float ViewLanguages::HeaderHeight() const {
   return (-o.firstY - LanguagesButton::kHeight / 2) * o.scale;
 }
 
-// The Part's columns while the rows fit the screen's height; else as many
+// One column in portrait and two in landscape while the rows fit the screen's height; else as many
 // columns as the width holds; where even those rows reach below the screen, the list scrolls.
 void ViewLanguages::Layout(bool _portrait) {
   m_portrait = _portrait;

@@ -198,7 +198,7 @@ TEST_F(ViewLanguagesTest, ADragOverTheListScrollsAndChoosesNothing) {
   EXPECT_GT(Centre(*b).y, y + 0.25f);
 }
 
-// A table of five languages: the Part's two columns in landscape, row by row.
+// A table of five languages: two columns in landscape, filled row by row.
 TEST_F(ViewLanguagesTest, FiveLanguagesInLandscapeFillRowsOfTwo) {
   for (size_t i = 5; i < view->ml_buttonLanguageItems.size(); ++i)
     view->ml_buttonLanguageItems[i]->gameObject().SetActive(false);
