@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/render/Text.h"
@@ -79,22 +80,47 @@ INSTANTIATE_TEST_SUITE_P(Documents, ViewLegalLinkTest,
                                                     "https://toothyzoo.example/policy"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A press on the link that moves 0.01 opens it; one that moves 0.02 or more drags the text instead.
 TEST_F(ViewLegalTest, AShortPressOnTheLinkOpensItAndADragOverItScrollsInstead) {
+  struct Case {
+    float move;
+    bool opens;
+  } cases[] = {{0.01f, true}, {-0.01f, true}, {-0.02f, false}, {-0.3f, false}};
   Open(EButton::_TERMS_OF_USE);
-  ASSERT_TRUE(ScrollIntoView(Link()));
-  float y = ContentY();
-  trace.clear();
-  eng::Vec3 at = Centre(Link());
-  Drag(at, 0.01f, 1);
-  Settle();
-  EXPECT_EQ(Urls(), (std::vector<std::string>{"https://toothyzoo.example/terms"})) << "a press that moves 0.01";
-  EXPECT_FLOAT_EQ(ContentY(), y);
-  trace.clear();
-  at = Centre(Link());
-  Drag(at, -0.3f, 10);
-  Settle();
-  EXPECT_TRUE(Urls().empty()) << "a drag over the link";
-  EXPECT_NE(ContentY(), y);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ScrollIntoView(Link()));
+    float y = ContentY();
+    trace.clear();
+    Drag(Centre(Link()), c.move, c.move == -0.3f ? 10 : 1);
+    Settle();
+    EXPECT_EQ(Urls().size(), c.opens ? 1u : 0u) << c.move;
+    EXPECT_EQ(std::abs(ContentY() - y) < 1e-6f, c.opens) << c.move << ": the text stays only under a tap";
+  }
+}
+
+TEST_F(ViewLegalTest, PulledDownAtItsTopTheTextSpringsBackInAThirdOfASecond) {
+  Open(EButton::_PRIVACY_POLICY);
+  Down(At(0, 0));
+  for (int i = 1; i <= 5; ++i) Move(At(0, -0.06f * float(i)));
+  Up(At(0, -0.3f));
+  ASSERT_TRUE(view->mc_scroll->isGluing());
+  EXPECT_LT(ContentY(), -0.25f);
+  int frames = 0;
+  while (view->mc_scroll->isGluing() && frames < 100) Step(), ++frames;
+  EXPECT_FLOAT_EQ(ContentY(), 0);
+  EXPECT_EQ(frames, 18) << "1 / 3.4 s at 60 frames a second, and the frame it ends in";
+}
+
+TEST_F(ViewLegalTest, AFastFlickGlidesAndStopsAtTheTextsEndExactly) {
+  Open(EButton::_TERMS_OF_USE);
+  float rest = -view->mc_scroll->mh_transPointBottonRight->localPosition().y - 2.0f;
+  for (int i = 0; i < 40 && ContentY() < rest - 1e-4f; ++i) {
+    Drag(At(0, -0.8f), 0.9f, 3);  // 0.3 units a frame
+    float highest = ContentY();
+    for (int f = 0; f < 600 && view->mc_scroll->isGliding(); ++f) Step(), highest = std::max(highest, ContentY());
+    EXPECT_LE(highest, rest + 1e-4f) << "no overshoot past the end";
+  }
+  EXPECT_NEAR(ContentY(), rest, 1e-4f);
 }
 
 TEST_F(ViewLegalTest, EachOpeningStartsAtTheTopOfItsDocument) {
