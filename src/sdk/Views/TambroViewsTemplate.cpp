@@ -382,6 +382,10 @@ V* BuildPage(eng::GameObject* layer, const Json& v, const char* name) {
   quit->transform().setLocalPosition({0, 0, -0.3f});
   quit->mh_spRen = Sheet(&quit->gameObject(), order + 5, {1, 1, 1, 1});
   view->mc_butQuit = quit;
+  eng::GameObject* header = Child("Header", go, -0.2f);
+  header->transform().setLocalPosition({0, 1, -0.2f});
+  view->mh_spRenHeader = Sheet(header, order + 3, ColorOf(v.at("backdropColor")));
+  view->mh_boxHeader = header->AddComponent<eng::BoxCollider2D>();
   return view;
 }
 
@@ -421,12 +425,8 @@ ViewLanguages* BuildLanguages(eng::GameObject* layer, const Json& v) {
   eng::GameObject* list = Child("List", &view->mc_scroll->mh_transParentPoint->gameObject(), 0);
   view->mh_transListButtonsLanguages = &list->transform();
   view->mc_buttonLanguage_OR = [v](eng::Transform* parent) { return BuildLanguageButton(parent, v); };
-  eng::GameObject* header = Child("Header", go, -0.2f);
-  header->transform().setLocalPosition({0, 1, -0.2f});
-  view->mh_spRenHeader = Sheet(header, order + 3, ColorOf(v.at("backdropColor")));
-  view->mh_boxHeader = header->AddComponent<eng::BoxCollider2D>();
-  view->mh_textTitle = Line(Child("Title", go, -0.25f), v, order + 4, ColorOf(v.at("titleColor")),
-                            eng::TextAnchor::MiddleCenter);
+  view->mh_textTitle =
+      Line(Child("Title", go, -0.25f), v, order + 4, ColorOf(v.at("titleColor")), eng::TextAnchor::MiddleCenter);
   view->mh_textTitle->alignment = eng::TextAlignment::Center;
   return view;
 }

@@ -13,7 +13,7 @@
 namespace {
 constexpr float kFlagHeight = 0.13f;
 constexpr float kFlagX = -kFlagHeight * 2.2f;
-constexpr float kNameX = -0.16f;                                       // the name's left edge
+constexpr float kNameX = -0.16f;                                           // the name's left edge
 constexpr float kNameRoom = LanguagesButton::kWidth / 2 - kNameX - 0.04f;  // to the right edge, less a margin
 constexpr int kNameFont = 60;
 }  // namespace

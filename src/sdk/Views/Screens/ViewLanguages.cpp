@@ -59,20 +59,14 @@ void ViewLanguages::Init() {
 void ViewLanguages::BuildList() {
   ILocales* locales = Locales::_this();
   if (!locales || !mc_buttonLanguage_OR || !mh_transListButtonsLanguages) return;
-  int32_t active = locales->GetLanguage();
   for (const auto& [id, extra] : locales->_languagesAvailable()) {
     LanguagesButton* button = mc_buttonLanguage_OR(mh_transListButtonsLanguages);
     if (!button) continue;
     button->Init(0, 0, id, extra._flag());
     button->m_targetName = std::to_string(id);
-    if (id == active) {
-      button->SetActive();
-      mc_buttonLanguageActive = button;
-    } else {
-      button->SetDisabled();
-    }
     ml_buttonLanguageItems.push_back(button);
   }
+  MarkActive();
   ChangeLanguage();
 }
 
@@ -80,7 +74,7 @@ void ViewLanguages::ChangeLanguage() {
   if (mh_textTitle) {
     mh_textTitle->text = Locale("lanChoose");
     mh_textTitle->fontSize = kTitleFont;
-    // Between the screen's left edge and the close button, on both sides of the centre.
+    // Centred, clear of the close button on the right and as far from the left edge.
     float room = TambroViews::_this() ? TambroViews::_this()->_screenFullSize().x - 0.7f : 1.0f;
     TextFit::ShrinkToWidth(*mh_textTitle, std::max(0.3f, room));
   }
@@ -89,10 +83,12 @@ void ViewLanguages::ChangeLanguage() {
 
 void ViewLanguages::Show(DL_OnDone _onPause, DL_OnDone _onFinish) {
   Open(std::move(_onPause), std::move(_onFinish), [this] {
+    MarkActive();
+    ChangeLanguage();
     m_languageIDDefault = mc_buttonLanguageActive ? mc_buttonLanguageActive->_languageID() : -1;
-    if (mc_scroll) mc_scroll->SetPositionStart(mc_scroll->mh_transPointBottonRight
-                                                   ? mc_scroll->mh_transPointBottonRight->localPosition().y
-                                                   : 0);
+    if (mc_scroll)
+      mc_scroll->SetPositionStart(
+          mc_scroll->mh_transPointBottonRight ? mc_scroll->mh_transPointBottonRight->localPosition().y : 0);
   });
 }
 
@@ -117,6 +113,20 @@ void ViewLanguages::OnClick(AButton* _button) {
   }
 }
 
+// The table's active language may have been set before this screen was built or elsewhere (a test, a restart).
+void ViewLanguages::MarkActive() {
+  ILocales* locales = Locales::_this();
+  if (!locales) return;
+  for (LanguagesButton* b : ml_buttonLanguageItems) {
+    if (b->_languageID() != locales->GetLanguage()) {
+      b->SetDisabled();
+      continue;
+    }
+    b->SetActive();
+    mc_buttonLanguageActive = b;
+  }
+}
+
 void ViewLanguages::Choose(LanguagesButton* _button) {
   ILocales* locales = Locales::_this();
   if (!locales || !isOpen() || _button == mc_buttonLanguageActive) return;
@@ -134,11 +144,12 @@ float ViewLanguages::HeaderHeight() const {
   return (-o.firstY - LanguagesButton::kHeight / 2) * o.scale;
 }
 
-// The Part's columns while the rows fit the screen's height; else as many
+// One column in portrait and two in landscape while the rows fit the screen's height; else as many
 // columns as the width holds; where even those rows reach below the screen, the list scrolls.
 void ViewLanguages::Layout(bool _portrait) {
   m_portrait = _portrait;
-  LayoutPage(_portrait);
+  float header = HeaderHeight();
+  LayoutPage(_portrait, header);
   TambroViews* root = TambroViews::_this();
   if (!root) return;
   eng::Vec2 screen = root->_screenFullSize();
@@ -161,16 +172,6 @@ void ViewLanguages::Layout(bool _portrait) {
   if (mc_scroll) {
     mc_scroll->SetColliderSize(screen, {0, -screen.y / 2});
     mc_scroll->SetPositionStart(-depth);
-  }
-  ViewResources* r = ViewResources::_this();
-  float header = HeaderHeight();
-  if (mh_spRenHeader) {
-    if (r) mh_spRenHeader->sprite = r->_rect_180_angle_0_pivol_topCenter();
-    mh_spRenHeader->SetSlicedSize({screen.x, header});
-  }
-  if (mh_boxHeader) {
-    mh_boxHeader->setSize({screen.x, header});
-    mh_boxHeader->setOffset({0, -header / 2});
   }
   if (mh_textTitle) SetY(mh_textTitle->transform(), 1 - header / 2);
   ChangeLanguage();

@@ -7,8 +7,8 @@
 //
 // The buttons stand in the layout's columns (one in portrait, two in
 // landscape, more where the screen is wide enough); where the rows still
-// reach below the screen the list scrolls, under a header strip that keeps the
-// title and the close button clear.
+// reach below the screen the list scrolls, under the header strip that keeps
+// the title and the close button clear.
 
 #include <cstdint>
 #include <functional>
@@ -36,8 +36,6 @@ class ViewLanguages : public ViewPage, public IViewLanguages {
   static IViewLanguages* _this() { return mi_this; }
 
   eng::Text* mh_textTitle = nullptr;
-  eng::SpriteRenderer* mh_spRenHeader = nullptr;
-  eng::BoxCollider2D* mh_boxHeader = nullptr;
   Scroll* mc_scroll = nullptr;
   eng::Transform* mh_transListButtonsLanguages = nullptr;  // scaled per orientation, inside the scroll's content
   // Builds one button from the template's values under a parent (the engine does not clone objects).
@@ -64,6 +62,7 @@ class ViewLanguages : public ViewPage, public IViewLanguages {
 
  private:
   void BuildList();
+  void MarkActive();
   void Choose(LanguagesButton* _button);
   void Layout(bool _portrait);
   // World units from the screen's top to the first row's top edge.

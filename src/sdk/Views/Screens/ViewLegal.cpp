@@ -18,13 +18,15 @@
 #include "sdk/Views/TambroViews.h"
 
 namespace {
-constexpr float kLinkGap = 0.21f;   // from the text's end to the link
-constexpr float kEndGap = 0.18f;    // below the link, where the scroll ends
-constexpr float kLinkBox = 0.12f;   // the link's box height
-constexpr float kBodyShare = 0.84f; // of the screen's width
-// Font sizes, portrait and landscape: the body's wraps, the link's is a line.
-constexpr int kBodyFont[] = {68, 42};
-constexpr int kLinkFont[] = {33, 22};
+constexpr float kLinkGap = 0.21f;    // from the text's end to the link
+constexpr float kEndGap = 0.18f;     // below the link, where the scroll ends
+constexpr float kLinkBox = 0.12f;    // the link's box height
+constexpr float kBodyShare = 0.84f;  // of the screen's width
+// Font sizes by orientation: the body's wraps, the link's is one line.
+struct Fonts {
+  int body, link;
+};
+constexpr Fonts kPortraitFonts{42, 22}, kLandscapeFonts{68, 33};
 
 const char* RoleName(EButton::E type) {
   switch (type) {
@@ -115,19 +117,19 @@ std::string ViewLegal::Link() const {
 }
 
 void ViewLegal::Layout(bool _portrait) {
-  m_portrait = _portrait;
-  LayoutPage(_portrait);
+  LayoutPage(_portrait, -kBodyY);
   TambroViews* root = TambroViews::_this();
   if (!root) return;
   eng::Vec2 screen = root->_screenFullSize();
   if (mc_scroll) mc_scroll->SetColliderSize(screen, {0, -screen.y / 2});
   if (mh_transBody) SetY(*mh_transBody, kBodyY);
-  if (mh_textBody) mh_textBody->SetText(m_text, kBodyFont[_portrait], kBodyShare * screen.x);
+  const Fonts& fonts = _portrait ? kPortraitFonts : kLandscapeFonts;
+  if (mh_textBody) mh_textBody->SetText(m_text, fonts.body, kBodyShare * screen.x);
   if (mh_textBodyLink) {
     if (_portrait)
-      mh_textBodyLink->SetPortrait(eng::TextAnchor::MiddleCenter, kLinkFont[1], kLinkBox);
+      mh_textBodyLink->SetPortrait(eng::TextAnchor::MiddleCenter, fonts.link, kLinkBox);
     else
-      mh_textBodyLink->SetLandscape(eng::TextAnchor::MiddleCenter, kLinkFont[0], kLinkBox);
+      mh_textBodyLink->SetLandscape(eng::TextAnchor::MiddleCenter, fonts.link, kLinkBox);
   }
   SetPositionBodyLink();
   if (isOpen()) ToStart();

@@ -61,5 +61,4 @@ class ViewLegal : public ViewPage, public IViewLegal {
 
   static inline IViewLegal* mi_this = nullptr;
   std::string m_text;
-  bool m_portrait = false;
 };

@@ -69,19 +69,24 @@ eng::Text* ViewLegalBody::LineText(size_t _i) {
 
 size_t ViewLegalBody::PlaceLines(float _top, float _bottom) {
   auto [first, last] = VisibleLines(_top, _bottom);
+  if (last > first) LineText(last - first - 1);
+  size_t n = m_pool.size();
+  std::vector<bool> used(n, false);
   for (size_t i = first; i < last; ++i) {
-    eng::Text* line = LineText(i - first);
-    line->text = m_lines[i];
+    eng::Text* line = m_pool[i % n];
+    used[i % n] = true;
+    if (line->text != m_lines[i]) line->text = m_lines[i];
     float z = line->transform().localPosition().z;
     line->transform().setLocalPosition({-m_width / 2, -m_lineHeight * float(i), z});
   }
-  for (size_t k = last - first; k < m_pool.size(); ++k) m_pool[k]->text.clear();
+  for (size_t k = 0; k < n; ++k)
+    if (!used[k]) m_pool[k]->text.clear();
   return last - first;
 }
 
 void ViewLegalBody::Draw(const eng::DrawContext& _context) {
   const eng::Camera& camera = _context.camera();
   float centre = camera.transform().position().y;
-  size_t used = PlaceLines(centre + camera.orthographicSize, centre - camera.orthographicSize);
-  for (size_t k = 0; k < used; ++k) m_pool[k]->Draw(_context);
+  PlaceLines(centre + camera.orthographicSize, centre - camera.orthographicSize);
+  for (eng::Text* line : m_pool) line->Draw(_context);  // an empty one draws nothing
 }

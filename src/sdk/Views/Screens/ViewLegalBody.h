@@ -3,7 +3,9 @@
 // height, and draws only the lines in the camera's view, each through one of a
 // few line texts. A whole document drawn as one texture would be taller than
 // many phones' graphics chips allow (a long policy runs to about 10,000
-// pixels); a line is at most a few dozen.
+// pixels); a line is at most a few dozen. Line i is drawn by line text i mod
+// their number, so while the text scrolls only the lines coming into view are
+// rasterised anew.
 
 #include <string>
 #include <utility>
@@ -30,11 +32,13 @@ class ViewLegalBody : public eng::Renderer {
   float height() const { return m_lineHeight * float(m_lines.size()); }
   // The lines [first, last) that reach into the world band from `_top` down to `_bottom`.
   std::pair<size_t, size_t> VisibleLines(float _top, float _bottom) const;
-  // Puts the lines of that band into the line texts, each at its place; the line texts used.
+  // Puts the lines of that band into their line texts, each at its place; the number of lines placed.
   size_t PlaceLines(float _top, float _bottom);
   // The line texts there are (in use or not): a screenful, never the document's length.
   size_t lineTexts() const { return m_pool.size(); }
-  const eng::Text* lineText(size_t _i) const { return m_pool[_i]; }
+  const eng::Text* lineText(size_t _k) const { return m_pool[_k]; }
+  // The line text that draws line `_line`.
+  const eng::Text* TextOfLine(size_t _line) const { return m_pool[_line % m_pool.size()]; }
 
   void Draw(const eng::DrawContext& _context) override;
 

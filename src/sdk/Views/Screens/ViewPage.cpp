@@ -18,14 +18,15 @@
 void ViewPage::Fade(const std::function<void()>& _onBlack) {
   IFader* fader = Fader::_this();
   if (!fader) return _onBlack();
-  fader->StartingTo50([fader, _onBlack] {
+  m_isFading = true;
+  fader->StartingTo50([this, fader, _onBlack] {
     _onBlack();
-    fader->StartingFrom50(nullptr);
+    fader->StartingFrom50([this] { m_isFading = false; });
   });
 }
 
 void ViewPage::Open(DL_OnDone _onPause, DL_OnDone _onFinish, const std::function<void()>& _prepare) {
-  if (m_isOpen) {
+  if (m_isOpen || m_isFading) {
     eng::Log::Error(m_targetName + ": Show while open; the new caller is only finished");
     if (_onFinish) _onFinish();
     return;
@@ -54,13 +55,22 @@ void ViewPage::Close(const std::function<void()>& _before) {
   });
 }
 
-void ViewPage::LayoutPage(bool _portrait) {
+void ViewPage::LayoutPage(bool _portrait, float _header) {
   TambroViews* root = TambroViews::_this();
   ViewResources* r = ViewResources::_this();
   if (!root) return;
+  eng::Vec2 screen = root->_screenFullSize();
   if (mc_spRenFon) {
     if (r) mc_spRenFon->sprite = r->_rect_180_angle_0_pivol_center();
-    mc_spRenFon->SetSlicedSize(root->_screenFullSize());
+    mc_spRenFon->SetSlicedSize(screen);
+  }
+  if (mh_spRenHeader) {
+    if (r) mh_spRenHeader->sprite = r->_rect_180_angle_0_pivol_topCenter();
+    mh_spRenHeader->SetSlicedSize({screen.x, _header});
+  }
+  if (mh_boxHeader) {
+    mh_boxHeader->setSize({screen.x, _header});
+    mh_boxHeader->setOffset({0, -_header / 2});
   }
   if (!mc_butQuit) return;
   eng::SpritePtr close = r ? r->_closed_full() : nullptr;
@@ -71,9 +81,7 @@ void ViewPage::LayoutPage(bool _portrait) {
   mc_butQuit->transform().setLocalPosition({x, _portrait ? 0.88f : 0.8f, z});
 }
 
-void ViewPage::Trace(const char* _op) const {
-  eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", _op}});
-}
+void ViewPage::Trace(const char* _op) const { eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", _op}}); }
 
 void ViewPage::UpdateScroll(Scroll& _scroll) {
   _scroll.OnUpdater();

@@ -56,7 +56,7 @@ class PageFixture : public ViewsFixture {
   // Waits out a press animation and whatever the scroll does after a gesture.
   void Settle() { Steps(90); }
   // Slow drags until the centre of `button` stands between `bottom` and `top` (screen y, -1 to 1).
-  bool ScrollIntoView(const AButton& button, float top = 0.85f, float bottom = -0.88f) {
+  bool ScrollIntoView(const AButton& button, float top = 0.7f, float bottom = -0.88f) {
     for (int i = 0; i < 200; ++i) {
       float y = Centre(button).y - TambroViews::_this()->transform().position().y;
       if (y > bottom && y < top) return true;

@@ -98,6 +98,21 @@ TEST_F(ViewLanguagesTest, ASecondShowWhileOpenIsRefusedAndOnlyFinished) {
   EXPECT_EQ(calls, (std::vector<std::string>{"pause", "finish"}));
 }
 
+TEST_F(ViewLanguagesTest, AShowWhileItClosesIsRefusedAndTheFirstCallerStillFinishesOnce) {
+  Open();
+  Tap(Centre(*view->mc_butQuit));
+  for (int i = 0; i < 60 && !TambroViews::_this()->mc_fader->fading(); ++i) Step();
+  ASSERT_TRUE(TambroViews::_this()->mc_fader->fading());
+  std::vector<std::string> second;
+  ViewLanguages::_this()->Show([&second] { second.push_back("pause"); }, [&second] { second.push_back("finish"); });
+  EXPECT_EQ(second, (std::vector<std::string>{"finish"}));
+  SettleFade();
+  EXPECT_EQ(calls, (std::vector<std::string>{"pause", "finish"}));
+  EXPECT_FALSE(view->gameObject().activeSelf());
+  Open();  // and it opens again afterwards
+  EXPECT_TRUE(view->gameObject().activeSelf());
+}
+
 TEST_F(ViewLanguagesTest, TappingTheActiveLanguageDoesNothing) {
   Open();
   int32_t before = Active();
@@ -126,6 +141,16 @@ TEST_F(ViewLanguagesTest, AnotherLanguageIsActiveAndStoredAtOnceAndThisScreenSho
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0]["key"], "language");
   EXPECT_EQ(lines[0]["value"], kRussian);
+}
+
+TEST_F(ViewLanguagesTest, ALanguageSetBeforeItOpensIsTheOneItShowsActiveAndTitlesIn) {
+  Locales::_this()->SetLanguageActive(kRussian);
+  Open();
+  EXPECT_EQ(view->mc_buttonLanguageActive, ButtonOf(kRussian));
+  EXPECT_EQ(ButtonOf(kEnglish)->mh_spRen->color, TambroViews::_this()->GetButtonColorDisabled());
+  EXPECT_EQ(view->mh_textTitle->text, "Выберите язык");
+  Choose(kEnglish);
+  EXPECT_EQ(Active(), kEnglish) << "English is not the active one, so the tap changes it";
 }
 
 TEST_F(ViewLanguagesTest, OtherViewsTakeTheNewTextsWhenItClosesAndNotBefore) {
@@ -173,7 +198,7 @@ TEST_F(ViewLanguagesTest, ADragOverTheListScrollsAndChoosesNothing) {
   EXPECT_GT(Centre(*b).y, y + 0.25f);
 }
 
-// A table of five languages: the Part's two columns in landscape, row by row.
+// A table of five languages: two columns in landscape, filled row by row.
 TEST_F(ViewLanguagesTest, FiveLanguagesInLandscapeFillRowsOfTwo) {
   for (size_t i = 5; i < view->ml_buttonLanguageItems.size(); ++i)
     view->ml_buttonLanguageItems[i]->gameObject().SetActive(false);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/render/Text.h"
@@ -79,22 +80,47 @@ INSTANTIATE_TEST_SUITE_P(Documents, ViewLegalLinkTest,
                                                     "https://toothyzoo.example/policy"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A press on the link that moves 0.01 opens it; one that moves 0.02 or more drags the text instead.
 TEST_F(ViewLegalTest, AShortPressOnTheLinkOpensItAndADragOverItScrollsInstead) {
+  struct Case {
+    float move;
+    bool opens;
+  } cases[] = {{0.01f, true}, {-0.01f, true}, {-0.02f, false}, {-0.3f, false}};
   Open(EButton::_TERMS_OF_USE);
-  ASSERT_TRUE(ScrollIntoView(Link()));
-  float y = ContentY();
-  trace.clear();
-  eng::Vec3 at = Centre(Link());
-  Drag(at, 0.01f, 1);
-  Settle();
-  EXPECT_EQ(Urls(), (std::vector<std::string>{"https://toothyzoo.example/terms"})) << "a press that moves 0.01";
-  EXPECT_FLOAT_EQ(ContentY(), y);
-  trace.clear();
-  at = Centre(Link());
-  Drag(at, -0.3f, 10);
-  Settle();
-  EXPECT_TRUE(Urls().empty()) << "a drag over the link";
-  EXPECT_NE(ContentY(), y);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ScrollIntoView(Link()));
+    float y = ContentY();
+    trace.clear();
+    Drag(Centre(Link()), c.move, c.move == -0.3f ? 10 : 1);
+    Settle();
+    EXPECT_EQ(Urls().size(), c.opens ? 1u : 0u) << c.move;
+    EXPECT_EQ(std::abs(ContentY() - y) < 1e-6f, c.opens) << c.move << ": the text stays only under a tap";
+  }
+}
+
+TEST_F(ViewLegalTest, PulledDownAtItsTopTheTextSpringsBackInAThirdOfASecond) {
+  Open(EButton::_PRIVACY_POLICY);
+  Down(At(0, 0));
+  for (int i = 1; i <= 5; ++i) Move(At(0, -0.06f * float(i)));
+  Up(At(0, -0.3f));
+  ASSERT_TRUE(view->mc_scroll->isGluing());
+  EXPECT_LT(ContentY(), -0.25f);
+  int frames = 0;
+  while (view->mc_scroll->isGluing() && frames < 100) Step(), ++frames;
+  EXPECT_FLOAT_EQ(ContentY(), 0);
+  EXPECT_EQ(frames, 18) << "1 / 3.4 s at 60 frames a second, and the frame it ends in";
+}
+
+TEST_F(ViewLegalTest, AFastFlickGlidesAndStopsAtTheTextsEndExactly) {
+  Open(EButton::_TERMS_OF_USE);
+  float rest = -view->mc_scroll->mh_transPointBottonRight->localPosition().y - 2.0f;
+  for (int i = 0; i < 40 && ContentY() < rest - 1e-4f; ++i) {
+    Drag(At(0, -0.8f), 0.9f, 3);  // 0.3 units a frame
+    float highest = ContentY();
+    for (int f = 0; f < 600 && view->mc_scroll->isGliding(); ++f) Step(), highest = std::max(highest, ContentY());
+    EXPECT_LE(highest, rest + 1e-4f) << "no overshoot past the end";
+  }
+  EXPECT_NEAR(ContentY(), rest, 1e-4f);
 }
 
 TEST_F(ViewLegalTest, EachOpeningStartsAtTheTopOfItsDocument) {
@@ -123,6 +149,23 @@ TEST_F(ViewLegalTest, TheScrollEndsBelowTheLinkAndTheEndOfTheTextCanBeReached) {
     Settle();
   }
   EXPECT_NEAR(ContentY(), -end - 2.0f, 1e-4f) << "the end marker rests on the bottom edge";
+}
+
+// Turned while open: the text wraps to the new width, the link and the scroll's end follow it.
+TEST_F(ViewLegalTest, TurnedWhileOpenTheTextWrapsAnewAndItsLinkStillOpens) {
+  Open(EButton::_TERMS_OF_USE);
+  size_t landscapeLines = view->mh_textBody->lines().size();
+  Resize(720, 1280);
+  const ViewLegalBody& body = *view->mh_textBody;
+  EXPECT_GT(body.lines().size(), landscapeLines);
+  EXPECT_NEAR(view->mh_transBodyLink->localPosition().y, -0.21f - body.height(), 1e-5f);
+  EXPECT_NEAR(view->mc_scroll->mh_transPointBottonRight->localPosition().y,
+              ViewLegal::kBodyY + view->mh_transBodyLink->localPosition().y - 0.18f, 1e-5f);
+  ASSERT_TRUE(ScrollIntoView(Link()));
+  trace.clear();
+  Tap(Centre(Link()));
+  Settle();
+  EXPECT_EQ(Urls(), (std::vector<std::string>{"https://toothyzoo.example/terms"}));
 }
 
 TEST_F(ViewLegalTest, ARoleThatIsNoDocumentIsRefusedAndOnlyFinished) {
@@ -170,8 +213,11 @@ TEST_F(ViewLegalTest, ALongTextIsDrawnOnlyByTheLinesInView) {
     EXPECT_EQ(used, last - first);
     EXPECT_GT(used, 10u);
     EXPECT_LE(body.lineTexts(), screenful) << "no line texts beyond a screenful";
+    size_t drawing = 0;
+    for (size_t k = 0; k < body.lineTexts(); ++k) drawing += !body.lineText(k)->text.empty();
+    EXPECT_LE(drawing, used) << "the other line texts draw nothing";
     for (size_t k = 0; k < used; ++k) {
-      const eng::Text& line = *body.lineText(k);
+      const eng::Text& line = *body.TextOfLine(first + k);
       EXPECT_EQ(line.text, body.lines()[first + k]);
       EXPECT_NEAR(line.height(), body.lineHeight(), 1e-5f) << "one line per text";
       float top = line.transform().position().y, bottom = top - body.lineHeight();
@@ -182,6 +228,15 @@ TEST_F(ViewLegalTest, ALongTextIsDrawnOnlyByTheLinesInView) {
       EXPECT_GE(above - body.lineHeight(), c.y + 1 - 1e-4f) << "the line before the first lies above the view";
     }
   }
+  // Scrolled by one line, only the line texts of the lines leaving and entering change.
+  std::vector<std::string> before;
+  for (size_t k = 0; k < body.lineTexts(); ++k) before.push_back(body.lineText(k)->text);
+  eng::Transform& content = *view->mc_scroll->mh_transParentPoint;
+  content.setLocalPosition({0, content.localPosition().y - body.lineHeight(), 0});
+  body.PlaceLines(c.y + 1, c.y - 1);
+  size_t changed = 0;
+  for (size_t k = 0; k < body.lineTexts(); ++k) changed += body.lineText(k)->text != before[k];
+  EXPECT_LE(changed, 2u);
 }
 
 // At every size the text stays inside its column, the column and the close button on
@@ -213,7 +268,8 @@ TEST_F(ViewLegalTest, TheTextKeepsToItsColumnAtEverySize) {
   }
 }
 
-// A script finds the close button at once and the link, below the text, once a scroll has brought it up and come to rest.
+// A script finds the close button at once and the link, below the text, once a scroll has brought it up and come to
+// rest.
 TEST_F(ViewLegalTest, ItsButtonsAreTargetsWhereTheyStand) {
   auto last = [this] {
     std::vector<std::string> names;
