@@ -23,6 +23,10 @@ class ITambroCenter {
 class ITambroCenterExtra {
  public:
   virtual ~ITambroCenterExtra() = default;
+  // The rate dialog when the backend's next-show time has passed; otherwise only the result, _NONE.
+  virtual void ShowRateApp(DL_OnBeforeShowing _onBeforeShowing, DL_OnRateAppResult _onRateAppResult) = 0;
+  // The store's rating page.
+  virtual void RateAppGotoMarket() = 0;
   // Exit confirmation; the callback comes once with the answer (_YES: leave).
   virtual void AppQuitTry(DL_OnButtonResponce _onButtonResponce) = 0;
 };

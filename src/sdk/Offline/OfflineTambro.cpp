@@ -4,14 +4,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/storage/Prefs.h"
 #include "sdk/Bridge/TSDK.h"
 #include "sdk/Offline/OfflineBackend.h"
+#include "sdk/Net/Records/TRate.h"
 #include "sdk/Offline/OfflineBridge.h"
+#include "sdk/Platforms/Platform.h"
 #include "sdk/TambroConfig.h"
 #include "sdk/TambroEntry.h"
 #include "sdk/UMTD.h"
+#include "sdk/Views/Screens/Rate/ViewRateApp.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/ViewsFullScreens.h"
@@ -79,6 +83,14 @@ void OfflineTambro::AppQuit() {
   else if (eng::Engine::HasCurrent())
     eng::AppLifecycle::Quit(eng::Engine::Current(), "game");
 }
+
+void OfflineTambro::ShowRateApp(DL_OnBeforeShowing _onBeforeShowing, DL_OnRateAppResult _onRateAppResult) {
+  IViewRateApp* dialog = ViewRateApp::_this();
+  if (dialog && TRate::IsRateShow()) return dialog->Show(std::move(_onBeforeShowing), std::move(_onRateAppResult));
+  if (_onRateAppResult) _onRateAppResult(ERateAppResult::_NONE);
+}
+
+void OfflineTambro::RateAppGotoMarket() { eng::UrlOpener::Open(Platform::GetPathRateApp()); }
 
 void OfflineTambro::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
   if (IViewAppQuitTry* offer = ViewAppQuitTry::_this()) return offer->Show(std::move(_onButtonResponce));

@@ -25,5 +25,7 @@ class OfflineTambro : public eng::Component, public ITambroCenter, public ITambr
   void ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) override;
   void ShowParentControl(DL_OnButtonResponce _onButtonResponce) override;
   void AppQuit() override;
+  void ShowRateApp(DL_OnBeforeShowing _onBeforeShowing, DL_OnRateAppResult _onRateAppResult) override;
+  void RateAppGotoMarket() override;
   void AppQuitTry(DL_OnButtonResponce _onButtonResponce) override;
 };

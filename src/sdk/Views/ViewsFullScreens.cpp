@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "sdk/SdkSingletons.h"
+#include "sdk/Views/Screens/Rate/ViewRateApp.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/TambroViews.h"
@@ -20,6 +21,7 @@ ViewsFullScreens::~ViewsFullScreens() {
 
 std::vector<AView*> ViewsFullScreens::Views() const {
   std::vector<AView*> views;
+  if (mc_viewRateApp) views.push_back(mc_viewRateApp);
   if (mc_viewAppQuitTry) views.push_back(mc_viewAppQuitTry);
   if (mc_viewParentControl) views.push_back(mc_viewParentControl);
   return views;

@@ -17,6 +17,7 @@ class SpriteRenderer;
 class AView;
 class ViewAppQuitTry;
 class ViewParentControl;
+class ViewRateApp;
 
 class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
  public:
@@ -25,6 +26,7 @@ class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
   eng::SpriteRenderer* mh_spRenBackground = nullptr;
   eng::BoxCollider2D* mh_collider_2D = nullptr;
   eng::BoxCollider* mh_collider_3D = nullptr;
+  ViewRateApp* mc_viewRateApp = nullptr;
   ViewAppQuitTry* mc_viewAppQuitTry = nullptr;
   ViewParentControl* mc_viewParentControl = nullptr;
 
