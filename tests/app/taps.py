@@ -2,6 +2,8 @@
 import json
 import subprocess
 from pathlib import Path
+# Without a backend the start-up does not wait on the network, so taps at fixed times land.
+OFFLINE = Path(__file__).resolve().parent / "offline.json"
 
 
 def run(binary: str, work: Path, name: str, taps: list[tuple[float, dict]], seconds: float,
@@ -11,7 +13,7 @@ def run(binary: str, work: Path, name: str, taps: list[tuple[float, dict]], seco
     script.write_text("".join(json.dumps({"t": t + dt, "type": kind, "finger": 0, "x": at["x"], "y": at["y"]}) + "\n"
                               for t, at in taps for dt, kind in ((0, "down"), (0.05, "up"))))
     trace = work / f"{name}.trace.jsonl"
-    done = subprocess.run([binary, "--headless", *extra, "--seconds", str(seconds), "--data-dir", str(work / "data"),
+    done = subprocess.run([binary, "--headless", "--config", str(OFFLINE), *extra, "--seconds", str(seconds), "--data-dir", str(work / "data"),
                            "--script", str(script), "--events", str(trace)], capture_output=True, text=True,
                           timeout=120)
     assert done.returncode == 0, done.stderr

@@ -100,6 +100,24 @@ void TambroDouble::AppQuit() {
   quitCalled = true;
 }
 
+// The centre's calls the game does not make: recorded, and answered as nothing to show.
+void TambroDouble::GetData(DL_OnGetData) { calls.push_back("GetData"); }
+void TambroDouble::ChangeOrientation(int32_t) { calls.push_back("ChangeOrientation"); }
+void TambroDouble::AddEvents(const std::string&, const std::string&, const std::string&, float) {
+  calls.push_back("AddEvents");
+}
+void TambroDouble::RateAppGotoMarket() { calls.push_back("RateAppGotoMarket"); }
+void TambroDouble::OpenSite() { calls.push_back("OpenSite"); }
+void TambroDouble::MoreGames() { calls.push_back("MoreGames"); }
+void TambroDouble::SharedLink(const std::string&, const std::string&) { calls.push_back("SharedLink"); }
+void TambroDouble::SharedImage(const std::string&, const std::string&, const std::string&) {
+  calls.push_back("SharedImage");
+}
+void TambroDouble::CheckPermissionCamera(DL_OnButtonResponce _onButtonResponce) {
+  calls.push_back("CheckPermissionCamera");
+  if (_onButtonResponce) _onButtonResponce(EButtonResponse::_NO);
+}
+
 void TambroDouble::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
   calls.push_back("AppQuitTry");
   if (_onButtonResponce) _onButtonResponce(quitAnswer);

@@ -51,11 +51,23 @@ class TambroDouble : public ITambroCenter, public ITambroCenterExtra, public IVi
   int32_t GetLanguage() override;
   void ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) override;
   void ShowParentControl(DL_OnButtonResponce _onButtonResponce) override;
+  eng::Component* _monoBehaviour() override { return nullptr; }
+  void GetData(DL_OnGetData _onGetData) override;
+  void ChangeOrientation(int32_t _orientation) override;
+  void AddEvents(const std::string& _name, const std::string& _subName, const std::string& _extra,
+                 float _value) override;
   void AppQuit() override;
   // ITambroCenterExtra
-  void AppQuitTry(DL_OnButtonResponce _onButtonResponce) override;
+  std::string _urlYourSite() override { return ""; }
   void ShowRateApp(DL_OnBeforeShowing _onBeforeShowing, DL_OnRateAppResult _onRateAppResult) override;
-  void RateAppGotoMarket() override { calls.push_back("RateAppGotoMarket"); }
+  void RateAppGotoMarket() override;
+  void OpenSite() override;
+  void MoreGames() override;
+  void SharedLink(const std::string& _title, const std::string& _link) override;
+  void SharedImage(const std::string& _titleOrUrl, const std::string& _imageName,
+                   const std::string& _imageType) override;
+  void CheckPermissionCamera(DL_OnButtonResponce _onButtonResponce) override;
+  void AppQuitTry(DL_OnButtonResponce _onButtonResponce) override;
   // IVivuriDev
   std::string _vivuriDevAccountId() const override { return ""; }
   std::string _vivuriDevToken() const override { return ""; }

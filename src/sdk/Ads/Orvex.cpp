@@ -40,7 +40,7 @@ void Orvex::OnInit(const std::string& _json, EAdUnitType::E _eAdUnitType, Source
     AdsTargets::UrlClick(store->_domenUrlClick());
     AdsTargets::SessionPeriod(store->_sessionPeriod());
   }
-  ParseScenarioNew(_eAdUnitType, _json, false, true, _source);
+  ParseScenarioNew(_eAdUnitType, _json, _source == Source::Unanswered, true, _source);
 }
 
 void Orvex::OnScenarioGet(const std::string& _json, EAdUnitType::E _eAdUnitType, bool _isDefault) {

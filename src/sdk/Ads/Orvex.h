@@ -20,7 +20,9 @@
 class Orvex {
  public:
   // Where an answer came from, for the trace; stored defaults are told apart by the store itself.
-  enum class Source { Backend, Mirror };
+  // Unanswered: neither the backend nor its mirror could be reached, or none is configured; the stored
+  // defaults are installed without a report, since no answer was there to be wrong.
+  enum class Source { Backend, Mirror, Unanswered };
 
   // Once; a second call does nothing and its hook is ignored.
   static void Create(DL_OnDoneOnDone _onDone);

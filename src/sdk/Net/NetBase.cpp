@@ -61,6 +61,11 @@ eng::HttpRequest Request(const NetInfo& info, const char* method) {
 }
 
 eng::Routine IETransfer(eng::HttpRequest request, eng::HttpResult& result) {
+  // A service the configuration gives no base address is not reached: its requests fail at once.
+  if (request.url.find("://") == std::string::npos) {
+    result = eng::HttpResult{false, 0, "", "no base address configured"};
+    co_return;
+  }
   eng::HttpTransfer transfer(std::move(request), [&result](eng::HttpResult& r) { result = std::move(r); });
   co_await transfer.Wait();
 }
@@ -165,6 +170,7 @@ void NetBase::SendFinish(NetInfo info, Answer answer) {
         StartRoutine("IESendGet", IESendGet(std::move(info)));
         return;
       }
+      m_isInitFromMirror = false;
       [[fallthrough]];
     case Commands::_ORVEX_SCENARIO_GET:
     case Commands::_ORVEX_RESERVE:
@@ -227,6 +233,7 @@ eng::Routine NetBase::IESendGet(NetInfo info) {
   co_await IETransfer(Request(info, "GET"), result);
   Answer answer = ReadAnswer(info, result);
   // Whatever the mirror answers, the init handler hears it once.
+  m_isInitFromMirror = answer.status;
   if (info._onReceive()) info._onReceive()(answer.status ? std::move(answer.text) : std::string(), info._objectExtra());
 }
 

@@ -53,6 +53,8 @@ class NetBase {
   const BackendAddresses& addresses() const { return m_addresses; }
   const NetAccount& account() const { return m_account; }
   eng::GameObject* host() const;
+  // Whether the last init answer handed on came from the static mirror.
+  bool _isInitFromMirror() const { return m_isInitFromMirror; }
 
  protected:
   NetBase();
@@ -106,4 +108,5 @@ class NetBase {
   RetryBackoff m_backoffOthers;
   EventsChannel m_events;
   bool m_coroutineEvents = false;
+  bool m_isInitFromMirror = false;
 };

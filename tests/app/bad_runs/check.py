@@ -11,10 +11,12 @@ import shutil
 import subprocess
 import sys
 from pathlib import Path
+# Without a backend the start-up does not wait on the network, so taps at fixed times land.
+OFFLINE = Path(__file__).resolve().parent.parent / "offline.json"
 
 
 def run(binary: str, work: Path, *args: str) -> subprocess.CompletedProcess:
-    return subprocess.run([binary, "--headless", "--data-dir", str(work / "data"), *args],
+    return subprocess.run([binary, "--headless", "--data-dir", str(work / "data"), "--config", str(OFFLINE), *args],
                           capture_output=True, text=True, timeout=120)
 
 

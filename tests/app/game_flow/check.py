@@ -9,6 +9,8 @@ import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+# Without a backend the start-up does not wait on the network, so taps at fixed times land.
+OFFLINE = Path(__file__).resolve().parent.parent / "offline.json"
 NAMES = ["Bear", "Camel", "Horse", "Penguin", "Rhino", "Snake", "Turtle", "Bull", "Panther", "Suslik", "Walrus",
          "Panda", "Raccoon", "Tiger", "Zebra", "Croco", "Hippo", "Lion", "Monkey"]
 
@@ -17,7 +19,7 @@ def run(game: str, out: Path) -> list[dict]:
     out.mkdir(parents=True, exist_ok=True)
     trace = out / "trace.jsonl"
     subprocess.run([game, "--headless", "--seconds", "30", "--events", str(trace), "--script",
-                    str(HERE / "tap.jsonl"), "--data-dir", str(out / "data")], check=True)
+                    str(HERE / "tap.jsonl"), "--data-dir", str(out / "data"), "--config", str(OFFLINE)], check=True)
     return [json.loads(line) for line in trace.read_text().splitlines()]
 
 

@@ -61,6 +61,9 @@ class IScenarioGameTop : public virtual IScenario {
 
 class Schedulers {
  public:
+  // Creates the scheduler of a kind in use; it registers itself below.
+  static void Create(EAdUnitType::E kind);
+
   static inline IScenarioBanner* mc_banner = nullptr;
   static inline IScenarioInterstitial* mc_interstitial = nullptr;
   static inline IScenarioReward* mc_reward = nullptr;

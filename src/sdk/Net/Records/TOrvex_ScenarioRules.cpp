@@ -142,15 +142,18 @@ void AddRule(const TRules& r, RuleList& rules, Cuts& cuts) {
 TOrvex_Scenario::Queues TOrvex_Scenario::ParseScenario(EAdUnitType::E _eAdUnitType, std::string_view _json,
                                                        bool _isDefault) {
   Queues queues;
-  TOrvex_Scenario scenario;
-  eng::RecordStatus status = Read(_json, scenario);
-  if (status) {
-    TakeInUse(scenario.Q, queues.list);
-    return queues;
+  // A default without any text goes to the stored defaults at once: there is nothing to read.
+  if (!_isDefault || !_json.empty()) {
+    TOrvex_Scenario scenario;
+    eng::RecordStatus status = Read(_json, scenario);
+    if (status) {
+      TakeInUse(scenario.Q, queues.list);
+      return queues;
+    }
+    if (!_isDefault)
+      CrashReports::Error("TOrvex_Scenario", "ParseScenario : " + EAdUnitType::ToString(_eAdUnitType), "402",
+                          eng::Log::Cat(status.error, " :: _json.count = ", _json.size()));
   }
-  if (!_isDefault)
-    CrashReports::Error("TOrvex_Scenario", "ParseScenario : " + EAdUnitType::ToString(_eAdUnitType), "402",
-                        eng::Log::Cat(status.error, " :: _json.count = ", _json.size()));
   if (!HasDefaults(_eAdUnitType)) return queues;
   queues.list = StoredDefaults();
   queues.isDefaults = true;

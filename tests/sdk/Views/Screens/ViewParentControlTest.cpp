@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/Utf8.h"
-#include "sdk/Offline/OfflineTambro.h"
+#include "sdk/TambroCenter.h"
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
 #include "sdk/Views/Screens/ScreenRects.h"
@@ -218,10 +218,10 @@ TEST_F(ViewParentControlTest, RandomTapsPassAtMostOnceInThreeOpenings) {
   EXPECT_GT(perOpening, 0.1) << "the right answer can be tapped";
 }
 
-// --- the stand-in's settings go through the gate
+// --- the centre's settings go through the gate
 
 TEST_F(ViewParentControlTest, SettingsOpenTheGateAndAnswerBeforeFalseThenFinishEitherWay) {
-  OfflineTambro* centre = eng::GameObject::Create("Centre")->AddComponent<OfflineTambro>();
+  TambroCenter* centre = eng::GameObject::Create("Centre")->AddComponent<TambroCenter>();
   for (bool pass : {true, false}) {
     std::vector<std::string> calls;
     centre->ShowSetting([&calls](bool b) { calls.push_back(b ? "before(true)" : "before(false)"); },

@@ -1,10 +1,11 @@
 #pragma once
 // The SDK centre as the rate dialog uses it: the active language the test
-// chooses, the real parental gate over the full-screen layer, and the store's
-// rating page through the URL opener.
+// chooses, the parental gate over the full-screen layer as the centre opens
+// it, and the store's rating page through the URL opener. (The whole path
+// through the real centre is ViewRateAppCentreTest's.)
 
 #include "engine/platform/UrlOpener.h"
-#include "sdk/TambroEntry.h"
+#include "sdk/TambroCenter.h"
 #include "sdk/Views/Screens/Rate/ViewRateApp.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/ViewsFullScreens.h"
@@ -27,6 +28,16 @@ class RateCentre : public ITambroCenter, public ITambroCenterExtra {
   int32_t language = 10;
   int gates = 0;
 
+  eng::Component* _monoBehaviour() override { return nullptr; }
+  void GetData(DL_OnGetData) override {}
+  void ChangeOrientation(int32_t) override {}
+  void AddEvents(const std::string&, const std::string&, const std::string&, float) override {}
+  std::string _urlYourSite() override { return ""; }
+  void OpenSite() override {}
+  void MoreGames() override {}
+  void SharedLink(const std::string&, const std::string&) override {}
+  void SharedImage(const std::string&, const std::string&, const std::string&) override {}
+  void CheckPermissionCamera(DL_OnButtonResponce _onButtonResponce) override { _onButtonResponce(EButtonResponse::_NO); }
   bool GetMusic() override { return true; }
   bool GetSound() override { return true; }
   int32_t GetLanguage() override { return language; }
