@@ -28,6 +28,7 @@
 #include "sdk/TambroConfig.h"
 #include "sdk/TambroNotification.h"
 #include "sdk/Views/Locales.h"
+#include "sdk/Views/Screens/Rate/ViewRateApp.h"
 #include "sdk/Views/Screens/Settings/ViewSettings.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
@@ -299,8 +300,9 @@ void TambroCenter::ShowParentControl(DL_OnButtonResponce _onButtonResponce) {
 }
 
 void TambroCenter::ShowRateApp(DL_OnBeforeShowing _onBeforeShowing, DL_OnRateAppResult _onRateAppResult) {
-  (void)_onBeforeShowing;  // the dialog's: there is no dialog to cover the game yet
   const bool open = TRate::_rateAppTimeShowNext() < ThreadTimer::GetUnixTimeStampSeconds();
+  IViewRateApp* dialog = ViewRateApp::_this();
+  if (open && dialog) return dialog->Show(std::move(_onBeforeShowing), std::move(_onRateAppResult));
   if (open) eng::Log::Info("TambroCenter: the rate window is open, but there is no rate dialog; answered as none");
   if (_onRateAppResult) _onRateAppResult(ERateAppResult::_NONE);
 }

@@ -48,6 +48,23 @@ void TambroDouble::CloseSetting() {
   CallOnce(settingFinish_);
 }
 
+void TambroDouble::CloseRate(ERateAppResult::E result) {
+  if (rateBefore_) rateBefore_(false);
+  rateBefore_ = nullptr;
+  CallOnce(rateResult_, result);
+}
+
+void TambroDouble::ShowRateApp(DL_OnBeforeShowing _onBeforeShowing, DL_OnRateAppResult _onRateAppResult) {
+  calls.push_back("ShowRateApp");
+  if (!showRate) {
+    if (_onRateAppResult) _onRateAppResult(ERateAppResult::_NONE);
+    return;
+  }
+  rateBefore_ = std::move(_onBeforeShowing);
+  rateResult_ = std::move(_onRateAppResult);
+  if (rateBefore_) rateBefore_(true);
+}
+
 void TambroDouble::GameTopCover(bool covering) {
   if (gameTopBefore_) gameTopBefore_(covering);
 }
@@ -88,10 +105,6 @@ void TambroDouble::GetData(DL_OnGetData) { calls.push_back("GetData"); }
 void TambroDouble::ChangeOrientation(int32_t) { calls.push_back("ChangeOrientation"); }
 void TambroDouble::AddEvents(const std::string&, const std::string&, const std::string&, float) {
   calls.push_back("AddEvents");
-}
-void TambroDouble::ShowRateApp(DL_OnBeforeShowing, DL_OnRateAppResult _onRateAppResult) {
-  calls.push_back("ShowRateApp");
-  if (_onRateAppResult) _onRateAppResult(ERateAppResult::_NONE);
 }
 void TambroDouble::RateAppGotoMarket() { calls.push_back("RateAppGotoMarket"); }
 void TambroDouble::OpenSite() { calls.push_back("OpenSite"); }

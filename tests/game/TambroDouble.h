@@ -27,6 +27,7 @@ class TambroDouble : public ITambroCenter, public ITambroCenterExtra, public IVi
   EButtonResponse::E quitAnswer = EButtonResponse::_NO;
   bool holdSetting = false;   // ShowSetting waits for CloseSetting()
   bool holdGameTop = false;   // GameTopShow waits for GameTopHide()
+  bool showRate = false;      // ShowRateApp opens the dialog and waits for CloseRate(); else answers _NONE
   float bannerHeight = 0;     // what BannerGetHeight answers
   bool rewardEarned = false;  // what a reward request answers, at once
 
@@ -35,6 +36,7 @@ class TambroDouble : public ITambroCenter, public ITambroCenterExtra, public IVi
   void FinishFader();
   void CloseInterstitial(EAdUnitStatus::E status = EAdUnitStatus::_CLOSED);
   void CloseSetting();
+  void CloseRate(ERateAppResult::E result = ERateAppResult::_CANCEL);
   // A screen opened from the held game top covers the game (true) or is gone (false).
   void GameTopCover(bool covering);
 
@@ -104,6 +106,8 @@ class TambroDouble : public ITambroCenter, public ITambroCenterExtra, public IVi
   DL_OnDone settingFinish_;
   DL_OnBeforeShowing gameTopBefore_;
   DL_OnDone gameTopFinish_;
+  DL_OnBeforeShowing rateBefore_;
+  DL_OnRateAppResult rateResult_;
 };
 
 }  // namespace test

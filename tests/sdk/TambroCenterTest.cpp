@@ -1,6 +1,6 @@
 // The SDK centre's own rules: one start answered once, the stored switches,
-// events only through an accepted channel, the rate offer only while its window
-// is open and a dialog exists, the device data, and a missing template that
+// events only through an accepted channel, the rate dialog only while its window
+// is open, the device data, and a missing template that
 // the preloader retries once a second.
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "sdk/Net/Records/TRate.h"
 #include "sdk/StartUpFixture.h"
 #include "sdk/TambroEntry.h"
+#include "sdk/Views/Screens/Rate/ViewRateApp.h"
 
 namespace {
 
@@ -123,20 +124,26 @@ TEST_F(TambroCenterTest, WithoutAnEventsIdNoEventIsEverKept) {
   EXPECT_EQ(CountStep("events"), 0u);
 }
 
-TEST_F(TambroCenterTest, TheRateOfferAnswersNoneAndCoversNothingWithoutADialog) {
+TEST_F(TambroCenterTest, TheRateOfferOpensTheDialogOnlyWhileItsWindowIsOpen) {
   StartOffline();
   struct Case {
     const char* what;
     int32_t nextShow;
+    std::vector<std::string> calls;
+    bool shown;
   };
-  for (const Case& c : {Case{"window closed", kNow + 3600}, Case{"window open", kNow - 1}}) {
+  for (const Case& c : {Case{"window closed", kNow + 3600, {"result 0"}, false},
+                        Case{"window open", kNow - 1, {"before(true)"}, true}}) {
     SCOPED_TRACE(c.what);
     TRate{c.nextShow, 7}.Apply();
     std::vector<std::string> calls;
     TambroCenter::_thisExtra()->ShowRateApp(
         [&calls](bool covering) { calls.push_back(covering ? "before(true)" : "before(false)"); },
         [&calls](ERateAppResult::E r) { calls.push_back("result " + std::to_string(int(r))); });
-    EXPECT_EQ(calls, std::vector<std::string>{"result 0"});
+    EXPECT_EQ(calls, c.calls);
+    auto* dialog = dynamic_cast<ViewRateApp*>(ViewRateApp::_this());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->gameObject().activeSelf(), c.shown);
   }
 }
 

@@ -8,6 +8,9 @@ from build import Job
 
 ROOT = Path(__file__).resolve().parents[2]
 TABLE = ROOT / "resources/Tambro/Views/Languages/Localelanguage.txt"
+# Texts of the screens that carry their own, beside the table.
+OWN_TEXTS = [ROOT / "resources/Tambro/Views/Rate/RateTexts.json"]
+TEXTS = [TABLE] + [p for p in OWN_TEXTS if p.exists()]
 NOTO = Path("/usr/share/fonts/opentype/noto")
 NOTO_TTF = Path("/usr/share/fonts/truetype/noto")
 
@@ -26,7 +29,7 @@ COMMON = " .,!?:;()-\u060C\u061F\u00AB\u00BB"
 
 
 def characters(serves) -> str:
-    text = TABLE.read_text(encoding="utf-8")
+    text = "".join(p.read_text(encoding="utf-8") for p in TEXTS)
     return "".join(sorted({ch for ch in text if serves(ord(ch))} | set(COMMON)))
 
 
@@ -54,6 +57,6 @@ def jobs(root: Path):
     out = []
     for name, source, face, serves in FONTS:
         chars = characters(serves)
-        out.append(Job(f"Fonts/{name}.ttf", [TABLE, source] if source.exists() else [TABLE],
+        out.append(Job(f"Fonts/{name}.ttf", TEXTS + [source] if source.exists() else TEXTS,
                        lambda o, s=source, f=face, c=chars: subset(s, f, c, o), extra=chars))
     return out

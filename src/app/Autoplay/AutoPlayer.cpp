@@ -8,9 +8,12 @@
 #include "app/Autoplay/Gestures.h"
 #include "engine/automation/EventTrace.h"
 #include "engine/automation/PlayerHook.h"
+#include "engine/automation/TargetLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "game/Character/C_Character.h"
 #include "game/Character/E_Character.h"
 #include "game/Game/Instrument/C_Instrument.h"
@@ -51,7 +54,10 @@ eng::Routine AutoPlayer::IEPlay() {
     // The watch covers the wait for a patient too: a room that never offers one must end the run.
     patient_ = -1;
     StartRoutine("IEWatch", IEWatch(n));
-    while (!(OpenLevel() == 0 && InputUnlocked() && !PatientsInRoom().empty())) co_await eng::NextFrame{};
+    while (!(OpenLevel() == 0 && InputUnlocked() && !PatientsInRoom().empty())) {
+      co_await IECloseRate();
+      co_await eng::NextFrame{};
+    }
     co_await eng::Seconds{kThinkTime};
     double start = eng::Time::time();
     co_await IEChoosePatient(first);
@@ -71,6 +77,19 @@ eng::Routine AutoPlayer::IESwipeRoom(float dx) {
   co_await finger_.Glide(from + eng::Vec2{dx, 0}, 0.3f);
   finger_.Up();
   co_await eng::Seconds{0.2f};
+}
+
+eng::Routine AutoPlayer::IECloseRate() {
+  for (const auto& item : eng::TargetLine::Collect(eng::TargetLine::Items::array())) {
+    if (item["name"] != "sdk:rate:close") continue;
+    eng::Vec2 px{item["x"].get<float>() * float(eng::Screen::width()),
+                 item["y"].get<float>() * float(eng::Screen::height())};
+    eng::Vec3 at = eng::Input::ScreenToWorld(px);
+    finger_.Down({at.x, at.y});
+    co_await eng::NextFrame{};
+    finger_.Up();
+    co_await eng::Seconds{kThinkTime};  // a tap during the panel's slide is ignored: try again later
+  }
 }
 
 eng::Routine AutoPlayer::IEWatch(int number) {

@@ -33,6 +33,8 @@ class AutoPlayer : public eng::Component {
   C_Character* NextPatient(int first);
   eng::Routine IETreat();
   eng::Routine IESwipeRoom(float dx);
+  // Closes the SDK's rate dialog, if it stands over the room, as a parent would.
+  eng::Routine IECloseRate();
   void Report(int number, double seconds) const;
 
   SyntheticFinger finger_{9000};

@@ -36,11 +36,15 @@ void TargetLine::Add(Items& items, const std::string& name, const Camera& camera
   items.push_back({{"name", name}, {"x", Round(x)}, {"y", Round(y)}});
 }
 
-void TargetLine::Emit(Items items) {
-  if (!EventTrace::enabled()) return;
+TargetLine::Items TargetLine::Collect(Items items) {
   if (!items.is_array()) items = Items::array();
   for (const auto& [id, source] : Sources()) source(items);
-  EventTrace::Emit("targets", {{"items", items}});
+  return items;
+}
+
+void TargetLine::Emit(Items items) {
+  if (!EventTrace::enabled()) return;
+  EventTrace::Emit("targets", {{"items", Collect(std::move(items))}});
 }
 
 }  // namespace eng

@@ -23,7 +23,9 @@ class TargetLine {
   static void RemoveSource(int id);
   // Appends {name, x, y} for a world point seen by `camera`; nothing when it is off screen.
   static void Add(Items& items, const std::string& name, const Camera& camera, Vec3 world);
-  // Writes the line: `items`, then every source's.
+  // `items`, then every source's.
+  static Items Collect(Items items);
+  // Writes the line of Collect(items).
   static void Emit(Items items);
 };
 

@@ -5,6 +5,7 @@
 #include "game/Character/C_CharacterController.h"
 #include "game/Character/C_CharacterControllerGame.h"
 #include "game/ChoiseCharacter/C_BGMuve.h"
+#include "game/Mananger/C_GameMananger.h"
 #include "game/Mananger/C_Sound.h"
 #include "game/Mananger/TambroCalls.h"
 #include "game/UI/C_TouchController.h"
@@ -19,12 +20,16 @@ void C_MG_ChoiseCharacter::f_Init() {
   Register(this);
   m_waits = false;
   m_scrollIn = false;
+  m_opening = false;
   A_Level::f_Init();
 }
 
 void C_MG_ChoiseCharacter::f_ActivLevel() {
   m_waits = true;
   m_scrollIn = true;
+  m_opening = true;
+  // After a finished treatment the SDK may invite the parent to rate the app, over the room's opening.
+  if (C_GameMananger::f_TakeRateAsk()) C_UI::AskRate();
   C_UI::ShowGameTop();
   if (c_bg) c_bg->f_Init();
   if (C_CharacterController::_get) C_CharacterController::_get->f_Activ();
@@ -32,6 +37,8 @@ void C_MG_ChoiseCharacter::f_ActivLevel() {
 }
 
 bool C_MG_ChoiseCharacter::f_WaitsForPatient() { return _get && _get->m_waits; }
+
+bool C_MG_ChoiseCharacter::f_Opening() { return _get && _get->m_opening; }
 
 eng::Routine C_MG_ChoiseCharacter::IEActiv() {
   if (C_Sound::_get) C_Sound::_get->f_SetBG(kMusic);
@@ -55,7 +62,10 @@ eng::Routine C_MG_ChoiseCharacter::IEWelcome() {
   C_UI::f_ActivButton(E_Button::setting, true);
   co_await eng::Seconds{0.1f};
   C_UI::f_ActivButton(E_Button::quit, true);
-  C_TouchController::Unlock();
+  // After a finished treatment the SDK may invite the parent to rate the app; the room waits for it.
+  m_opening = false;
+  // The rate dialog's answer hands input back when it comes after the opening.
+  if (!C_UI::f_RateOpen()) C_TouchController::Unlock();
 }
 
 void C_MG_ChoiseCharacter::f_Diactiv() {

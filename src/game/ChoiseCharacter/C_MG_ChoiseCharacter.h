@@ -17,6 +17,8 @@ class C_MG_ChoiseCharacter : public A_Level, public Singleton<C_MG_ChoiseCharact
   void f_TakeRoom();
   // Open and no patient chosen yet: input belongs to the child, not to a walk or a switch.
   static bool f_WaitsForPatient();
+  // The room's opening has not reached its unlock yet.
+  static bool f_Opening();
 
   C_BGMuve* c_bg = nullptr;
 
@@ -29,4 +31,5 @@ class C_MG_ChoiseCharacter : public A_Level, public Singleton<C_MG_ChoiseCharact
   eng::Routine IEWelcome();
   bool m_scrollIn = false;  // the opening has not reached its welcome
   bool m_waits = false;
+  bool m_opening = false;
 };

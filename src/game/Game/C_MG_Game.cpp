@@ -101,5 +101,5 @@ eng::Routine C_MG_Game::IEDoneWork() {
   co_await IEWorkChairAndTable(false);
   if (C_Particle::_get) C_Particle::_get->f_SetSalute(true);
   co_await eng::Seconds{kBalloonsTime};
-  if (C_GameMananger::_get) C_GameMananger::_get->f_ChoiseGame(0);
+  if (C_GameMananger::_get) C_GameMananger::_get->f_FinishTreatment();
 }

@@ -47,6 +47,17 @@ void C_GameMananger::f_ChoiseGame(int _id) {
   StartRoutine("IEChoiseGame", IEChoiseGame(_id));
 }
 
+void C_GameMananger::f_FinishTreatment() {
+  m_rateAsk = true;
+  f_ChoiseGame(0);
+}
+
+bool C_GameMananger::f_TakeRateAsk() {
+  if (!_get || !_get->m_rateAsk) return false;
+  _get->m_rateAsk = false;
+  return true;
+}
+
 eng::Routine C_GameMananger::IEChoiseGame(int _id) {
   if (!a_usedLevel) {
     a_usedLevel = a_level[_id];
@@ -64,6 +75,9 @@ eng::Routine C_GameMananger::IEChoiseGame(int _id) {
 }
 
 void C_GameMananger::f_DoneFader() {
+  // Never a second screen for the parent in the switch that showed an interstitial.
+  if (C_Fader::_get && C_Fader::_get->m_interShown) m_rateAsk = false;
+  if (a_usedLevel != a_level[0]) m_rateAsk = false;
   f_InitLevel();
   eng::EventTrace::Emit("level", {{"open", LevelIndex(a_usedLevel)}});
   a_usedLevel->f_ActivLevel();

@@ -24,6 +24,10 @@ class C_GameMananger : public eng::Component, public Singleton<C_GameMananger> {
   void f_Init();
   // 0: the waiting room, 1: the treatment room.
   void f_ChoiseGame(int _id);
+  // The treatment is finished: back to the waiting room, which then invites the parent to rate the app.
+  void f_FinishTreatment();
+  // Whether the opened waiting room should ask for the rate dialog; asks once.
+  static bool f_TakeRateAsk();
   void f_DoneFader();
   void f_InitLevel();
   // The SDK's fade at start-up or the game's own fade is in front of the game:
@@ -38,6 +42,7 @@ class C_GameMananger : public eng::Component, public Singleton<C_GameMananger> {
   std::vector<A_Level*> a_level;
   A_Level* a_usedLevel = nullptr;
   bool m_sdkFading = false;  // the SDK fader has not yet reported the screen clear
+  bool m_rateAsk = false;    // a finished treatment's switch is under way, or its room has not yet asked
 
  private:
   eng::Routine IEChoiseGame(int _id);

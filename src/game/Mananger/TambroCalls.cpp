@@ -127,6 +127,18 @@ void TambroCalls::AppQuitTry(DL_OnButtonResponce _onButtonResponce) {
   cb(EButtonResponse::_NO);
 }
 
+void TambroCalls::ShowRateApp(DL_OnBeforeShowing _onBeforeShowing, DL_OnRateAppResult _onRateAppResult) {
+  TraceCall("ShowRateApp");
+  DL_OnBeforeShowing before = Traced("ShowRateApp.onBeforeShowing", std::move(_onBeforeShowing));
+  DL_OnRateAppResult result = [f = std::move(_onRateAppResult)](ERateAppResult::E r) {
+    TraceCallback("ShowRateApp.onRateAppResult", {{"result", int(r)}});
+    if (f) f(r);
+  };
+  if (ITambroCenterExtra* c = TambroCenter::_thisExtra()) return c->ShowRateApp(std::move(before), std::move(result));
+  Missing("centre");
+  result(ERateAppResult::_NONE);
+}
+
 void TambroCalls::AppQuit() {
   TraceCall("AppQuit");
   if (ITambroCenter* c = TambroCenter::_this()) return c->AppQuit();

@@ -20,5 +20,6 @@ class TambroCalls {
   static int GetLanguage();
   static void ShowSetting(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish);
   static void AppQuitTry(DL_OnButtonResponce _onButtonResponce);
+  static void ShowRateApp(DL_OnBeforeShowing _onBeforeShowing, DL_OnRateAppResult _onRateAppResult);
   static void AppQuit();
 };

@@ -25,6 +25,7 @@ void C_Fader::f_Show(f_ActivWorkFader _onFaderShow) {
   m_step = 0.0f;
   m_isOn = true;
   m_waitInter = false;
+  m_interShown = false;
   gameObject().SetActive(true);
 }
 
@@ -64,6 +65,7 @@ void C_Fader::ReachedBlack() {
 
 void C_Fader::OnInterstitialBeforeShowing(bool _isBeforeShowing) {
   enabled = !_isBeforeShowing;
+  m_interShown = m_interShown || _isBeforeShowing;
   if (_isBeforeShowing) return C_Sound::PauseMusic();
   if (C_Sound::_get) C_Sound::_get->SetPauseOff();
 }

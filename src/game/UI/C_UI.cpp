@@ -70,13 +70,27 @@ void C_UI::ClikSetting() {
       [] { C_TouchController::Unlock(); });
 }
 
+void C_UI::AskRate() {
+  C_TouchController::Lock();
+  s_rateOpen = true;
+  TambroCalls::ShowRateApp(
+      [](bool _isBeforeShowing) {
+        if (_isBeforeShowing) return C_Sound::PauseMusic();
+        if (C_Sound::_get) C_Sound::_get->SetPauseOff();
+      },
+      [](ERateAppResult::E) {
+        s_rateOpen = false;
+        if (!C_MG_ChoiseCharacter::f_Opening()) C_TouchController::Unlock();
+      });
+}
+
 void C_UI::ShowGameTop() {
   // The game top's answers hand input back only while the waiting room waits
   // for a patient: once one is chosen, the walk and the level switch own it,
   // and the game top's late finish (it comes when the room closes) must not
   // let a second tap replace the chosen patient.
   auto input = [](bool _clik) {
-    if (C_MG_ChoiseCharacter::f_WaitsForPatient() && C_TouchController::_get)
+    if (C_MG_ChoiseCharacter::f_WaitsForPatient() && !s_rateOpen && C_TouchController::_get)
       C_TouchController::_get->f_DoneTouch(_clik);
   };
   TambroCalls::GameTopShow([input](bool _isBeforeShowing) { input(!_isBeforeShowing); }, [input] { input(true); });

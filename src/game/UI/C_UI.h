@@ -19,6 +19,10 @@ class C_UI : public eng::Component, public Singleton<C_UI> {
   static void f_ActivButton(E_Button _enum, bool _activ);
   static void f_Clik(E_Button _enum);
   static void ShowGameTop();
+  // The SDK's rate dialog, if the SDK shows it now. Input stays locked while it is open and
+  // comes back with its answer, or with the end of the room's opening if that is later.
+  static void AskRate();
+  static bool f_RateOpen() { return s_rateOpen; }
 
   eng::Transform* mt_left = nullptr;
   eng::Transform* mt_right = nullptr;
@@ -27,5 +31,6 @@ class C_UI : public eng::Component, public Singleton<C_UI> {
  private:
   static void ClikQuit();
   static void ClikSetting();
+  static inline bool s_rateOpen = false;
   void PlaceAnchors();
 };

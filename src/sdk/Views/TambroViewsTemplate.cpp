@@ -19,6 +19,7 @@
 #include "sdk/Views/Screens/Common/ButtonTextLine.h"
 #include "sdk/Views/Screens/LanguagesButton.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
+#include "sdk/Views/Screens/Rate/ViewRateApp.h"
 #include "sdk/Views/Screens/Settings/ButtonSettingSwitch.h"
 #include "sdk/Views/Screens/Settings/SubViewSettingLegal.h"
 #include "sdk/Views/Screens/Settings/SubViewSettingMain.h"
@@ -454,6 +455,42 @@ ViewLegal* BuildLegal(eng::GameObject* layer, const Json& v) {
   return view;
 }
 
+// The rate dialog: a dimmer, and the panel with its two backgrounds, the rays and stars, the like
+// picture, the two titles and the two buttons; the layout places them, Init adds the animal.
+ViewRateApp* BuildRateApp(eng::GameObject* layer, const Json& v) {
+  eng::GameObject* go = Child("ViewRateApp", layer, v.at("z").get<float>());
+  auto* view = go->AddComponent<ViewRateApp>();
+  view->m_keyCategory = v.at("category").get<std::string>();
+  view->m_targetName = v.at("target").get<std::string>();
+  view->m_animalPath = v.at("animal").get<std::string>();
+  view->m_textsPath = v.at("texts").get<std::string>();
+  view->m_likePortrait = {v.at("likePortrait").at(0).get<float>(), v.at("likePortrait").at(1).get<float>()};
+  view->m_likeLandscape = {v.at("likeLandscape").at(0).get<float>(), v.at("likeLandscape").at(1).get<float>()};
+  int order = v.at("order").get<int>();
+  view->mc_spRenFon = Sheet(Child("Fon", go, 0), order, ColorOf(v.at("dimmerColor")));
+  eng::GameObject* panel = Child("Panel", go, -0.1f);
+  view->mh_trans = &panel->transform();
+  view->mh_spRenBg = Sheet(Child("Bg", panel, 0), order + 1, ColorOf(v.at("outerColor")));
+  view->mh_spRenBg2 = Sheet(Child("Bg2", panel, -0.01f), order + 2, ColorOf(v.at("innerColor")));
+  int stars = v.at("stars").get<int>();
+  for (int i = 0; i < stars; ++i) {
+    eng::GameObject* sun = Child("Sun", panel, -0.02f);
+    Sheet(sun, order + 3, ColorOf(v.at("sunColor")));
+    view->mhl_transSun.push_back(&sun->transform());
+    view->mhl_spRenStar.push_back(Sheet(Child("Star", panel, -0.03f), order + 4, {1, 1, 1, 1}));
+  }
+  view->mc_spRenLike = Sheet(Child("Like", panel, -0.03f), order + 5, {1, 1, 1, 1});
+  view->m_animalOrder = order + 6;  // its parts' own orders are 0 to 4
+  view->mh_textTitle1 = CentredLine(panel, "Title1", v, 0, 0, 100, order + 12, "titleColor");
+  view->mh_textTitle2 = CentredLine(panel, "Title2", v, 0, 0, 80, order + 12, "title2Color");
+  for (const Json& b : v.at("buttons")) {
+    AButton* button = BuildButton(panel, v, b, order + 11);
+    button->mh_spRen = Sheet(&button->gameObject(), order + 11, {1, 1, 1, 1});
+    (button->me_button == EButton::_QUIT ? view->mc_butClosed : view->mh_butRate) = button;
+  }
+  return view;
+}
+
 ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const Json& all) {
   eng::GameObject* go = Child("ViewsFullScreens", root, t.at("z").get<float>());
   auto* layer = go->AddComponent<ViewsFullScreens>();
@@ -462,6 +499,7 @@ ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const J
   layer->mh_collider_3D = go->AddComponent<eng::BoxCollider>();
   layer->mc_viewInterstitial = BuildInterstitial<ViewInterstitial>(go, all.at("interstitial"), "ViewInterstitial");
   layer->mc_viewReward = BuildInterstitial<ViewReward>(go, all.at("reward"), "ViewReward");
+  layer->mc_viewRateApp = BuildRateApp(go, all.at("rateApp"));
   layer->mc_viewAppQuitTry = BuildAppQuitTry(go, all.at("appQuitTry"));
   layer->mc_viewLanguages = BuildLanguages(go, all.at("languages"));
   layer->mc_viewLegal = BuildLegal(go, all.at("legal"));

@@ -8,6 +8,7 @@
 #include "sdk/SdkSingletons.h"
 #include "sdk/Views/Screens/AdUnits/ViewInterstitial.h"
 #include "sdk/Views/Screens/AdUnits/ViewReward.h"
+#include "sdk/Views/Screens/Rate/ViewRateApp.h"
 #include "sdk/Views/Screens/Settings/ViewSettings.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/Screens/ViewLanguages.h"
@@ -28,6 +29,7 @@ std::vector<AView*> ViewsFullScreens::Views() const {
   std::vector<AView*> views;
   if (mc_viewInterstitial) views.push_back(mc_viewInterstitial);
   if (mc_viewReward) views.push_back(mc_viewReward);
+  if (mc_viewRateApp) views.push_back(mc_viewRateApp);
   if (mc_viewAppQuitTry) views.push_back(mc_viewAppQuitTry);
   if (mc_viewLanguages) views.push_back(mc_viewLanguages);
   if (mc_viewLegal) views.push_back(mc_viewLegal);

@@ -20,6 +20,7 @@ class ViewInterstitial;
 class ViewLanguages;
 class ViewLegal;
 class ViewParentControl;
+class ViewRateApp;
 class ViewReward;
 class ViewSettings;
 
@@ -32,6 +33,7 @@ class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
   eng::BoxCollider* mh_collider_3D = nullptr;
   ViewInterstitial* mc_viewInterstitial = nullptr;
   ViewReward* mc_viewReward = nullptr;
+  ViewRateApp* mc_viewRateApp = nullptr;
   ViewAppQuitTry* mc_viewAppQuitTry = nullptr;
   ViewLanguages* mc_viewLanguages = nullptr;
   ViewLegal* mc_viewLegal = nullptr;
