@@ -2,6 +2,7 @@
 
 #include "sdk/Ads/AdsTargets.h"
 #include "sdk/Ads/IAdsBridge.h"
+#include "sdk/Ads/Scenario/AdTrace.h"
 #include "sdk/Ads/Scenario/IScenario.h"
 #include "sdk/Net/Records/GlobalSettingTargets.h"
 #include "sdk/TambroConfig.h"
@@ -88,6 +89,8 @@ void VivuriDev::InterstitialShow(DL_OnBeforeShowing _onInterstitialBeforeShowing
                                  DL_OnInterstitialClosed _onInterstitialClosed) {
   if (auto* s = InUse(m_interstitialIsUse, Schedulers::mc_interstitial))
     return s->Show(std::move(_onInterstitialBeforeShowing), std::move(_onInterstitialClosed));
+  AdTrace::Request(EAdUnitType::_INTERSTITIAL);
+  AdTrace::Closed(EAdUnitType::_INTERSTITIAL, EAdUnitStatus::_NOT_USED);
   if (_onInterstitialClosed) _onInterstitialClosed(EAdUnitStatus::_NOT_USED);
 }
 
@@ -112,12 +115,16 @@ void VivuriDev::RewardShowIgnore(DL_OnRewardFinished _onRewardFinished, std::str
 void VivuriDev::Reward(DL_OnRewardFinished onRewardFinished, bool isShowIgnore, std::string key, std::string value) {
   if (auto* s = InUse(m_rewardIsUse, Schedulers::mc_reward))
     return s->Show(std::move(onRewardFinished), isShowIgnore, std::move(key), std::move(value));
+  AdTrace::Request(EAdUnitType::_REWARD);
+  AdTrace::Reward(false);
   if (onRewardFinished) onRewardFinished(false, std::move(key), std::move(value));
 }
 
 void VivuriDev::GameTopShow(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) {
   if (auto* s = InUse(m_gameTopIsUse, Schedulers::mc_gameTop))
     return s->Show(std::move(_onBeforeShowing), std::move(_onFinish));
+  AdTrace::Request(EAdUnitType::_GAME_TOP);
+  AdTrace::Finish(EAdUnitType::_GAME_TOP);
   if (_onFinish) _onFinish();
 }
 

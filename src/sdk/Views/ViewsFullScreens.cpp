@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "sdk/Ads/Scenario/IScenario.h"
 #include "sdk/SdkSingletons.h"
 #include "sdk/Views/Screens/AdUnits/ViewInterstitial.h"
 #include "sdk/Views/Screens/AdUnits/ViewReward.h"
@@ -73,7 +74,7 @@ void ViewsFullScreens::SetBlockers(bool on) {
 }
 
 void ViewsFullScreens::Activated(bool _isBackground, float _alpha) {
-  // The banner rotation and the game top pause here once they exist.
+  if (IScenarioBanner* banner = Schedulers::mc_banner) banner->SetPause(true);
   if (mh_spRenBackground) {
     mh_spRenBackground->color = {0, 0, 0, _alpha};
     mh_spRenBackground->SetShown(_isBackground);
@@ -82,6 +83,7 @@ void ViewsFullScreens::Activated(bool _isBackground, float _alpha) {
 }
 
 void ViewsFullScreens::Deactivated() {
+  if (IScenarioBanner* banner = Schedulers::mc_banner) banner->SetPause(false);
   if (mh_spRenBackground) mh_spRenBackground->SetShown(false);
   SetBlockers(false);
 }

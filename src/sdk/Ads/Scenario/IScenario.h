@@ -19,6 +19,8 @@ class IScenario {
   // What the ad units call (the schedulers fill them in): the head rule's counting, with true when
   // its load failed.
   virtual void OnShowing(bool _isFailedToLoad) { (void)_isFailedToLoad; }
+  // Drops the rules that have nothing left to show.
+  virtual void RemovedRules() {}
 };
 
 class IScenarioBanner : public virtual IScenario {
@@ -26,6 +28,8 @@ class IScenarioBanner : public virtual IScenario {
   virtual void Show() = 0;
   virtual void Hide() = 0;
   virtual void SetGravity() = 0;  // takes the facade's gravity
+  // While a full-screen SDK view is open: the banner is hidden and its countdown stops.
+  virtual void SetPause(bool _isPause) { (void)_isPause; }
   // Whether the game has asked for the banner; from then on each loaded banner shows at once.
   virtual bool _isStartered() const { return false; }
 };
@@ -65,6 +69,9 @@ class Schedulers {
   static inline IScenarioInterstitial* mc_interstitial = nullptr;
   static inline IScenarioReward* mc_reward = nullptr;
   static inline IScenarioGameTop* mc_gameTop = nullptr;
+
+  // Creates the scheduler of a kind 0..3 once (the centre's first-rules hook, for each kind in use).
+  static void Create(EAdUnitType::E kind);
 
   // The scheduler of a kind 0..3; nullptr for others and for a kind that has none.
   static IScenario* Of(EAdUnitType::E kind) {

@@ -2,6 +2,7 @@
 
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Log.h"
+#include "sdk/Ads/Scenario/AdTrace.h"
 #include "sdk/Ads/Scenario/IScenario.h"
 #include "sdk/Ads/Units/LoadTrampoline.h"
 #include "sdk/Ads/Units/OwnLoaders.h"
@@ -71,6 +72,7 @@ void ExampleAdUnit::OnShowing() {
 }
 
 void ExampleAdUnit::OnClicked() {
+  AdTrace::Click(me_adUnitType, me_adNetworkType, m_ruleId);
   if (INetRequest* net = NetRequest::_this())
     net->SendEventClick(me_adNetworkType, me_adUnitType, m_adUnitPrice, m_ruleId, m_tambroAdId);
 }
