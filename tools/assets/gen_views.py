@@ -65,6 +65,13 @@ def number_button(face: str, edge: str) -> str:
                          f'<rect x="24" y="14" width="162" height="44" rx="22" fill="#ffffff" fill-opacity="0.3"/>')
 
 
+def game_top_bg() -> str:
+    """The game top's tab: it stands on the screen's bottom edge, so only its top corners are round.
+    It is placed a little past the screen's side, so 16 px each side stay clear."""
+    tab = "M20 250V46Q20 6 60 6H220Q260 6 260 46V250Z"
+    return svg(280, 250, f'<path d="{tab}" fill="#ffffff" stroke="#7fb2f0" stroke-width="8"/>')
+
+
 TEXTURES = {
     "rect_180_angle_0": lambda: rect(180, 0),
     "rect_180_angle_34": lambda: rect(180, 34),
@@ -80,6 +87,7 @@ TEXTURES = {
     "butYellow": lambda: number_button("#ffc928", "#d99a00"),
     "butPink": lambda: number_button("#ff7bac", "#d44a80"),
     "butGreen": lambda: number_button("#6cd35a", "#3e9f31"),
+    "gameTopBg": game_top_bg,
 }
 
 

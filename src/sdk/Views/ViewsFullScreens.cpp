@@ -8,6 +8,7 @@
 #include "sdk/SdkSingletons.h"
 #include "sdk/Views/Screens/AdUnits/ViewInterstitial.h"
 #include "sdk/Views/Screens/AdUnits/ViewReward.h"
+#include "sdk/Views/Screens/GameTop/ViewGameTop.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/TambroViews.h"
@@ -75,6 +76,7 @@ void ViewsFullScreens::SetBlockers(bool on) {
 
 void ViewsFullScreens::Activated(bool _isBackground, float _alpha) {
   if (IScenarioBanner* banner = Schedulers::mc_banner) banner->SetPause(true);
+  if (IViewGameTop* gameTop = ViewGameTop::_this(); gameTop && gameTop->_isShowing()) gameTop->SetPause(true);
   if (mh_spRenBackground) {
     mh_spRenBackground->color = {0, 0, 0, _alpha};
     mh_spRenBackground->SetShown(_isBackground);
@@ -84,6 +86,7 @@ void ViewsFullScreens::Activated(bool _isBackground, float _alpha) {
 
 void ViewsFullScreens::Deactivated() {
   if (IScenarioBanner* banner = Schedulers::mc_banner) banner->SetPause(false);
+  if (IViewGameTop* gameTop = ViewGameTop::_this(); gameTop && gameTop->_isShowing()) gameTop->SetPause(false);
   if (mh_spRenBackground) mh_spRenBackground->SetShown(false);
   SetBlockers(false);
 }
