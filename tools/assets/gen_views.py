@@ -52,8 +52,7 @@ def sound() -> str:
 
 def badge(star: bool) -> str:
     mark = ('<path d="M60 10L68 30L89 31L72 44L78 64L60 52L42 64L48 44L31 31L52 30Z" fill="#ffffff"/>' if star
-            else '<circle cx="60" cy="34" r="20" fill="none" stroke="#ffffff" stroke-width="8"/>'
-                 '<path d="M60 22V46M52 28H66" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>')
+            else '<circle cx="60" cy="35" r="24" fill="#ffffff"/>')  # a coin: the list writes its sign on it
     return svg(120, 70, f'<rect x="2" y="2" width="116" height="66" rx="20" fill="{WHITE}" fill-opacity="0.35"/>'
                + mark)
 

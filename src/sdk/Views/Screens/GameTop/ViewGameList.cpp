@@ -172,7 +172,8 @@ void ViewGameList::Layout() {
   const GameListLayout& l = GameListLayout::Of(portrait_);
   if (mc_spRenFon) {
     if (r) mc_spRenFon->sprite = r->_rect_180_angle_0_pivol_center();
-    mc_spRenFon->SetSlicedSize(screen);
+    // A little wider and taller than the screen: the last pixel column would show the game.
+    mc_spRenFon->SetSlicedSize({screen.x + 0.02f, screen.y + 0.02f});
   }
   if (AButton* close = mh_spRenButClosed) {
     auto sprite = r ? ViewResources::CreateSprite(r->Texture("mr_closed_full"), {0.5f, 0.5f}, l.closePixelsPerUnit)

@@ -28,7 +28,7 @@ struct Look {
   float iconY, titleY;
   float iconMaxHeight;  // a large icon from the backend is scaled down to stay under the title
 };
-constexpr Look kPortrait{600, 14, 0.03f, 0.2f, 0.15f};
+constexpr Look kPortrait{600, 14, 0.03f, 0.2f, 0.135f};
 constexpr Look kLandscape{330, 28, 0.05f, 0.366f, 0.29f};
 
 const Look& LookOf(bool portrait) { return portrait ? kPortrait : kLandscape; }
