@@ -25,6 +25,21 @@ TEST(UrlTextTest, EncodeKeepsOnlyUnreservedBytes) {
   EXPECT_EQ(UrlText::Encode("\xC3\xA9"), "%C3%A9");
 }
 
+TEST(UrlTextTest, EncodeLinkKeepsTheLinksShapeAndEncodesWhatCannotStandInIt) {
+  struct Case {
+    const char* link;
+    const char* encoded;
+  } cases[] = {
+      {"https://a.example/p?q=1&r=2#s", "https://a.example/p?q=1&r=2#s"},
+      {"/click/Tooth Fairy", "/click/Tooth%20Fairy"},
+      {"/c?name=B\xC3\xA4r & Co", "/c?name=B%C3%A4r%20&%20Co"},
+      {"/already%20encoded", "/already%20encoded"},
+      {"/q\"uote<tag>", "/q%22uote%3Ctag%3E"},
+      {"market://details?id=com.a", "market://details?id=com.a"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UrlText::EncodeLink(c.link), c.encoded) << c.link;
+}
+
 TEST(UrlTextTest, AuthQueryEncodesAccountAndToken) {
   EXPECT_EQ(UrlText::AuthQuery("dev-account", "dev-token"), "?id=dev-account&token=dev-token");
   EXPECT_EQ(UrlText::AuthQuery("a&b", "t=1 2"), "?id=a%26b&token=t%3D1%202");

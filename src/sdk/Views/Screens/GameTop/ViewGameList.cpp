@@ -13,6 +13,7 @@
 #include "sdk/Ads/Scenario/IScenario.h"
 #include "sdk/Ads/Units/Own/LoaderAdUnit.h"
 #include "sdk/Net/NetRequest.h"
+#include "sdk/Net/UrlText.h"
 #include "sdk/SdkSingletons.h"
 #include "sdk/TambroEntry.h"
 #include "sdk/UMTD.h"
@@ -133,7 +134,7 @@ void ViewGameList::LoaderTextures() {
     return;
   }
   loading_ = true;
-  loads->LoadTexture(LoaderAdUnit::_domenUrlImage() + item->m_data.m_urlIcon,
+  loads->LoadTexture(LoaderAdUnit::_domenUrlImage() + UrlText::EncodeLink(item->m_data.m_urlIcon),
                      [this, item, alive = std::weak_ptr<bool>(alive_)](std::shared_ptr<eng::Texture> _texture) {
                        if (alive.expired()) return;
                        loading_ = false;

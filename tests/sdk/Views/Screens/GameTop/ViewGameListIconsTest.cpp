@@ -76,6 +76,13 @@ TEST_F(ViewGameListIconsTest, NoIconIsFetchedWhileTheListIsHiddenAndTheWaitGoesO
   EXPECT_EQ(list->ml_items[0]->retryWait(), 0);
 }
 
+TEST_F(ViewGameListIconsTest, AnIconPathWithASpaceStillArrives) {
+  IconGames({"sleepy croc"});
+  OpenList();
+  ASSERT_TRUE(StepUntil([this] { return AllIcons(); }));
+  EXPECT_EQ(Tries("/content/pic/100x100/sleepy%20croc.png"), 1u);
+}
+
 TEST_F(ViewGameListIconsTest, AnItemWithoutAnIconPathAsksForNothing) {
   scheduler.rules = {Game("none", "No icon")};
   IconGames({"a"});
