@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Text.h"
+#include "sdk/Ads/Scenario/ScenarioGameTop.h"
 #include "sdk/Views/Screens/GameTop/ButtonGameListItem.h"
 #include "sdk/Views/Screens/GameTop/GameListLayout.h"
 #include "sdk/Views/Screens/GameTop/GameTopFixture.h"
@@ -240,6 +241,24 @@ TEST_F(ViewGameListTest, TheFourEventsReachTheBackend) {
   }
   EXPECT_EQ(Field(shows[0], "TambroAdId"), "(absent)");
   EXPECT_EQ(listener.clicked, 1);
+}
+
+// --- the real scheduler
+
+TEST_F(ViewGameListTest, TheListIsBuiltFromTheGameTopSchedulersOwnQueue) {
+  ScenarioGameTop::Create();
+  ScenarioGameTop* real = ScenarioGameTop::mc_this;
+  ASSERT_NE(real, nullptr);
+  real->SetScenario({Game("farm", "Happy Farm"), Game("space", "Space Kids")});
+  std::vector<bool> told;
+  real->Show([&told](bool b) { told.push_back(b); }, nullptr);
+  Schedulers::mc_gameTop = real;
+  OpenList();
+  ASSERT_EQ(list->ml_items.size(), 2u);
+  EXPECT_EQ(list->ml_items[1]->m_data.m_tambroAdId, "space");
+  EXPECT_EQ(told, std::vector<bool>{true});
+  CloseList();
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
