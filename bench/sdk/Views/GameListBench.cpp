@@ -7,16 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Screen.h"
 #include "sdk/Ads/Rules/RuleGameTop.h"
 #include "sdk/Ads/Scenario/IScenario.h"
-#include "sdk/SdkSingletons.h"
-#include "sdk/UMTD.h"
 #include "sdk/Views/Screens/GameTop/ViewGameList.h"
 #include "sdk/Views/Screens/GameTop/ViewGameTop.h"
 #include "sdk/Views/TambroViews.h"
+#include "ViewsRig.h"
 
 namespace {
 
@@ -45,25 +41,15 @@ class Rules : public IScenarioGameTop {
   RuleList rules_;
 };
 
+// The views with the scheduler's 20 rules for the list to read.
 struct Rig {
   Rig() {
-    SdkSingletons::ResetAll();
-    eng::Screen::SetSize(1280, 720);
-    engine = std::make_unique<eng::Engine>();
-    eng::GameObject::Create("UMTD")->AddComponent<UMTD>();
     Schedulers::mc_gameTop = &rules;
-    TambroViews::Create({});
-    engine->Step(1.0f / 60);
-    engine->Step(1.0f / 60);
     list = TambroViews::_this()->mc_viewGameTop->mc_viewGameList;
   }
-  ~Rig() {
-    Schedulers::mc_gameTop = nullptr;
-    SdkSingletons::ResetAll();
-    engine.reset();
-  }
+  ~Rig() { Schedulers::mc_gameTop = nullptr; }
   Rules rules;
-  std::unique_ptr<eng::Engine> engine;
+  ViewsRig views;
   ViewGameList* list = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "sdk/Ads/dbLocal.h"
 #include "sdk/Net/NetRequest.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/Net/DevBackendClient.h"
 #include "support/DevBackend.h"
 
 namespace test {
@@ -57,28 +58,11 @@ class NetFixture : public SdkFixture {
     SdkFixture::TearDown();
   }
 
-  // Plain http to the development backend, with time-outs far above a loopback answer.
-  static void ConfigureHttp() {
-    eng::HttpOptions options;
-    options.allowHttp = true;
-    options.connectTimeoutMs = 5000;
-    options.stallSeconds = 5;
-    options.totalTimeoutMs = 30000;
-    eng::HttpClient::Shared().Configure(options);
-  }
-
-  static NetAccount Account(EContentRating::E rating) {
-    return NetAccount{DevBackend::kAccount, DevBackend::kToken, true, rating};
-  }
-  static BackendAddresses Addresses(const std::string& base) {
-    return BackendAddresses{base, base, base, base, base, base + "/evXX"};
-  }
+  static void ConfigureHttp() { ConfigureLoopbackHttp(); }
+  static NetAccount Account(EContentRating::E rating) { return DevBackendAccount(rating); }
+  static BackendAddresses Addresses(const std::string& base) { return DevBackendAddresses(base); }
   // A client with another account or content rating (the first one goes).
-  void CreateClient(NetAccount account) {
-    delete NetRequest::mc_this;
-    NetRequest::mc_this = nullptr;
-    NetRequest::Create(host, std::move(account), Addresses(backend().url()));
-  }
+  void CreateClient(NetAccount account) { CreateDevBackendClient(host, std::move(account)); }
   NetRequest& net() { return *NetRequest::mc_this; }
   static size_t inFlight() { return eng::HttpClient::Shared().inFlight(); }
 

@@ -31,6 +31,11 @@ void Place(eng::Component* c, eng::Vec2 at) {
 void Show(eng::GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
 }
+void PlaceBadge(eng::GameObject* badge, eng::Vec2 at, eng::SpritePtr sprite) {
+  if (!badge) return;
+  Place(badge->transform(), at);
+  if (auto* picture = badge->GetComponent<eng::SpriteRenderer>()) picture->sprite = std::move(sprite);
+}
 }  // namespace
 
 void GameTopListItem::Init(const RuleCrossData& _data) {
@@ -90,17 +95,11 @@ void GameTopListItem::Layout(const GameListLayout& _layout, int _index, float _f
     Place(mh_textDesc, l.descPosition);
     mh_textDesc->fontSize = l.descFont;
   }
-  if (mh_objIsPayed) {
-    Place(mh_objIsPayed->transform(), l.paidPosition);
-    if (auto* badge = mh_objIsPayed->GetComponent<eng::SpriteRenderer>(); badge && r) badge->sprite = r->_isPayedGame();
-  }
+  PlaceBadge(mh_objIsPayed, l.paidPosition, r ? r->_isPayedGame() : nullptr);
+  PlaceBadge(mh_objIsBest, l.bestPosition, r ? r->_isBestGame() : nullptr);
   if (mh_textIsPayed) {
     Place(mh_textIsPayed, l.paidTextPosition);
     mh_textIsPayed->fontSize = l.paidFont;
-  }
-  if (mh_objIsBest) {
-    Place(mh_objIsBest->transform(), l.bestPosition);
-    if (auto* badge = mh_objIsBest->GetComponent<eng::SpriteRenderer>(); badge && r) badge->sprite = r->_isBestGame();
   }
 }
 

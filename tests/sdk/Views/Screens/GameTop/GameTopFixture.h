@@ -31,6 +31,9 @@
 #include "sdk/Views/Screens/GameTop/ViewGameList.h"
 #include "sdk/Views/Screens/GameTop/ViewGameTop.h"
 #include "sdk/Views/SdkFader.h"
+#include "sdk/Ads/Units/Own/HeardAdUnit.h"
+#include "sdk/Net/DevBackendClient.h"
+#include "sdk/Views/Screens/AdUnits/AdViewsFixture.h"
 #include "sdk/Views/ViewsFixture.h"
 #include "sdk/Views/ViewsFullScreens.h"
 #include "sdk/VivuriDev.h"
@@ -56,30 +59,6 @@ class GameTopSchedulerDouble : public IScenarioGameTop {
   DL_OnBeforeShowing record_ = [this](bool b) { before.push_back(b); };
 };
 
-class LoaderDouble : public IOnLoaderAdUnit {
- public:
-  std::shared_ptr<eng::Texture> icon;
-  std::string title = "t", description = "d";
-  const std::string& GetTitle() const override { return title; }
-  const std::string& GetDescription() const override { return description; }
-  std::shared_ptr<eng::Texture> GetIcon() const override { return icon; }
-  std::shared_ptr<eng::Texture> GetScreen() const override { return nullptr; }
-  std::shared_ptr<eng::Texture> GetScreenOnly() const override { return nullptr; }
-  std::shared_ptr<const std::string> GetVideoClip() const override { return nullptr; }
-};
-
-class ListenerDouble : public IOnClientAdUnit {
- public:
-  int clicked = 0, showing = 0;
-  void OnLoaded() override {}
-  void OnFailedToLoad(int32_t, const std::string&) override {}
-  void OnShowing() override { ++showing; }
-  void OnClicked() override { ++clicked; }
-  void OnClosed() override {}
-  void OnDestroy() override {}
-  void OnRewarded() override {}
-};
-
 class GameTopFixture : public ViewsFixture {
  protected:
   static constexpr int kNetFrames = 4000;  // bound for an answer over loopback, not a timing
@@ -90,15 +69,13 @@ class GameTopFixture : public ViewsFixture {
     ViewsFixture::SetUp();
     backend().ClearFaults();
     backend().ClearRequests();
-    ConfigureHttp();
+    ConfigureLoopbackHttp();
     dbLocal::Create();
     DevInfo::Create("com.toothyzoo.test", EStoreType::_GOOGLE_PLAY);
     DevInfo::_thisW()->OnCreate(1, "client-1", "14", "42");
     eng::GameObject* host = eng::GameObject::Create("NetHost");
     eng::GameObject::DontDestroyOnLoad(host);
-    std::string base = backend().url();
-    NetRequest::Create(host, NetAccount{DevBackend::kAccount, DevBackend::kToken, true, EContentRating::_CHILDREN},
-                       BackendAddresses{base, base, base, base, base, base + "/evXX"});
+    CreateDevBackendClient(host, DevBackendAccount(EContentRating::_CHILDREN));
     Schedulers::mc_gameTop = &scheduler;
     BuildViews();
     gameTop = TambroViews::_this()->mc_viewGameTop;
@@ -114,16 +91,6 @@ class GameTopFixture : public ViewsFixture {
     ViewsFixture::TearDown();
     TambroConfig::Use(TambroConfig{});
     backend().ClearFaults();
-  }
-
-  // Plain http to the development backend, with time-outs far above a loopback answer.
-  static void ConfigureHttp() {
-    eng::HttpOptions options;
-    options.allowHttp = true;
-    options.connectTimeoutMs = 5000;
-    options.stallSeconds = 5;
-    options.totalTimeoutMs = 30000;
-    eng::HttpClient::Shared().Configure(options);
   }
 
   // --- the rules and the facade
@@ -145,7 +112,7 @@ class GameTopFixture : public ViewsFixture {
     auto* facade = eng::GameObject::Create("TambroCenter")->AddComponent<VivuriDev>();
     facade->Init();
     facade->SetKidsMode(kids);
-    ConfigureHttp();  // the facade takes the configuration's network options
+    ConfigureLoopbackHttp();  // the facade takes the configuration's network options
   }
 
   // --- frames
@@ -216,8 +183,8 @@ class GameTopFixture : public ViewsFixture {
   }
 
   GameTopSchedulerDouble scheduler;
-  LoaderDouble loader;
-  ListenerDouble listener;
+  Creative loader;
+  HeardAdUnit listener;
   ViewGameTop* gameTop = nullptr;
   ViewGameList* list = nullptr;
 };

@@ -240,7 +240,7 @@ TEST_F(ViewGameListTest, TheFourEventsReachTheBackend) {
     EXPECT_EQ(Field(r, "RuleId"), "0");
   }
   EXPECT_EQ(Field(shows[0], "TambroAdId"), "(absent)");
-  EXPECT_EQ(listener.clicked, 1);
+  EXPECT_EQ(listener.heard, std::vector<std::string>{"clicked"});
 }
 
 // --- the real scheduler

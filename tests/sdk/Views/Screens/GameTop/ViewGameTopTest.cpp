@@ -98,7 +98,7 @@ TEST_F(ViewGameTopTest, StandsInTheBottomCornerItsGravityNames) {
 
 TEST_F(ViewGameTopTest, AShowWhileShowingIsIgnoredAndWithoutAnIconNothingShows) {
   ShowGameTop();
-  LoaderDouble other;
+  Creative other;
   other.icon = nullptr;
   gameTop->Show(&other, &listener, "/other");
   Steps(2);

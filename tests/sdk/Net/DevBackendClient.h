@@ -1,0 +1,38 @@
+#pragma once
+// The backend client pointed at the development backend over loopback.
+
+#include <string>
+#include <utility>
+
+#include "engine/net/HttpClient.h"
+#include "sdk/Net/NetRequest.h"
+#include "support/DevBackend.h"
+
+namespace test {
+
+// Plain http to the development backend, with time-outs far above a loopback answer.
+inline void ConfigureLoopbackHttp() {
+  eng::HttpOptions options;
+  options.allowHttp = true;
+  options.connectTimeoutMs = 5000;
+  options.stallSeconds = 5;
+  options.totalTimeoutMs = 30000;
+  eng::HttpClient::Shared().Configure(options);
+}
+
+inline NetAccount DevBackendAccount(EContentRating::E rating) {
+  return NetAccount{DevBackend::kAccount, DevBackend::kToken, true, rating};
+}
+
+inline BackendAddresses DevBackendAddresses(const std::string& base) {
+  return BackendAddresses{base, base, base, base, base, base + "/evXX"};
+}
+
+// A client with this account (the one before it goes); its routines run on `host`.
+inline void CreateDevBackendClient(eng::GameObject* host, NetAccount account) {
+  delete NetRequest::mc_this;
+  NetRequest::mc_this = nullptr;
+  NetRequest::Create(host, std::move(account), DevBackendAddresses(DevBackend::Shared().url()));
+}
+
+}  // namespace test
