@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/automation/EventTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -73,6 +74,7 @@ void ViewGameList::Show(DL_OnDone _onPause, DL_OnDone _onFinish) {
     if (onPause) onPause();
     InitLocal();
     AView::Show();
+    eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", "show"}});
     AnnounceTargets();
     if (INetRequest* net = NetRequest::_this())
       net->SendEventShowing(EAdNetworkType::_GAME_OFFERS, EAdUnitType::_GAME_LIST, 0, 0, "");
@@ -108,6 +110,7 @@ void ViewGameList::Close() {
     if (finish) finish();
     BeforeShowing(false);
     Hide();
+    eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", "hide"}});
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/automation/EventTrace.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -78,6 +79,7 @@ void ViewGameTop::OnUpdate() {
 }
 
 void ViewGameTop::HideLocal() {
+  if (m_isShowing) eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", "hide"}});
   closing_ = false;
   AView::Hide();
   m_isShowing = false;
@@ -102,6 +104,7 @@ void ViewGameTop::ShowQueued() {
     return;
   }
   m_isShowing = true;
+  eng::EventTrace::Emit("view", {{"name", m_targetName}, {"op", "show"}});
   if (m_isPause) return;  // it shows up when the pause ends
   Report(false);
   if (mh_textTitle) mh_textTitle->SetShown(false);

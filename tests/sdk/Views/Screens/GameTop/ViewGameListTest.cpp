@@ -199,6 +199,9 @@ TEST_F(ViewGameListTest, ClosingHandsTheScreenBackToTheGameAndTheWidget) {
   EXPECT_EQ(scheduler.before, std::vector<bool>{true});
   CloseList();
   EXPECT_EQ(scheduler.before, (std::vector<bool>{true, false}));
+  std::vector<std::string> views;
+  for (const auto& e : Events("view")) views.push_back(e["name"].get<std::string>() + " " + e["op"].get<std::string>());
+  EXPECT_EQ(views, (std::vector<std::string>{"gametop show", "gamelist show", "gamelist hide"}));
   EXPECT_FALSE(layer->mh_collider_2D->enabled);
   EXPECT_FALSE(gameTop->_isPause());
   EXPECT_TRUE(gameTop->gameObject().activeSelf());
