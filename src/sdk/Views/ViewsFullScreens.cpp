@@ -76,7 +76,8 @@ void ViewsFullScreens::SetBlockers(bool on) {
 
 void ViewsFullScreens::Activated(bool _isBackground, float _alpha) {
   if (IScenarioBanner* banner = Schedulers::mc_banner) banner->SetPause(true);
-  if (IViewGameTop* gameTop = ViewGameTop::_this(); gameTop && gameTop->_isShowing()) gameTop->SetPause(true);
+  // Paused even when not showing, so that a game top shown meanwhile waits for the end of the view.
+  if (IViewGameTop* gameTop = ViewGameTop::_this()) gameTop->SetPause(true);
   if (mh_spRenBackground) {
     mh_spRenBackground->color = {0, 0, 0, _alpha};
     mh_spRenBackground->SetShown(_isBackground);
@@ -86,7 +87,7 @@ void ViewsFullScreens::Activated(bool _isBackground, float _alpha) {
 
 void ViewsFullScreens::Deactivated() {
   if (IScenarioBanner* banner = Schedulers::mc_banner) banner->SetPause(false);
-  if (IViewGameTop* gameTop = ViewGameTop::_this(); gameTop && gameTop->_isShowing()) gameTop->SetPause(false);
+  if (IViewGameTop* gameTop = ViewGameTop::_this()) gameTop->SetPause(false);
   if (mh_spRenBackground) mh_spRenBackground->SetShown(false);
   SetBlockers(false);
 }

@@ -114,7 +114,8 @@ void ViewGameTop::ShowQueued() {
 
 void ViewGameTop::Hide() {
   StopRoutine(kAnimation);
-  if (!gameObject().activeSelf()) return;
+  // The game no longer wants it: a paused widget must not come back when the pause ends.
+  if (!gameObject().activeSelf()) return m_isShowing ? HideLocal() : void();
   StartRoutine(kAnimation, IEClose());
 }
 

@@ -138,8 +138,6 @@ TEST_F(ViewGameTopTest, APauseHidesItAndItsEndBringsItBackOpen) {
     layer->Activated(false);
     EXPECT_FALSE(gameTop->gameObject().activeSelf()) << c.name;
     EXPECT_TRUE(gameTop->_isShowing()) << c.name;
-    gameTop->Hide();  // paused: nothing happens
-    EXPECT_TRUE(gameTop->_isShowing()) << c.name;
     layer->Deactivated();
     EXPECT_TRUE(gameTop->gameObject().activeSelf()) << c.name;
     EXPECT_FLOAT_EQ(gameTop->openShare(), 1) << c.name;
@@ -149,6 +147,21 @@ TEST_F(ViewGameTopTest, APauseHidesItAndItsEndBringsItBackOpen) {
     Steps(30);
     ASSERT_FALSE(gameTop->_isShowing());
   }
+}
+
+TEST_F(ViewGameTopTest, AHideDuringAPauseKeepsItHiddenWhenThePauseEnds) {
+  auto* layer = TambroViews::_this()->mc_viewsFullScreens;
+  ShowGameTop();
+  layer->Activated(false);
+  gameTop->Hide();  // the game left the screen the widget belongs to
+  EXPECT_FALSE(gameTop->_isShowing());
+  layer->Deactivated();
+  Steps(30);
+  EXPECT_FALSE(gameTop->gameObject().activeSelf());
+  // It shows again when it is asked to.
+  ShowGameTop();
+  EXPECT_TRUE(gameTop->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(gameTop->openShare(), 1);
 }
 
 TEST_F(ViewGameTopTest, APauseWhileClosingHidesItForGood) {
@@ -162,23 +175,21 @@ TEST_F(ViewGameTopTest, APauseWhileClosingHidesItForGood) {
   EXPECT_FALSE(gameTop->gameObject().activeSelf());
 }
 
-TEST_F(ViewGameTopTest, AShowDuringAPauseComesUpOpenWithoutAnEventWhenThePauseEnds) {
+TEST_F(ViewGameTopTest, AShowUnderAFullScreenViewComesUpOpenWithoutAnEventWhenTheViewGoes) {
   auto* layer = TambroViews::_this()->mc_viewsFullScreens;
   ShowGameTop();
   gameTop->Hide();
   Steps(30);
-  layer->Activated(false);  // nothing showing: no pause is taken
-  EXPECT_FALSE(gameTop->_isPause());
-  gameTop->SetPause(true);
+  layer->Activated(false);  // nothing showing, and still it must not come up over the view
+  EXPECT_TRUE(gameTop->_isPause());
   gameTop->Show(&loader, &listener, "/top");
   Steps(2);
   EXPECT_TRUE(gameTop->_isShowing());
   EXPECT_FALSE(gameTop->gameObject().activeSelf());
-  gameTop->SetPause(false);
+  layer->Deactivated();
   EXPECT_TRUE(gameTop->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(gameTop->openShare(), 1);
   EXPECT_TRUE(RedirectBox().enabled);
-  layer->Deactivated();
   ASSERT_TRUE(StepUntil([] { return RequestsTo("/api/ETShow").size() >= 1; }));
   NetSeconds(1);
   EXPECT_EQ(RequestsTo("/api/ETShow").size(), 1u);  // the first showing only
