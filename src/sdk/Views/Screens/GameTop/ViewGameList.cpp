@@ -133,7 +133,9 @@ void ViewGameList::LoaderTextures() {
   float soonest = 0;
   GameTopListItem* item = NextIcon(soonest);
   if (!item) {
-    if (soonest < std::numeric_limits<float>::infinity()) StartRoutine("IERetry", IERetry(soonest - clock_));
+    if (soonest == std::numeric_limits<float>::infinity()) return;
+    StopRoutine("IERetry");  // one wait at a time
+    StartRoutine("IERetry", IERetry(soonest - clock_));
     return;
   }
   loading_ = true;
