@@ -52,8 +52,7 @@ def sound() -> str:
 
 def badge(star: bool) -> str:
     mark = ('<path d="M60 10L68 30L89 31L72 44L78 64L60 52L42 64L48 44L31 31L52 30Z" fill="#ffffff"/>' if star
-            else '<circle cx="60" cy="34" r="20" fill="none" stroke="#ffffff" stroke-width="8"/>'
-                 '<path d="M60 22V46M52 28H66" stroke="#ffffff" stroke-width="6" stroke-linecap="round"/>')
+            else '<circle cx="60" cy="35" r="24" fill="#ffffff"/>')  # a coin: the list writes its sign on it
     return svg(120, 70, f'<rect x="2" y="2" width="116" height="66" rx="20" fill="{WHITE}" fill-opacity="0.35"/>'
                + mark)
 
@@ -63,6 +62,13 @@ def number_button(face: str, edge: str) -> str:
     return svg(210, 176, f'<rect x="4" y="10" width="202" height="164" rx="40" fill="{edge}"/>'
                          f'<rect x="4" y="2" width="202" height="160" rx="40" fill="{face}"/>'
                          f'<rect x="24" y="14" width="162" height="44" rx="22" fill="#ffffff" fill-opacity="0.3"/>')
+
+
+def game_top_bg() -> str:
+    """The game top's tab: it stands on the screen's bottom edge, so only its top corners are round.
+    It is placed a little past the screen's side, so 16 px each side stay clear."""
+    tab = "M20 250V46Q20 6 60 6H220Q260 6 260 46V250Z"
+    return svg(280, 250, f'<path d="{tab}" fill="#ffffff" stroke="#7fb2f0" stroke-width="8"/>')
 
 
 TEXTURES = {
@@ -80,6 +86,7 @@ TEXTURES = {
     "butYellow": lambda: number_button("#ffc928", "#d99a00"),
     "butPink": lambda: number_button("#ff7bac", "#d44a80"),
     "butGreen": lambda: number_button("#6cd35a", "#3e9f31"),
+    "gameTopBg": game_top_bg,
 }
 
 

@@ -19,25 +19,11 @@
 #include "sdk/Views/LocaleTable.h"
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/TambroViews.h"
+#include "ViewsRig.h"
 
 namespace {
 
-struct Rig {
-  Rig() {
-    SdkSingletons::ResetAll();
-    eng::Screen::SetSize(1280, 720);
-    engine = std::make_unique<eng::Engine>();
-    eng::GameObject::Create("UMTD")->AddComponent<UMTD>();
-    TambroViews::Create({});
-    engine->Step(1.0f / 60);  // created and initialised
-    engine->Step(1.0f / 60);  // first layout
-  }
-  ~Rig() {
-    SdkSingletons::ResetAll();
-    engine.reset();
-  }
-  std::unique_ptr<eng::Engine> engine;
-};
+using Rig = ViewsRig;
 
 void BM_InitAndFirstLayout(benchmark::State& state) {
   for (auto _ : state) {

@@ -19,6 +19,7 @@
 #include "sdk/Views/Screens/AdUnits/ViewBannerFon.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/Common/AView.h"
+#include "sdk/Views/Screens/GameTop/ViewGameTop.h"
 #include "sdk/Views/SdkFader.h"
 #include "sdk/Views/TambroViewsTemplate.h"
 #include "sdk/Views/ViewResources.h"
@@ -71,6 +72,7 @@ void TambroViews::Init(const DL_OnDone& _onDone) {
   if (mc_ViewBannerFon) mc_ViewBannerFon->Init();
   if (mc_ViewBanner) mc_ViewBanner->Init();
   if (mc_viewsFullScreens) mc_viewsFullScreens->Init();
+  if (mc_viewGameTop) mc_viewGameTop->Init();
   SetLanguage();
   ListenToScreen();
   AddTargets();
@@ -88,6 +90,7 @@ void TambroViews::ListenToScreen() {
 void TambroViews::SetLanguage() {
   if (mc_ViewBanner) mc_ViewBanner->SetLanguage();
   if (mc_viewsFullScreens) mc_viewsFullScreens->SetLanguage();
+  if (mc_viewGameTop) mc_viewGameTop->SetLanguage();
 }
 
 void TambroViews::ChangeOrientation(int _orientation) {
@@ -119,6 +122,7 @@ void TambroViews::LayOut(bool portrait) {
   if (mc_fader) mc_fader->SetOrientation(m_screenFullSize);
   if (mc_ViewBanner) portrait ? mc_ViewBanner->SetPortrait() : mc_ViewBanner->SetLandscape();
   if (mc_viewsFullScreens) portrait ? mc_viewsFullScreens->SetPortrait() : mc_viewsFullScreens->SetLandscape();
+  if (mc_viewGameTop) portrait ? mc_viewGameTop->SetPortrait() : mc_viewGameTop->SetLandscape();
 }
 
 float TambroViews::WidthOf(const eng::Text& _text) { return WidestPiece(_text, '\n'); }

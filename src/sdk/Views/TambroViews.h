@@ -15,6 +15,7 @@
 class SdkFader;
 class ViewBanner;
 class ViewBannerFon;
+class ViewGameTop;
 class ViewResources;
 class ViewsFullScreens;
 
@@ -39,6 +40,7 @@ class TambroViews : public eng::Component, public ITambroViews {
   ViewBannerFon* mc_ViewBannerFon = nullptr;
   ViewBanner* mc_ViewBanner = nullptr;
   ViewsFullScreens* mc_viewsFullScreens = nullptr;
+  ViewGameTop* mc_viewGameTop = nullptr;
   eng::Camera* mc_camera = nullptr;
   eng::Curve mac_buttonClick;
   eng::Curve mac_lerpScroll;

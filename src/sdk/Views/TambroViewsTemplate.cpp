@@ -8,8 +8,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/render/Texture.h"
 #include "sdk/Views/Screens/AdUnits/ViewBanner.h"
 #include "sdk/Views/Screens/AdUnits/ViewBannerFon.h"
 #include "sdk/Views/Screens/AdUnits/ViewInterstitial.h"
@@ -17,6 +19,10 @@
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/Common/Button.h"
 #include "sdk/Views/Screens/Common/ButtonTextLine.h"
+#include "sdk/Views/Screens/GameTop/ButtonGameListItem.h"
+#include "sdk/Views/Screens/GameTop/GameTopListItem.h"
+#include "sdk/Views/Screens/GameTop/ViewGameList.h"
+#include "sdk/Views/Screens/GameTop/ViewGameTop.h"
 #include "sdk/Views/Screens/LanguagesButton.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
 #include "sdk/Views/Screens/Rate/ViewRateApp.h"
@@ -491,6 +497,101 @@ ViewRateApp* BuildRateApp(eng::GameObject* layer, const Json& v) {
   return view;
 }
 
+// --- the game list and the game top
+
+// One game's card; its install button is named by the item's place in the list.
+GameTopListItem* BuildGameListItem(eng::Transform& parent, const Json& v, int index) {
+  int order = v.at("order").get<int>();
+  eng::GameObject* go = Child("Item", &parent.gameObject(), -0.1f);
+  auto* item = go->AddComponent<GameTopListItem>();
+  item->mh_spRenRect = Sheet(Child("Frame", go, 0), order + 1, ColorOf(v.at("frameColor")));
+  item->mh_spRenBg = Sheet(Child("Card", go, -0.01f), order + 2, ColorOf(v.at("cardColor")));
+  item->mh_spRenIcon = Sheet(Child("Icon", go, -0.02f), order + 3, {1, 1, 1, 1});
+  item->mh_textTitle =
+      CentredLine(go, "Title", v, 0, 0, 30, order + 4, "titleColor");
+  item->mh_textDesc = CentredLine(go, "Description", v, 0, 0, 22, order + 4, "titleColor");
+  Json b = {{"name", std::to_string(index)}, {"role", int(EButton::_ITEM)}, {"color", v.at("installColor")}};
+  auto* install = BuildButton<ButtonGameListItem>(go, v, b, order + 3);
+  install->mh_spRen = Sheet(&install->gameObject(), order + 3, {1, 1, 1, 1});
+  install->mh_text->anchor = eng::TextAnchor::MiddleCenter;
+  install->mh_text->alignment = eng::TextAlignment::Center;
+  item->mc_buttonGameListItem = install;
+  item->mh_spRenButInstall = install->mh_spRen;
+  item->mh_textButInstall = install->mh_text;
+  eng::GameObject* paid = Child("IsPayed", go, -0.03f);
+  Sheet(paid, order + 5, ColorOf(v.at("paidColor")));
+  item->mh_objIsPayed = paid;
+  item->mh_textIsPayed = CentredLine(paid, "Text", v, 0, 0, 21, order + 6, "paidTextColor");
+  item->mh_textIsPayed->text = v.at("paidText").get<std::string>();
+  eng::GameObject* best = Child("IsBest", go, -0.03f);
+  Sheet(best, order + 5, ColorOf(v.at("bestColor")));
+  item->mh_objIsBest = best;
+  return item;
+}
+
+// The list stands in the full-screen layer, in front of its blockers and behind the parental gate.
+ViewGameList* BuildGameList(eng::GameObject* layer, const Json& v) {
+  eng::GameObject* go = Child("ViewGameList", layer, v.at("z").get<float>());
+  auto* view = go->AddComponent<ViewGameList>();
+  view->m_keyCategory = v.at("category").get<std::string>();
+  view->m_targetName = v.at("target").get<std::string>();
+  int order = v.at("order").get<int>();
+  view->mc_spRenFon = Sheet(Child("Fon", go, 0), order, ColorOf(v.at("fonColor")));
+  eng::GameObject* scrollObject = Child("Scroll", go, -0.05f);
+  scrollObject->transform().setLocalPosition({0, 1, -0.05f});
+  auto* scroll = scrollObject->AddComponent<Scroll>();
+  scroll->mh_colliderScroll = scrollObject->AddComponent<eng::BoxCollider2D>();
+  scroll->mh_transOwner = &go->transform();
+  eng::GameObject* content = Child("Content", scrollObject, 0);
+  scroll->mh_transParentPoint = &content->transform();
+  scroll->mh_transPointTopLeft = &Child("Top", content, 0)->transform();
+  scroll->mh_transPointBottonRight = &Child("End", content, 0)->transform();
+  view->mc_scroll = scroll;
+  view->mh_transParentScroll = &content->transform();
+  Json close = {{"name", "close"}, {"role", int(EButton::_QUIT)}, {"color", v.at("closeColor")}};
+  AButton* closeButton = BuildButton(go, v, close, order + 8);
+  closeButton->transform().setLocalPosition({0, 0, -0.2f});
+  closeButton->mh_spRen = Sheet(&closeButton->gameObject(), order + 8, ColorOf(v.at("closeColor")));
+  view->mh_spRenButClosed = closeButton;
+  view->mc_gameTopListItemOR = [v, view](eng::Transform& parent) {
+    return BuildGameListItem(parent, v, int(view->ml_items.size()));
+  };
+  return view;
+}
+
+eng::SpritePtr GameTopBackground(const std::shared_ptr<eng::Texture>& texture, float pixelsPerUnit) {
+  return texture ? ViewResources::CreateSprite(texture, {0.5f, 0}, pixelsPerUnit) : nullptr;
+}
+
+// The widget stands on its background's bottom edge; the mask opens it upwards.
+ViewGameTop* BuildGameTop(eng::GameObject* root, const Json& v, ViewGameList* list) {
+  eng::GameObject* go = Child("ViewGameTop", root, v.at("z").get<float>());
+  auto* view = go->AddComponent<ViewGameTop>();
+  view->m_keyCategory = v.at("category").get<std::string>();
+  view->m_targetName = v.at("target").get<std::string>();
+  view->mc_viewGameList = list;
+  int order = v.at("order").get<int>();
+  auto texture = eng::Texture::Load(v.at("background").get<std::string>());
+  const Json& density = v.at("bgPixelsPerUnit");
+  view->m_spriteBgPortrait = GameTopBackground(texture, density.at(0).get<float>());
+  view->m_spriteBgLandscape = GameTopBackground(texture, density.at(1).get<float>());
+  eng::GameObject* bg = Child("Bg", go, 0);
+  view->mh_spRenBg = Sheet(bg, order, ColorOf(v.at("bgColor")));
+  view->mh_spRenFon = Sheet(Child("Fon", bg, 0.01f), order - 1, {1, 1, 1, 1});
+  view->mh_mask = Child("Mask", bg, 0)->AddComponent<eng::SpriteMask>();
+  view->mh_spRenIcon = Sheet(Child("Icon", bg, -0.01f), order + 1, {1, 1, 1, 1});
+  for (eng::SpriteRenderer* masked : {view->mh_spRenBg, view->mh_spRenIcon}) {
+    masked->mask = view->mh_mask;
+    masked->maskInteraction = eng::MaskInteraction::VisibleInsideMask;
+  }
+  view->mh_textTitle = CentredLine(bg, "Title", v, 0, 0, 28, order + 2, "titleColor");
+  Json open = {{"name", "open"}, {"role", int(EButton::_REDIRECT)}, {"color", v.at("titleColor")}};
+  AButton* redirect = BuildButton(bg, v, open, order);
+  redirect->m_clickScaleHeight = 0;
+  view->mh_coll2DRedirect = redirect->mh_boxCollider;
+  return view;
+}
+
 ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const Json& all) {
   eng::GameObject* go = Child("ViewsFullScreens", root, t.at("z").get<float>());
   auto* layer = go->AddComponent<ViewsFullScreens>();
@@ -529,6 +630,8 @@ TambroViews* TambroViewsTemplate::Instantiate(const std::string& path, eng::Vec3
     views->mc_ViewBannerFon = BuildBannerFon(root, t.at("bannerFon"));
     views->mc_ViewBanner = BuildBanner(root, t.at("banner"));
     views->mc_viewsFullScreens = BuildFullScreens(root, t.at("fullScreens"), t);
+    views->mc_viewGameTop =
+        BuildGameTop(root, t.at("gameTop"), BuildGameList(&views->mc_viewsFullScreens->gameObject(), t.at("gameList")));
     return views;
   } catch (const Json::exception& e) {
     eng::Log::Error("TambroViews: template " + path + ": " + e.what());

@@ -8,6 +8,7 @@
 #include "sdk/SdkSingletons.h"
 #include "sdk/Views/Screens/AdUnits/ViewInterstitial.h"
 #include "sdk/Views/Screens/AdUnits/ViewReward.h"
+#include "sdk/Views/Screens/GameTop/ViewGameTop.h"
 #include "sdk/Views/Screens/Rate/ViewRateApp.h"
 #include "sdk/Views/Screens/Settings/ViewSettings.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
@@ -83,6 +84,8 @@ void ViewsFullScreens::SetBlockers(bool on) {
 
 void ViewsFullScreens::Activated(bool _isBackground, float _alpha) {
   if (IScenarioBanner* banner = Schedulers::mc_banner) banner->SetPause(true);
+  // Paused even when not showing, so that a game top shown meanwhile waits for the end of the view.
+  if (IViewGameTop* gameTop = ViewGameTop::_this()) gameTop->SetPause(true);
   if (mh_spRenBackground) {
     mh_spRenBackground->color = {0, 0, 0, _alpha};
     mh_spRenBackground->SetShown(_isBackground);
@@ -92,6 +95,7 @@ void ViewsFullScreens::Activated(bool _isBackground, float _alpha) {
 
 void ViewsFullScreens::Deactivated() {
   if (IScenarioBanner* banner = Schedulers::mc_banner) banner->SetPause(false);
+  if (IViewGameTop* gameTop = ViewGameTop::_this()) gameTop->SetPause(false);
   if (mh_spRenBackground) mh_spRenBackground->SetShown(false);
   SetBlockers(false);
 }

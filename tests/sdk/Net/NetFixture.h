@@ -21,6 +21,7 @@
 #include "sdk/Ads/dbLocal.h"
 #include "sdk/Net/NetRequest.h"
 #include "sdk/SdkFixture.h"
+#include "sdk/Net/DevBackendClient.h"
 #include "support/DevBackend.h"
 
 namespace test {
@@ -58,30 +59,13 @@ class NetFixture : public SdkFixture {
     SdkFixture::TearDown();
   }
 
-  // Plain http to the development backend, with time-outs far above a loopback answer
-  // (a test of the stall time-out makes it shorter), and an extra CA if given.
   static void ConfigureHttp(int stallSeconds = 5, const std::string& caFile = {}) {
-    eng::HttpOptions options;
-    options.allowHttp = true;
-    options.caFile = caFile;
-    options.connectTimeoutMs = 5000;
-    options.stallSeconds = stallSeconds;
-    options.totalTimeoutMs = std::max(30000, stallSeconds * 2000);
-    eng::HttpClient::Shared().Configure(options);
+    ConfigureLoopbackHttp(stallSeconds, caFile);
   }
-
-  static NetAccount Account(EContentRating::E rating) {
-    return NetAccount{DevBackend::kAccount, DevBackend::kToken, true, rating};
-  }
-  static BackendAddresses Addresses(const std::string& base) {
-    return BackendAddresses{base, base, base, base, base, base + "/evXX"};
-  }
+  static NetAccount Account(EContentRating::E rating) { return DevBackendAccount(rating); }
+  static BackendAddresses Addresses(const std::string& base) { return DevBackendAddresses(base); }
   // A client with another account or content rating (the first one goes).
-  void CreateClient(NetAccount account) {
-    delete NetRequest::mc_this;
-    NetRequest::mc_this = nullptr;
-    NetRequest::Create(host, std::move(account), Addresses(backend().url()));
-  }
+  void CreateClient(NetAccount account) { CreateDevBackendClient(host, std::move(account)); }
   NetRequest& net() { return *NetRequest::mc_this; }
   static size_t inFlight() { return eng::HttpClient::Shared().inFlight(); }
 

@@ -40,6 +40,9 @@ TEST(UrlTextTest, EncodeAddressEscapesWhatCannotStandInALinkAndKeepsItsSeparator
       {"https://a.example/%zz", "https://a.example/%25zz"},
       {"https://a.example/\"q\"<b>", "https://a.example/%22q%22%3Cb%3E"},
       {"https://a.example/\n", "https://a.example/%0A"},
+      {"/click/Tooth Fairy", "/click/Tooth%20Fairy"},
+      {"/c?name=B\xC3\xA4r & Co", "/c?name=B%C3%A4r%20&%20Co"},
+      {"market://details?id=com.a", "market://details?id=com.a"},
   };
   for (const Case& c : cases) EXPECT_EQ(UrlText::EncodeAddress(c.address), c.encoded) << c.address;
 }

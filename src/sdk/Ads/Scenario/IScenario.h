@@ -61,6 +61,15 @@ class IScenarioGameTop : public virtual IScenario {
   // Shows with the callbacks stored by the game's Show; what a newly loaded game top calls once started.
   virtual void Show() {}
   virtual bool _isStartered() const { return false; }
+  // The rule queue the game list is built from, and the game's before-showing callback.
+  virtual const RuleList& GetARules() const {
+    static const RuleList kNone;
+    return kNone;
+  }
+  virtual const DL_OnBeforeShowing& _onBeforeShowing() const {
+    static const DL_OnBeforeShowing kNone;
+    return kNone;
+  }
 };
 
 class Schedulers {
