@@ -168,14 +168,17 @@ void Scenario::AskBackend() {
     };
   };
   TraceFetch(rules->_isInitDone() ? "backend" : "init");
+  // No answer (backend and mirror unreachable) is not a broken one: the stored defaults stand in, unreported.
   if (rules->_isInitDone())
     net->OrvexScenarioGet(answered([kind](Orvex& store, const std::string& answer) {
-                            store.ParseScenarioNew(kind, answer, false, false);
+                            store.ParseScenarioNew(kind, answer, answer.empty(), false);
                           }),
                           kind, true);
   else
-    net->OrvexInit(answered([kind](Orvex& store, const std::string& answer) { store.OnInit(answer, kind); }), kind, "",
-                   true);
+    net->OrvexInit(answered([kind](Orvex& store, const std::string& answer) {
+                     store.OnInit(answer, kind, answer.empty() ? Orvex::Source::Unanswered : Orvex::Source::Backend);
+                   }),
+                   kind, "", true);
 }
 
 void Scenario::ReArmIfNothingCame(uint64_t installsBefore) {
