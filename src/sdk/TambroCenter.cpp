@@ -18,6 +18,7 @@
 #include "sdk/Ads/Orvex.h"
 #include "sdk/Ads/Scenario/IScenario.h"
 #include "sdk/Ads/ThreadTimer.h"
+#include "sdk/Ads/Units/Own/OwnNetwork.h"
 #include "sdk/Ads/dbLocal.h"
 #include "sdk/Bridge/TSDK.h"
 #include "sdk/Net/NetRequest.h"
@@ -109,6 +110,7 @@ void TambroCenter::StartServices() {
   Orvex::Create([](DL_OnDone onDone) {
     if (TambroCenter* centre = _center()) centre->OnOrvexInitFirst(std::move(onDone));
   });
+  OwnNetwork::Install();
   Step("rulesStore");
   VivuriDev* facade = gameObject().GetComponent<VivuriDev>();
   if (!facade) facade = gameObject().AddComponent<VivuriDev>();  // a template without one still has ads answered
