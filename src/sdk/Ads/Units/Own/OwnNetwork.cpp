@@ -13,6 +13,7 @@
 #include "sdk/Views/Screens/AdUnits/ViewBanner.h"
 #include "sdk/Views/Screens/AdUnits/ViewInterstitial.h"
 #include "sdk/Views/Screens/AdUnits/ViewReward.h"
+#include "sdk/Views/Screens/GameTop/ViewGameTop.h"
 
 namespace {
 std::unique_ptr<IClientAdUnit> CreateLoader(EAdUnitType::E kind, IOnClientAdUnit* onClientAdUnit) {
@@ -74,4 +75,5 @@ void OwnNetwork::Install() {
   OwnAdViews::Set(EAdUnitType::_BANNER, Widget<ViewBanner>());
   OwnAdViews::Set(EAdUnitType::_INTERSTITIAL, FullScreen<ViewInterstitial>());
   OwnAdViews::Set(EAdUnitType::_REWARD, FullScreen<ViewReward>());
+  OwnAdViews::Set(EAdUnitType::_GAME_TOP, Widget<ViewGameTop>());
 }

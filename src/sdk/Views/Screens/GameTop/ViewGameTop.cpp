@@ -10,7 +10,6 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
-#include "sdk/Ads/Units/Own/OwnAdViews.h"
 #include "sdk/Net/NetRequest.h"
 #include "sdk/SdkSingletons.h"
 #include "sdk/UMTD.h"
@@ -61,20 +60,7 @@ void ViewGameTop::Init() {
     if (mi_this == self) mi_this = nullptr;
   });
   if (mc_viewGameList) mc_viewGameList->Init();
-  OwnAdViews::Set(EAdUnitType::_GAME_TOP,
-                  {[this](IOnLoaderAdUnit* l, IOnClientAdUnit* c, const std::string& path, int32_t) {
-                     Show(l, c, path);
-                     return true;
-                   },
-                   [this] { Hide(); },
-                   [this](IOnLoaderAdUnit* content, IOnClientAdUnit* listener) { Release(content, listener); }});
   HideLocal();
-}
-
-// A loader that goes leaves no pointer to it behind; the icon on screen stays until the widget hides.
-void ViewGameTop::Release(IOnLoaderAdUnit* _content, IOnClientAdUnit* _listener) {
-  if (_content && _content == mi_onLoaderAdUnit) Destroy();
-  if (_listener && _listener == mi_onClientAdUnit) mi_onClientAdUnit = nullptr;
 }
 
 void ViewGameTop::OnUpdate() {

@@ -71,7 +71,6 @@ class ViewGameTop : public ViewAdUnits, public IViewGameTop {
  private:
   static constexpr const char* kAnimation = "IEAnimation";
   void ShowQueued();
-  void Release(IOnLoaderAdUnit* _content, IOnClientAdUnit* _listener);
   void Layout(bool _portrait);
   // The title at its font size for the orientation, smaller where a language's is wider than the tab.
   void FitTitle();

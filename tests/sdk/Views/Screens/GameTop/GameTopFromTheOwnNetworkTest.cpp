@@ -11,6 +11,7 @@
 
 #include "sdk/Ads/Units/Own/LoaderAdUnit.h"
 #include "sdk/Ads/Units/Own/LoaderGameTop.h"
+#include "sdk/Ads/Units/Own/OwnNetwork.h"
 #include "sdk/Views/Screens/GameTop/GameTopFixture.h"
 
 namespace test {
@@ -20,6 +21,7 @@ class GameTopFromTheOwnNetworkTest : public GameTopFixture {
  protected:
   void SetUp() override {
     GameTopFixture::SetUp();
+    OwnNetwork::Install();  // the own network's views, the game top among them
     LoaderAdUnit::SetUrlDomins(backend().url() + "/content/pic", "");
     own = std::make_unique<LoaderGameTop>(&unit);
     RuleCrossData creative;
