@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "sdk/Ads/Enums/EAdUnitLoadFailed.h"
+#include "sdk/Net/UrlText.h"
 #include "sdk/SdkSingletons.h"
 
 namespace {
@@ -41,7 +42,7 @@ void LoaderAdUnit::Load(EAdNetworkType::E, const RuleCrossData& _ruleCrossData, 
 }
 
 void LoaderAdUnit::Download(const std::string& path, Dl_OnLoadTexture onLoad) {
-  m_download.Start(_domenUrlImage() + path, std::move(onLoad));
+  m_download.Start(_domenUrlImage() + UrlText::EncodeAddress(path), std::move(onLoad));
 }
 
 void LoaderAdUnit::LoadIcon() {

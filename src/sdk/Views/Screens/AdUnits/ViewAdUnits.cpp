@@ -3,6 +3,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "sdk/Ads/AdsTargets.h"
 #include "sdk/Net/Records/GlobalSettingTargets.h"
+#include "sdk/Net/UrlText.h"
 #include "sdk/SdkSingletons.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/ViewsFullScreens.h"
@@ -56,7 +57,7 @@ void ViewAdUnits::OnClick(AButton* _button) {
 
 void ViewAdUnits::Redirect() {
   if (m_urlClick.empty()) return;
-  std::string link = _domenUrlClick() + m_urlClick;
+  std::string link = _domenUrlClick() + UrlText::EncodeAddress(m_urlClick);
   if (eng::UrlOpener::IsAllowed(link) && mi_onClientAdUnit) mi_onClientAdUnit->OnClicked();
   // A refused link is logged and traced by the opener.
   eng::UrlOpener::Open(link);

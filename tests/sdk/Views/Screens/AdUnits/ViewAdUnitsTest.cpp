@@ -105,6 +105,7 @@ TEST_F(ViewAdUnitsTest, AJoinedLinkOutsideTheOpenersSchemesIsRefusedAndNotCounte
     const char* server;
     const char* path;
     bool opens;
+    const char* url = nullptr;  // as opened, when the path had to be encoded
   };
   const Case cases[] = {
       {"https://click.test", "/a", true},
@@ -113,8 +114,9 @@ TEST_F(ViewAdUnitsTest, AJoinedLinkOutsideTheOpenersSchemesIsRefusedAndNotCounte
       {"javascript:", "alert(1)", false},
       {"file://", "/etc/passwd", false},
       {"intent:", "//zoo#Intent;end", false},
-      {"https://click.test", "/a b", false},
-      {"https://click.test", "/a\n", false},
+      {"https://click.test", "/a b", true, "https://click.test/a%20b"},
+      {"https://click.test", "/a\n", true, "https://click.test/a%0A"},
+      {"javascript:", "alert('a b')", false, "javascript:alert('a%20b')"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.server) + c.path);
@@ -126,7 +128,7 @@ TEST_F(ViewAdUnitsTest, AJoinedLinkOutsideTheOpenersSchemesIsRefusedAndNotCounte
     EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
     ASSERT_EQ(Events("url").size(), 1u);
     EXPECT_EQ(Events("url")[0]["op"], c.opens ? "open" : "refused");
-    EXPECT_EQ(Events("url")[0]["url"], std::string(c.server) + c.path);
+    EXPECT_EQ(Events("url")[0]["url"], c.url ? std::string(c.url) : std::string(c.server) + c.path);
   }
 }
 
