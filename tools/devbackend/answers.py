@@ -29,15 +29,15 @@ def queues():
     """One queue per ad kind, like the stored default scenarios but with own-network creatives."""
     return [
         {"A": BANNER, "R": [
-            {"U": 101, "A": TAMBRO_ADVERTISING, "L": -1, "V": 0, "S": 38, "P": PRICE_HIGH,
+            {"U": 101, "A": CROSS_PROMOTION, "L": -1, "V": 0, "S": 38, "P": PRICE_HIGH,
              "B": [_block("banner_sun", "640x100", "Sunny Meadow"),
                    _block("banner_sea", "640x100", "Deep Blue Sea")]},
             {"U": 102, "A": ADMOB, "L": -1, "V": 0, "S": 38, "P": PRICE_HIGH}]},
         {"A": INTERSTITIAL, "R": [
-            {"U": 201, "A": TAMBRO_ADVERTISING, "L": -1, "V": 0, "S": 3, "P": PRICE_HIGH,
+            {"U": 201, "A": CROSS_PROMOTION, "L": -1, "V": 0, "S": 3, "P": PRICE_HIGH,
              "B": [_block("inter_zoo", "768x1024", "Zoo Day")]}]},
         {"A": REWARD, "R": [
-            {"U": 301, "A": TAMBRO_ADVERTISING, "L": -1, "V": 0, "S": 30, "P": PRICE_HIGH,
+            {"U": 301, "A": CROSS_PROMOTION, "L": -1, "V": 0, "S": 30, "P": PRICE_HIGH,
              "B": [_block("reward_train", "768x1024", "Little Train")]}]},
         {"A": GAME_TOP, "R": [_game(1, "Happy Farm", 0, 1), _game(2, "Space Kids", 1, 0),
                               _game(3, "Colour Fish", 0, 0)]},

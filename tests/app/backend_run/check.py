@@ -52,7 +52,11 @@ def run(binary: str, work: Path, name: str, config: Path, url: str) -> tuple[lis
     done = subprocess.run(args, capture_output=True, text=True, timeout=120)
     assert done.returncode == 0, (name, done.returncode, done.stderr[-2000:])
     events = [json.loads(line) for line in trace.read_text().splitlines()]
-    return control(url, "GET", "/_dev/requests"), events, done.stderr
+    record = control(url, "GET", "/_dev/requests")
+    # The own network's creatives are downloads of the content server, not reports of the start.
+    content = [r for r in record if r["path"].startswith("/content/")]
+    assert all(r["method"] == "GET" and r["status"] == 200 for r in content), (name, content)
+    return [r for r in record if r not in content], events, done.stderr
 
 
 def names(request: dict) -> list[str]:
