@@ -24,6 +24,8 @@ constexpr float kSwipe = 1.2f;        // world units per swipe of the room
 constexpr int kWrongToolOneIn = 4;    // how often a child first grabs another tool
 constexpr float kThinkTime = 0.4f;    // a pause before each action
 constexpr float kStuckSeconds = 600;  // a treatment that has not ended by then is stuck
+constexpr float kAdCloseWait = 5.5f;  // a full-screen ad's close button is up at most 5 s after it shows
+constexpr const char* kAdCloses[] = {"sdk:interstitial:close", "sdk:reward:close"};
 }  // namespace
 
 void AutoPlayer::Install(uint64_t seed) {
@@ -46,6 +48,7 @@ uint64_t AutoPlayer::Next() {
 void AutoPlayer::Awake() {
   rng_ = seed_;
   StartRoutine("IEPlay", IEPlay());
+  StartRoutine("IECloseAds", IECloseAds());
 }
 
 eng::Routine AutoPlayer::IEPlay() {
@@ -79,16 +82,32 @@ eng::Routine AutoPlayer::IESwipeRoom(float dx) {
   co_await eng::Seconds{0.2f};
 }
 
-eng::Routine AutoPlayer::IECloseRate() {
+eng::Routine AutoPlayer::IETapTarget(SyntheticFinger& finger, const std::string& name) {
   for (const auto& item : eng::TargetLine::Collect(eng::TargetLine::Items::array())) {
-    if (item["name"] != "sdk:rate:close") continue;
+    if (item["name"] != name) continue;
     eng::Vec2 px{item["x"].get<float>() * float(eng::Screen::width()),
                  item["y"].get<float>() * float(eng::Screen::height())};
     eng::Vec3 at = eng::Input::ScreenToWorld(px);
-    finger_.Down({at.x, at.y});
+    finger.Down({at.x, at.y});
     co_await eng::NextFrame{};
-    finger_.Up();
+    finger.Up();
     co_await eng::Seconds{kThinkTime};  // a tap during the panel's slide is ignored: try again later
+  }
+}
+
+eng::Routine AutoPlayer::IECloseRate() { co_await IETapTarget(finger_, "sdk:rate:close"); }
+
+eng::Routine AutoPlayer::IECloseAds() {
+  for (;;) {
+    co_await eng::Seconds{kThinkTime};
+    for (const char* close : kAdCloses) {
+      bool listed = false;
+      for (const auto& item : eng::TargetLine::Collect(eng::TargetLine::Items::array()))
+        listed = listed || item["name"] == close;
+      if (!listed) continue;
+      co_await eng::Seconds{kAdCloseWait};
+      co_await IETapTarget(adFinger_, close);
+    }
   }
 }
 

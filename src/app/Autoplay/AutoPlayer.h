@@ -35,9 +35,14 @@ class AutoPlayer : public eng::Component {
   eng::Routine IESwipeRoom(float dx);
   // Closes the SDK's rate dialog, if it stands over the room, as a parent would.
   eng::Routine IECloseRate();
+  // Closes a full-screen ad once its close button is up, as a child would, with a finger of its own.
+  eng::Routine IECloseAds();
+  // Taps `finger` on each listed target of that name.
+  eng::Routine IETapTarget(SyntheticFinger& finger, const std::string& name);
   void Report(int number, double seconds) const;
 
   SyntheticFinger finger_{9000};
+  SyntheticFinger adFinger_{9001};
   int treatments_;
   uint64_t seed_;
   uint64_t rng_ = 0;
