@@ -44,9 +44,9 @@ def queues():
     ]
 
 
-def global_settings(base):
+def global_settings(base, kids_mode=1):
     return {"P": base + "/content/pic", "RD": base + "/content/click", "V": base + "/content/video",
-            "SessionPeriod": 60, "K": 1, "F": 0, "PV": "", "CR": 1,
+            "SessionPeriod": 60, "K": kids_mode, "F": 0, "PV": "", "CR": 1,
             "Banner_IO_Screen_H": 100.0, "Banner_IO_Screen_W": 640.0, "Banner_Icon_H": 100.0,
             "Banner_Screen_H": 100.0, "Banner_Screen_W": 540.0,
             "Inter_Icon_H": 180.0, "Inter_Screen_H": 1024.0, "Inter_Screen_W": 768.0}
@@ -61,7 +61,7 @@ def rate():
 
 
 def init(base, state):
-    return {"G": global_settings(base), "R": reward(state), "A": rate(), "Q": queues()}
+    return {"G": global_settings(base, state.kids_mode), "R": reward(state), "A": rate(), "Q": queues()}
 
 
 def scenario(kind_text):

@@ -51,6 +51,7 @@ class State:
         self.faults = faults.FaultTable()
         self.stopping = threading.Event()
         self.rewards = 0
+        self.kids_mode = 1  # the init answer's "K"
         self.lock = threading.Lock()
         self.quiet = False
 
