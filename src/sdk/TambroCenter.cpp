@@ -6,10 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/UrlOpener.h"
-#include "engine/net/HttpClient.h"
 #include "engine/storage/Prefs.h"
 #include "plugin_contract/PluginRuntime.h"
 #include "sdk/Ads/AdUnits/AdUnitsAndroid.h"
@@ -111,7 +111,8 @@ void TambroCenter::StartServices() {
   VivuriDev* facade = gameObject().GetComponent<VivuriDev>();
   if (!facade) facade = gameObject().AddComponent<VivuriDev>();  // a template without one still has ads answered
   facade->Init();
-  Platform::SetAdUnitsData(gameObject().GetComponent<AdUnitsAndroid>(), gameObject().GetComponent<AdUnitsDummyAndroid>());
+  Platform::SetAdUnitsData(gameObject().GetComponent<AdUnitsAndroid>(),
+                           gameObject().GetComponent<AdUnitsDummyAndroid>());
   Step("facade");
   if (m_isNotification) {
     gameObject().AddComponent<TambroNotification>()->Init(m_isAddNotificationDefault);
@@ -166,9 +167,10 @@ void TambroCenter::OnInitAnswer(const std::string& _json, int32_t _eAdUnitType) 
   Orvex* rules = Orvex::_this();
   if (!rules) return;
   if (_json.empty()) {
-    eng::Log::Warning(TambroConfig::_this().hasBackend()
-                          ? "SDK: neither the backend nor its mirror answered the init request; the stored defaults are installed"
-                          : "SDK: no backend in the configuration; the stored defaults are installed");
+    eng::Log::Warning(
+        TambroConfig::_this().hasBackend()
+            ? "SDK: neither the backend nor its mirror answered the init request; the stored defaults are installed"
+            : "SDK: no backend in the configuration; the stored defaults are installed");
     Step("initEmpty");
     return rules->OnInit(_json, EAdUnitType::E(_eAdUnitType), Orvex::Source::Unanswered);
   }
@@ -188,10 +190,10 @@ eng::Routine TambroCenter::IEStartDeadline() {
 
 void TambroCenter::OnOrvexInitFirst(DL_OnDone _onDone) {
   Step("views");
-  TambroViews::Create([this, onDone = std::move(_onDone)]() mutable { FinishStart(std::move(onDone)); });
+  TambroViews::Create([this, onDone = std::move(_onDone)] { FinishStart(onDone); });
 }
 
-void TambroCenter::FinishStart(DL_OnDone _onDone) {
+void TambroCenter::FinishStart(const DL_OnDone& _onDone) {
   const IVivuriDevGet* facade = VivuriDev::_thisGet();
   for (auto [used, kind] : {std::pair{facade && facade->_bannerIsUse(), EAdUnitType::_BANNER},
                             {facade && facade->_interstitialIsUse(), EAdUnitType::_INTERSTITIAL},

@@ -88,7 +88,7 @@ class TambroCenter : public eng::Component, public ITambroCenter, public ITambro
   // and the backend has nothing better to say.
   void OnInitAnswer(const std::string& _json, int32_t _eAdUnitType);
   eng::Routine IEStartDeadline();
-  void FinishStart(DL_OnDone _onDone);
+  void FinishStart(const DL_OnDone& _onDone);
   void StartEvents();
   static void OpenLink(const char* what, const std::string& url);
   // The active seconds, when the application is paused or ends, unless already reported.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -63,10 +65,9 @@ TEST_F(TambroCenterTest, TheStepsComeInTheStartUpsOrder) {
   TambroConfig config = Config("");
   config.centre.m_isNotification = true;
   StartOffline(config);
-  EXPECT_EQ(StartSteps(),
-            (std::vector<std::string>{"keep", "localStore", "rulesStore", "facade", "reminder", "timer", "backend",
-                                      "device", "bridge", "clientId", "initEmpty", "views", "schedulers", "timerRun",
-                                      "events", "started"}));
+  EXPECT_EQ(StartSteps(), (std::vector<std::string>{"keep", "localStore", "rulesStore", "facade", "reminder", "timer",
+                                                    "backend", "device", "bridge", "clientId", "initEmpty", "views",
+                                                    "schedulers", "timerRun", "events", "started"}));
   EXPECT_EQ(TambroCenter::_this()->_monoBehaviour(), TambroCenter::_center());
   EXPECT_NE(Fader::_this(), nullptr) << "the views root stands before the game is let in";
   EXPECT_TRUE(eng::AppLifecycle::keepScreenOn());
@@ -193,6 +194,36 @@ TEST_F(TambroCenterTest, AMissingTemplateIsAnsweredWithAnErrorAndRetriedOnceASec
   Frames(FramesOf(2));
   EXPECT_EQ(entered, 2) << "each waiting caller enters the game once";
   EXPECT_EQ(TambroPreloader::m_taskReCreateTambro, nullptr);
+}
+
+TEST_F(TambroCenterTest, ABrokenTemplateIsAnErrorNamingWhatIsWrongAndBuildsNothing) {
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* logged;
+  };
+  const std::vector<Case> cases{
+      {"not JSON", "{components", "is not JSON"},
+      {"no list", R"({"parts": []})", "has no component list"},
+      {"an unknown component", R"({"components": ["UMTD", "Rocket", "TambroCenter"]})", "unknown component \"Rocket\""},
+      {"no centre", R"({"components": ["UMTD", "VivuriDev"]})", "carries no TambroCenter"},
+  };
+  Prepare(Config(""));
+  const std::filesystem::path resources = eng::Resources::Root();
+  std::filesystem::create_directories(dataDir / "Tambro");
+  eng::Resources::SetRoot(dataDir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dataDir / "Tambro" / "tambroCenter.json") << c.text;
+    test::LogCapture errors;
+    Results answers;
+    TambroCenter::Create([&answers](ETambroResult::E r) { answers.push_back(r); });
+    EXPECT_EQ(answers, Results{ETambroResult::_ERROR});
+    EXPECT_EQ(errors.Count(c.logged), 1) << errors.text();
+    EXPECT_EQ(eng::GameObject::Find("TambroCenter"), nullptr) << "a half-built centre stayed";
+    EXPECT_EQ(TambroCenter::_this(), nullptr);
+  }
+  eng::Resources::SetRoot(resources);
 }
 
 TEST_F(TambroCenterTest, AnIsTambroWhileTheCentreStartsWaitsForTheStart) {
