@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/storage/Prefs.h"
 #include "sdk/Ads/DevInfo.h"
 #include "sdk/Net/Records/TRate.h"
@@ -138,6 +139,45 @@ TEST_F(TambroCenterTest, TheRateOfferAnswersNoneAndCoversNothingWithoutADialog) 
         [&calls](bool covering) { calls.push_back(covering ? "before(true)" : "before(false)"); },
         [&calls](ERateAppResult::E r) { calls.push_back("result " + std::to_string(int(r))); });
     EXPECT_EQ(calls, std::vector<std::string>{"result 0"});
+  }
+}
+
+TEST_F(TambroCenterTest, StoreLinksOpenWithTheCentresDeveloperAndSiteAndNothingOpensWithoutOne) {
+  struct Case {
+    const char* store;
+    int32_t storeType;
+    std::vector<std::string> opened;  // rating, site, more games
+  };
+  const std::vector<Case> cases{
+      {"Google Play",
+       EStoreType::_GOOGLE_PLAY,
+       {"market://details?id=com.toothyzoo.dentist", "https://toothyzoo.example/googlePlay/com.toothyzoo.dentist",
+        "market://search?q=pub%3AToothy%20Zoo%20Games"}},
+      {"Apple", EStoreType::_APPLE, {"https://toothyzoo.example6447120391"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.store);
+    SdkSingletons::ResetAll();
+    TambroConfig config = Config("");
+    config.facade.me_storeType = c.storeType;
+    config.facade.m_GooglePlay_PackageName = "com.toothyzoo.dentist";
+    config.facade.m_Apple_AppID = "6447120391";
+    config.centre.m_developerName = "Toothy Zoo Games";
+    config.centre.m_urlYourSite = "https://toothyzoo.example";
+    TambroConfig::Use(config);
+    TambroCenter* centre = eng::GameObject::Create("Centre")->AddComponent<TambroCenter>();
+    centre->Init(nullptr);
+    std::vector<std::string> opened;
+    eng::UrlOpener::SetHandler([&opened](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+    centre->RateAppGotoMarket();
+    centre->OpenSite();
+    centre->MoreGames();
+    eng::UrlOpener::SetHandler({});
+    EXPECT_EQ(opened, c.opened);
+    EXPECT_EQ(centre->_urlYourSite(), "https://toothyzoo.example");
   }
 }
 
