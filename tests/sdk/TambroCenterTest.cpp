@@ -48,6 +48,7 @@ TEST_F(TambroCenterTest, ASecondCreateWhileStartingAnswersAtOnceAndTheFirstHears
   script.calls["GetClientID"].delay = 1;  // the start waits a second for the plug-in
   Prepare(Config(""), script);
   TambroCenter::Create([this](ETambroResult::E r) { results.push_back(r); });
+  ASSERT_NE(TambroCenter::_center(), nullptr) << "no centre template";
   EXPECT_TRUE(results.empty());
   Results second;
   TambroCenter::Create([&second](ETambroResult::E r) { second.push_back(r); });
@@ -107,6 +108,7 @@ TEST_F(TambroCenterTest, EventsBeforeTheChannelAcceptedTheIdAreDroppedAndLaterOn
   script.calls["GetClientID"].delay = 1;
   Prepare(Config(backend().url()), script);
   TambroCenter::Create(nullptr);
+  ASSERT_NE(TambroCenter::_center(), nullptr) << "no centre template";
   TambroCenter::_this()->AddEvents("early", "", "", 1);
   EXPECT_TRUE(HeldEvents().empty()) << "an event before the channel answered was kept";
   ASSERT_TRUE(FramesUntil([] { return TambroCenter::_center()->_isStarted(); }));
