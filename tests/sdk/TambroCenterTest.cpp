@@ -66,7 +66,7 @@ TEST_F(TambroCenterTest, TheStepsComeInTheStartUpsOrder) {
   eng::FramePacer::SetTargetFrameRate(30);
   TambroConfig config = Config("");
   config.centre.m_isNotification = true;
-  StartOffline(config);
+  ASSERT_NO_FATAL_FAILURE(StartOffline(config));
   EXPECT_EQ(StartSteps(), (std::vector<std::string>{"keep", "localStore", "rulesStore", "facade", "reminder", "timer",
                                                     "backend", "device", "bridge", "clientId", "initEmpty", "views",
                                                     "schedulers", "timerRun", "events", "started"}));
@@ -77,7 +77,7 @@ TEST_F(TambroCenterTest, TheStepsComeInTheStartUpsOrder) {
 }
 
 TEST_F(TambroCenterTest, AFreshInstallationHasMusicAndSoundOnAndStoresThem) {
-  StartOffline();
+  ASSERT_NO_FATAL_FAILURE(StartOffline());
   ITambroCenter* centre = TambroCenter::_this();
   for (const char* key : {TambroCenter::mk_music, TambroCenter::mk_sound}) EXPECT_FALSE(eng::Prefs::HasKey(key));
   EXPECT_TRUE(centre->GetMusic());
@@ -89,7 +89,7 @@ TEST_F(TambroCenterTest, AFreshInstallationHasMusicAndSoundOnAndStoresThem) {
 }
 
 TEST_F(TambroCenterTest, TheSwitchesAreStoredInverted) {
-  StartOffline();
+  ASSERT_NO_FATAL_FAILURE(StartOffline());
   struct Case {
     bool music, sound;
   };
@@ -120,7 +120,7 @@ TEST_F(TambroCenterTest, EventsBeforeTheChannelAcceptedTheIdAreDroppedAndLaterOn
 TEST_F(TambroCenterTest, WithoutAnEventsIdNoEventIsEverKept) {
   TambroConfig config = Config(backend().url());
   config.centre.m_eventsUID.clear();
-  StartOffline(config);
+  ASSERT_NO_FATAL_FAILURE(StartOffline(config));
   EXPECT_FALSE(TambroCenter::_center()->_isEventsActive());
   TambroCenter::_this()->AddEvents("any", "", "", 1);
   EXPECT_TRUE(HeldEvents().empty());
@@ -128,7 +128,7 @@ TEST_F(TambroCenterTest, WithoutAnEventsIdNoEventIsEverKept) {
 }
 
 TEST_F(TambroCenterTest, TheRateOfferAnswersNoneAndCoversNothingWithoutADialog) {
-  StartOffline();
+  ASSERT_NO_FATAL_FAILURE(StartOffline());
   struct Case {
     const char* what;
     int32_t nextShow;
