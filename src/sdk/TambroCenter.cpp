@@ -157,9 +157,7 @@ void TambroCenter::StartBridge() {
 }
 
 void TambroCenter::OnInitAnswer(const std::string& _json, int32_t _eAdUnitType) {
-  const bool first = !m_isInitAnswered;
   m_isInitAnswered = true;
-  if (first) StopRoutine("IEStartDeadline");
   if (m_isDeadlineDefaults && _json.empty()) {
     eng::Log::Info("SDK: the backend gave no init answer; the stored defaults installed at the deadline stay");
     return;
@@ -181,14 +179,28 @@ void TambroCenter::OnInitAnswer(const std::string& _json, int32_t _eAdUnitType) 
 
 eng::Routine TambroCenter::IEStartDeadline() {
   co_await eng::Seconds{kStartDeadline};
-  if (m_isInitAnswered) co_return;
-  eng::Log::Warning("SDK: no init answer within the start-up deadline; the stored defaults are installed");
-  Step("deadline");
-  m_isDeadlineDefaults = true;
-  if (Orvex* rules = Orvex::_this()) rules->OnInit("", EAdUnitType::_SELECT, Orvex::Source::Unanswered);
+  if (!m_isInitAnswered) {
+    eng::Log::Warning("SDK: no init answer within the start-up deadline; the stored defaults are installed");
+    Step("deadline");
+    m_isDeadlineDefaults = true;
+    if (Orvex* rules = Orvex::_this()) rules->OnInit("", EAdUnitType::_SELECT, Orvex::Source::Unanswered);
+  }
+  co_await eng::Seconds{kNetworkGrace};
+  if (m_isStarting) co_return;
+  // The rules wait for an ad network that has not answered; they follow when it does.
+  eng::Log::Warning("SDK: the ad networks have not answered within the start-up deadline; the game goes on");
+  Step("deadlineStart");
+  StartViews(nullptr);
 }
 
 void TambroCenter::OnOrvexInitFirst(DL_OnDone _onDone) {
+  // Started at the deadline already: the first rules go in once the start is over.
+  if (m_isStarting) return WhenStarted(std::move(_onDone));
+  StartViews(std::move(_onDone));
+}
+
+void TambroCenter::StartViews(DL_OnDone _onDone) {
+  m_isStarting = true;
   Step("views");
   TambroViews::Create([this, onDone = std::move(_onDone)] { FinishStart(onDone); });
 }
