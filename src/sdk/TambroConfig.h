@@ -70,8 +70,8 @@ class TambroConfig {
 
   TambroCenterSettings centre;
   VivuriDevSettings facade;
-  AdUnitsSettings adUnitsAndroid;                                // the build's own ids
-  AdUnitsSettings adUnitsTest = AdUnitsSettings::TestIds();      // while the facade is testing
+  AdUnitsSettings adUnitsAndroid;                            // the build's own ids
+  AdUnitsSettings adUnitsTest = AdUnitsSettings::TestIds();  // while the facade is testing
   BackendAddresses backend;
   NetSettings net;
   PlatformSettings platform;

@@ -61,8 +61,9 @@ TEST_F(StartUpInstallTest, AnInstallReportIsSentAgainOnlyWhenItsAnswerNeverArriv
     const std::filesystem::path installation = dataDir / ("installation" + std::to_string(i));
     backend().ClearRequests();
     if (c.answerHeldBack) backend().SetFault("/api/install", {{"fault", "delay"}, {"seconds", 60}, {"times", 1}});
-    KilledStart(installation, c.answerHeldBack ? std::function<bool()>([] { return !RequestsTo("/api/install").empty(); })
-                                               : std::function<bool()>(Delivered));
+    KilledStart(installation, c.answerHeldBack
+                                  ? std::function<bool()>([] { return !RequestsTo("/api/install").empty(); })
+                                  : std::function<bool()>(Delivered));
     std::vector<nlohmann::json> installs = RequestsTo("/api/install");
     ASSERT_EQ(installs.size(), 1u);
     EXPECT_EQ(installs[0]["status"].is_null(), c.answerHeldBack) << installs[0]["status"];

@@ -92,7 +92,7 @@ TEST(AdUnitsDataTest, TheShippedFileGivesEveryRealId) {
   std::optional<TambroConfig> config = TambroConfig::Load(std::string(TZ_SOURCE_RESOURCES) + "/Tambro/config.json");
   ASSERT_TRUE(config);
   const AdUnitsSettings& ids = config->adUnitsAndroid;
-  const std::vector<const IAdUnitsData*> records{&ids.admob,   &ids.facebook, &ids.engineAds,
+  const std::vector<const IAdUnitsData*> records{&ids.admob,    &ids.facebook, &ids.engineAds,
                                                  &ids.appLovin, &ids.huAds,    &ids.ironSource};
   for (const IAdUnitsData* r : records)
     for (EAdUnitType::E kind : {EAdUnitType::_BANNER, EAdUnitType::_INTERSTITIAL, EAdUnitType::_REWARD})
