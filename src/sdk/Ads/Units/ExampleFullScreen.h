@@ -10,4 +10,8 @@ class ExampleFullScreen : public ExampleAdUnit {
   using ExampleAdUnit::ExampleAdUnit;
   bool IsRefused() const override;
   void FailedToLoad(int32_t code) override;
+
+ public:
+  // An ad given up on (its network went quiet): hidden and destroyed, so the next load starts afresh.
+  void Destroy() override { DestroyDriven(); }
 };
