@@ -6,12 +6,12 @@
 #include "sdk/Ads/Units/ExampleAdUnit.h"
 
 class ExampleFullScreen : public ExampleAdUnit {
+ public:
+  // An ad given up on (its network went quiet): hidden and destroyed, so the next load starts afresh.
+  void Destroy() override { DestroyDriven(); }
+
  protected:
   using ExampleAdUnit::ExampleAdUnit;
   bool IsRefused() const override;
   void FailedToLoad(int32_t code) override;
-
- public:
-  // An ad given up on (its network went quiet): hidden and destroyed, so the next load starts afresh.
-  void Destroy() override { DestroyDriven(); }
 };
