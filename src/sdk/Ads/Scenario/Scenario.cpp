@@ -97,6 +97,11 @@ std::shared_ptr<ARule> Scenario::NextRule() {
   return nullptr;
 }
 
+void Scenario::GiveUpShownAd() {
+  mc_adUnitLoader.OnTimerFinish();
+  RunLoadNextAdUnit();
+}
+
 void Scenario::RunLoadNextAdUnit() {
   if (std::shared_ptr<ARule> rule = NextRule()) return mc_adUnitLoader.RunLoader(std::move(rule));
   GetNewScenario();

@@ -152,6 +152,24 @@ TEST_F(ScenarioInterstitialTest, TheGapRunsFromTheShowOnTheSdkClock) {
   for (size_t i = 0; i < std::size(asks); ++i) EXPECT_EQ(games[i].lines, asks[i].answers) << "at " << asks[i].at;
 }
 
+// The ad given up on is destroyed and a fresh one loaded: the next switch shows it and hears its close.
+TEST_F(ScenarioInterstitialTest, AfterTheWatchdogAFreshAdShowsAtTheNextSwitch) {
+  NetworkScript stuck;
+  stuck.show = ShowAnswer::NeverClose;
+  Script(stuck);
+  VivuriDev& facade = Ready();
+  const double start = Clock();
+  GameAnswers first, second;
+  facade.InterstitialShow(first.Before(), first.Closed());
+  FramesTo(start, 3 + ShowWatchdog::kCloseMargin + 2);
+  EXPECT_EQ(first.lines, kShownAndFailed);
+  EXPECT_EQ(CountLine("call Load"), 2u);  // the first ad's and the fresh one's
+  Script({});
+  facade.InterstitialShow(second.Before(), second.Closed());
+  Frames(FramesOf(7));
+  EXPECT_EQ(second.lines, kShownAndClosed);
+}
+
 // The device's clock set back a day between two switches does not hold the next interstitial back.
 TEST_F(ScenarioInterstitialTest, TheDeviceClockSetBackHoldsNoGap) {
   VivuriDev& facade = Ready();
@@ -179,10 +197,12 @@ TEST_F(ScenarioInterstitialTest, NothingShowsUntilTheFirstRequestWhichMayShowAtO
   EXPECT_EQ(AdOps("Interstitial").front(), "request");
 }
 
-// A watchdog's answer is final: the network's close that comes after it tells the game nothing more.
+// A watchdog's answer is final: the close of a network that still talks after its ad was destroyed tells the
+// game nothing more.
 TEST_F(ScenarioInterstitialTest, ACloseAfterTheWatchdogIsNotASecondAnswer) {
   NetworkScript slow;
   slow.showSeconds = 3 + ShowWatchdog::kCloseMargin + 10;
+  slow.late = true;
   Script(slow);
   VivuriDev& facade = Ready();
   GameAnswers game;
