@@ -231,7 +231,8 @@ V* BuildInterstitial(eng::GameObject* layer, const Json& v, const char* name) {
   eng::GameObject* center = Child("Center", go, -0.1f);
   view->mh_objCenter = center;
   view->mh_textTitle = CentredLine(center, "Title", v, 0, 0.11f, 50, order + 2, "titleColor");
-  view->mh_textDesc = CentredLine(center, "Desc", v, 0, -0.12f, 27, order + 2, "descColor");
+  view->mh_textDesc = CentredLine(center, "Desc", v, 0, -0.075f, 27, order + 2, "descColor");
+  view->mh_textDesc->anchor = eng::TextAnchor::UpperCenter;  // a second line grows downwards, away from the stars
   for (int i = 0; i < 5; ++i) {
     eng::GameObject* star = Child("Star", center, -0.1f);
     star->transform().setLocalPosition({0.12f * float(i - 2), 0, -0.1f});

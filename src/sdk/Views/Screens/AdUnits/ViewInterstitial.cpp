@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "engine/automation/EventTrace.h"
 #include "engine/core/GameObject.h"
@@ -179,15 +178,26 @@ bool ViewInterstitial::SetSprites() {
   return true;
 }
 
-// The ad's texts come from the backend at any length: they shrink to the room they have, the
-// screen's width in portrait, the room between the icon and the install button in landscape.
+// The ad's texts come from the backend at any length and have the screen's width in portrait,
+// the room between the icon and the install button in landscape. The title is one line that
+// shrinks to fit; the description wraps to two lines and shrinks only beyond them.
 void ViewInterstitial::FitTexts(float screenWidth) {
   constexpr float kLandscapeRoom = 1.1f, kPortraitRoom = 0.9f;
+  constexpr size_t kDescLines = 2;
+  constexpr int kSmallest = 12;
   float room = portrait_ ? kPortraitRoom * screenWidth : kLandscapeRoom;
-  for (auto [text, font] : {std::pair{mh_textTitle, kTitleFont}, std::pair{mh_textDesc, kDescFont}}) {
-    if (!text) continue;
-    text->fontSize = font;
-    if (room > 0) TextFit::ShrinkToWidth(*text, room);
+  if (room <= 0) return;
+  if (mh_textTitle) {
+    mh_textTitle->fontSize = kTitleFont;
+    TextFit::ShrinkToWidth(*mh_textTitle, room);
+  }
+  if (mh_textDesc) {
+    mh_textDesc->fontSize = kDescFont;
+    mh_textDesc->wrapWidth = room;
+    while (mh_textDesc->Lines().size() > kDescLines && mh_textDesc->fontSize > kSmallest) --mh_textDesc->fontSize;
+    // A single word wider than the room (the lines are measured as wrapped, the word alone).
+    float word = TambroViews::WidthOfLongestWord(*mh_textDesc);
+    if (word > room) mh_textDesc->fontSize = std::max(1, int(float(mh_textDesc->fontSize) * room / word));
   }
 }
 

@@ -33,6 +33,7 @@ class AdViewsDrawnTest : public AdViewsFixture, public ::testing::WithParamInter
     go->transform().setPosition({0, 0, -10});
     auto* game = go->AddComponent<eng::Camera>();
     game->background = {float(kGame >> 16 & 0xff) / 255, float(kGame >> 8 & 0xff) / 255, float(kGame & 0xff) / 255, 1};
+    creative.description = "Brush, fill and polish the teeth of twenty friendly animals in a bright clinic";
     creative.icon = Picture(256, 256, "drawn icon", kIcon);
     creative.screen = Picture(1024, 500, "drawn screen", kScreen);
     ViewAdUnits::Set(256, 500, 1024);

@@ -173,6 +173,13 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ViewInterstitialMissingTest,
 
 // --- layout
 
+// A centred text's block as drawn: from its position down (upper anchor) or around it.
+Rect TextRect(const eng::Text& t) {
+  eng::Vec3 at = t.transform().position();
+  if (t.anchor == eng::TextAnchor::UpperCenter) at.y -= t.height() / 2;
+  return Around(at, t.width(), t.height());
+}
+
 // What must lie on the screen whatever its size: the close button, the icon, the install
 // button in use, the network's mark and both texts; in portrait the picture spans the width.
 void ExpectOnScreen(const ViewInterstitial& v, const Rect& screen, bool portrait, const std::string& where) {
@@ -190,10 +197,25 @@ void ExpectOnScreen(const ViewInterstitial& v, const Rect& screen, bool portrait
   eng::Vec3 mark = v.mh_spRenVivuriDev->transform().position();
   eng::Vec2 markSize = v.mh_spRenVivuriDev->sprite->size();
   EXPECT_TRUE(screen.Holds({mark.x, mark.y, mark.x + markSize.x, mark.y + markSize.y})) << where << ": mark";
-  for (const eng::Text* t : {v.mh_textTitle, v.mh_textDesc}) {
-    eng::Vec3 at = t->transform().position();
-    EXPECT_TRUE(screen.Holds(Around(at, t->width(), t->height()))) << where << ": " << t->text;
+  for (const eng::Text* t : {v.mh_textTitle, v.mh_textDesc})
+    EXPECT_TRUE(screen.Holds(TextRect(*t))) << where << ": " << t->text;
+  EXPECT_EQ(v.mh_textTitle->Lines().size(), 1u) << where;
+  EXPECT_LE(v.mh_textDesc->Lines().size(), 2u) << where;
+  EXPECT_GE(v.mh_textDesc->fontSize, 15) << where << ": a long description takes two lines, not a tiny one";
+  // The texts stay clear of the bottom panel's install button and the icon.
+  Rect desc = TextRect(*v.mh_textDesc), title = TextRect(*v.mh_textTitle);
+  for (const Rect& r : {desc, title}) {
+    auto apart = [&r](const Rect& o) {
+      return r.right <= o.left || o.right <= r.left || r.top <= o.bottom || o.top <= r.bottom;
+    };
+    EXPECT_TRUE(apart(box(install))) << where << ": a text over the install button";
+    EXPECT_TRUE(apart(box(v.mh_spRenIcon))) << where << ": a text over the icon";
   }
+  // Title above the stars, the description below them.
+  float starTop = v.mmh_spRenStars[0]->transform().position().y + 0.05f;
+  float starBottom = starTop - 0.1f;
+  EXPECT_GE(title.bottom, starTop - 0.02f) << where;
+  EXPECT_LE(desc.top, starBottom + 1e-4f) << where;
   Rect picture = BoxRect(*v.mh_spRenScreen->gameObject().GetComponent<eng::BoxCollider2D>());
   EXPECT_NEAR(picture.top, screen.top, 1e-4f) << where;
   if (portrait) {
