@@ -23,6 +23,7 @@ namespace {
 constexpr float kSwipe = 1.2f;        // world units per swipe of the room
 constexpr int kWrongToolOneIn = 4;    // how often a child first grabs another tool
 constexpr float kThinkTime = 0.4f;    // a pause before each action
+constexpr float kReadTime = 1.5f;     // a parent reads the rate dialog before closing it
 constexpr float kStuckSeconds = 600;  // a treatment that has not ended by then is stuck
 }  // namespace
 
@@ -82,6 +83,7 @@ eng::Routine AutoPlayer::IESwipeRoom(float dx) {
 eng::Routine AutoPlayer::IECloseRate() {
   for (const auto& item : eng::TargetLine::Collect(eng::TargetLine::Items::array())) {
     if (item["name"] != "sdk:rate:close") continue;
+    co_await eng::Seconds{kReadTime};
     eng::Vec2 px{item["x"].get<float>() * float(eng::Screen::width()),
                  item["y"].get<float>() * float(eng::Screen::height())};
     eng::Vec3 at = eng::Input::ScreenToWorld(px);

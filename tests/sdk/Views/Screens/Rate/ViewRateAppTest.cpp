@@ -418,6 +418,7 @@ TEST_F(ViewRateAppTest, EveryPartLiesWhereItBelongsAtEverySizeAndLanguage) {
       for (eng::SpriteRenderer* part : animal) {
         EXPECT_TRUE(inner.Holds(RectOf(*part))) << at << ": " << part->gameObject().name();
         EXPECT_FALSE(Overlap(RectOf(*part), rateBox)) << at;
+        EXPECT_FALSE(Overlap(RectOf(*part), question)) << at << ": " << part->gameObject().name();
       }
       // Buttons big enough for an adult's finger: at least 7 % of the screen's short side.
       float pxPerUnit = float(h) / 2, thumb = 0.07f * float(std::min(w, h));
