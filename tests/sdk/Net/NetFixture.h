@@ -27,6 +27,17 @@ namespace test {
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 class NetFixture : public SdkFixture {
+ public:
+  // Plain http to the development backend, with time-outs far above a loopback answer.
+  static void ConfigureHttp() {
+    eng::HttpOptions options;
+    options.allowHttp = true;
+    options.connectTimeoutMs = 5000;
+    options.stallSeconds = 5;
+    options.totalTimeoutMs = 30000;
+    eng::HttpClient::Shared().Configure(options);
+  }
+
  protected:
   // 1/64 s is exact in binary, so a wait of 8.9 s is 570 frames without rounding doubt.
   static constexpr float kStep = 1.0f / 64;
@@ -55,16 +66,6 @@ class NetFixture : public SdkFixture {
     engine.reset();
     backend().ClearFaults();
     SdkFixture::TearDown();
-  }
-
-  // Plain http to the development backend, with time-outs far above a loopback answer.
-  static void ConfigureHttp() {
-    eng::HttpOptions options;
-    options.allowHttp = true;
-    options.connectTimeoutMs = 5000;
-    options.stallSeconds = 5;
-    options.totalTimeoutMs = 30000;
-    eng::HttpClient::Shared().Configure(options);
   }
 
   static NetAccount Account(EContentRating::E rating) {

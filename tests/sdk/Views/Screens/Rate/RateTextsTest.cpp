@@ -1,10 +1,9 @@
-#include "sdk/Views/Screens/Rate/RateTexts.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/LogCapture.h"
+#include "sdk/Views/Screens/Rate/RateTexts.h"
 
 namespace {
 
@@ -66,13 +65,12 @@ TEST_P(RateTextsBrokenTest, ABrokenTableIsRefusedAndTheTextsReadBeforeStay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, RateTextsBrokenTest,
-    ::testing::Values(Broken{"NotJson", "{"}, Broken{"NoList", R"({"lang":[]})"},
-                      Broken{"NoQuestion", R"({"languages":[{"id":1,"action":"x"}]})"},
-                      Broken{"OneSize", R"({"languages":[{"id":1,"question":"q","action":"a","actionFont":[4]}]})"},
-                      Broken{"ZeroSize",
-                             R"({"languages":[{"id":1,"question":"q","action":"a","questionFont":[0,90]}]})"},
-                      Broken{"HugeSize",
-                             R"({"languages":[{"id":1,"question":"q","action":"a","questionFont":[50,9000]}]})"}),
+    ::testing::Values(
+        Broken{"NotJson", "{"}, Broken{"NoList", R"({"lang":[]})"},
+        Broken{"NoQuestion", R"({"languages":[{"id":1,"action":"x"}]})"},
+        Broken{"OneSize", R"({"languages":[{"id":1,"question":"q","action":"a","actionFont":[4]}]})"},
+        Broken{"ZeroSize", R"({"languages":[{"id":1,"question":"q","action":"a","questionFont":[0,90]}]})"},
+        Broken{"HugeSize", R"({"languages":[{"id":1,"question":"q","action":"a","questionFont":[50,9000]}]})"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(RateTextsTest, AMissingFileIsLoggedAndLeavesEnglish) {

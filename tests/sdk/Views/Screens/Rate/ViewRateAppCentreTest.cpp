@@ -13,13 +13,13 @@
 #include "sdk/Net/Records/TRate.h"
 #include "sdk/StartUpFixture.h"
 #include "sdk/TambroEntry.h"
-#include "sdk/VivuriDev.h"
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
 #include "sdk/Views/Screens/Rate/ViewRateApp.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewsFullScreens.h"
+#include "sdk/VivuriDev.h"
 
 namespace test {
 namespace {
