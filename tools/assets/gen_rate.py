@@ -14,7 +14,7 @@ OUTLINE = "#5a3a2a"
 GOLD, GOLD_EDGE = "#ffcf3a", "#e59a00"
 GREEN, GREEN_EDGE = "#5cc94a", "#37962a"
 ANIMAL = "Bear"
-ANIMAL_SCALE = 0.55   # the waiting-room figure is too tall for the panel
+ANIMAL_SCALE = 0.5    # the waiting-room figure is too tall for the panel
 
 
 def svg(w: int, h: int, body: str) -> str:

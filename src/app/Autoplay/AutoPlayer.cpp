@@ -23,6 +23,7 @@ namespace {
 constexpr float kSwipe = 1.2f;        // world units per swipe of the room
 constexpr int kWrongToolOneIn = 4;    // how often a child first grabs another tool
 constexpr float kThinkTime = 0.4f;    // a pause before each action
+constexpr float kReadTime = 1.5f;     // a parent reads the rate dialog before closing it
 constexpr float kStuckSeconds = 600;  // a treatment that has not ended by then is stuck
 constexpr float kAdCloseWait = 5.5f;  // a full-screen ad's close button is up at most 5 s after it shows
 constexpr const char* kAdCloses[] = {"sdk:interstitial:close", "sdk:reward:close"};
@@ -82,9 +83,10 @@ eng::Routine AutoPlayer::IESwipeRoom(float dx) {
   co_await eng::Seconds{0.2f};
 }
 
-eng::Routine AutoPlayer::IETapTarget(SyntheticFinger& finger, const std::string& name) {
+eng::Routine AutoPlayer::IETapTarget(SyntheticFinger& finger, const std::string& name, float readTime) {
   for (const auto& item : eng::TargetLine::Collect(eng::TargetLine::Items::array())) {
     if (item["name"] != name) continue;
+    co_await eng::Seconds{readTime};
     eng::Vec2 px{item["x"].get<float>() * float(eng::Screen::width()),
                  item["y"].get<float>() * float(eng::Screen::height())};
     eng::Vec3 at = eng::Input::ScreenToWorld(px);
@@ -95,7 +97,7 @@ eng::Routine AutoPlayer::IETapTarget(SyntheticFinger& finger, const std::string&
   }
 }
 
-eng::Routine AutoPlayer::IECloseRate() { co_await IETapTarget(finger_, "sdk:rate:close"); }
+eng::Routine AutoPlayer::IECloseRate() { co_await IETapTarget(finger_, "sdk:rate:close", kReadTime); }
 
 eng::Routine AutoPlayer::IECloseAds() {
   for (;;) {
@@ -106,7 +108,7 @@ eng::Routine AutoPlayer::IECloseAds() {
         listed = listed || item["name"] == close;
       if (!listed) continue;
       co_await eng::Seconds{kAdCloseWait};
-      co_await IETapTarget(adFinger_, close);
+      co_await IETapTarget(adFinger_, close, 0);
     }
   }
 }

@@ -37,8 +37,8 @@ class AutoPlayer : public eng::Component {
   eng::Routine IECloseRate();
   // Closes a full-screen ad once its close button is up, as a child would, with a finger of its own.
   eng::Routine IECloseAds();
-  // Taps `finger` on each listed target of that name.
-  eng::Routine IETapTarget(SyntheticFinger& finger, const std::string& name);
+  // Taps `finger` on each listed target of that name, `readTime` after finding it.
+  eng::Routine IETapTarget(SyntheticFinger& finger, const std::string& name, float readTime);
   void Report(int number, double seconds) const;
 
   SyntheticFinger finger_{9000};

@@ -29,6 +29,11 @@ namespace test {
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 class NetFixture : public SdkFixture {
+ public:
+  static void ConfigureHttp(int stallSeconds = 5, const std::string& caFile = {}) {
+    ConfigureLoopbackHttp(stallSeconds, caFile);
+  }
+
  protected:
   // 1/64 s is exact in binary, so a wait of 8.9 s is 570 frames without rounding doubt.
   static constexpr float kStep = 1.0f / 64;
@@ -59,9 +64,6 @@ class NetFixture : public SdkFixture {
     SdkFixture::TearDown();
   }
 
-  static void ConfigureHttp(int stallSeconds = 5, const std::string& caFile = {}) {
-    ConfigureLoopbackHttp(stallSeconds, caFile);
-  }
   static NetAccount Account(EContentRating::E rating) { return DevBackendAccount(rating); }
   static BackendAddresses Addresses(const std::string& base) { return DevBackendAddresses(base); }
   // A client with another account or content rating (the first one goes).

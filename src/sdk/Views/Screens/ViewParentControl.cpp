@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "sdk/SdkSingletons.h"
+#include "sdk/Views/Screens/Common/PanelSlide.h"
 #include "sdk/Views/Screens/Common/TextFit.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
 #include "sdk/Views/TambroViews.h"
@@ -111,24 +112,12 @@ eng::Routine ViewParentControl::IEOpen() {
   if (mc_spRenFon) mc_spRenFon->SetShown(true);
   InitLocal();
   AnnounceTargets();
-  float t = 0;
-  do {
-    co_await eng::NextFrame{};
-    t += co_await eng::FrameTime{} * kSlideSpeed;
-    Slide(std::min(t, 1.0f));
-  } while (t < 1);
-  Slide(1);
+  co_await PanelSlide::Run(true, [this](float _t) { Slide(_t); });
   AnnounceTargets();  // the buttons stand in place now
 }
 
 eng::Routine ViewParentControl::IEClose() {
-  float t = 1;
-  do {
-    co_await eng::NextFrame{};
-    t -= co_await eng::FrameTime{} * kSlideSpeed;
-    Slide(std::max(t, 0.0f));
-  } while (t > 0);
-  Slide(0);
+  co_await PanelSlide::Run(false, [this](float _t) { Slide(_t); });
   OnHide();
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 
 struct RateText {
-  std::string question;     // title 1
-  std::string action;       // title 2, above the rate button
+  std::string question;             // title 1
+  std::string action;               // title 2, above the rate button
   int questionFont[2] = {55, 100};  // portrait, landscape
   int actionFont[2] = {44, 80};
 };

@@ -19,6 +19,7 @@
 #include "sdk/SdkSingletons.h"
 #include "sdk/TambroEntry.h"
 #include "sdk/Views/Screens/Common/AButton.h"
+#include "sdk/Views/Screens/Common/PanelSlide.h"
 #include "sdk/Views/Screens/Common/TextFit.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/TambroViews.h"
@@ -107,24 +108,12 @@ void ViewRateApp::Slide(float _t) {
 eng::Routine ViewRateApp::IEOpen() {
   Slide(0);
   if (mc_spRenFon) mc_spRenFon->SetShown(true);
-  float t = 0;
-  do {
-    co_await eng::NextFrame{};
-    t += co_await eng::FrameTime{} * kSlideSpeed;
-    Slide(std::min(t, 1.0f));
-  } while (t < 1);
-  Slide(1);
+  co_await PanelSlide::Run(true, [this](float _t) { Slide(_t); });
   AnnounceTargets();  // the buttons stand in place now
 }
 
 eng::Routine ViewRateApp::IEClose() {
-  float t = 1;
-  do {
-    co_await eng::NextFrame{};
-    t -= co_await eng::FrameTime{} * kSlideSpeed;
-    Slide(std::max(t, 0.0f));
-  } while (t > 0);
-  Slide(0);
+  co_await PanelSlide::Run(false, [this](float _t) { Slide(_t); });
   Hide();
 }
 
@@ -223,14 +212,44 @@ void ViewRateApp::SetTexts() {
 
 void ViewRateApp::SetPortrait() {
   portrait_ = true;
-  Apply({{0.831996f, 0.726f}, 0.52f, -0.078f, 1200, 0.1f, {-0.382f, 0.3273f}, 820, {0.2117f, -0.2024f}, 830,
-         m_likePortrait, 0.1253f, -0.051f, 0.12f, 0.2702f, 830, {-0.179f, -0.244f, -1}, 0.66f});
+  Apply({{0.831996f, 0.726f},
+         0.52f,
+         -0.078f,
+         1200,
+         0.1f,
+         {-0.382f, 0.3273f},
+         820,
+         {0.2117f, -0.2024f},
+         830,
+         m_likePortrait,
+         0.1253f,
+         -0.051f,
+         0.12f,
+         0.2702f,
+         830,
+         {-0.179f, -0.244f, -1},
+         0.66f});
 }
 
 void ViewRateApp::SetLandscape() {
   portrait_ = false;
-  Apply({{1.32858f, 1.089f}, 0.82f, -0.1f, 840, 0.15f, {-0.615f, 0.491f}, 540, {0.328f, -0.305f}, 600,
-         m_likeLandscape, 0.21f, -0.069f, 0.2f, 0.44f, 500, {-0.299f, -0.358f, -1}, 1});
+  Apply({{1.32858f, 1.089f},
+         0.82f,
+         -0.1f,
+         840,
+         0.15f,
+         {-0.615f, 0.491f},
+         540,
+         {0.328f, -0.305f},
+         600,
+         m_likeLandscape,
+         0.21f,
+         -0.069f,
+         0.2f,
+         0.44f,
+         500,
+         {-0.299f, -0.358f, -1},
+         1});
 }
 
 void ViewRateApp::PlaceButton(AButton* _button, const char* _texture, float _ppu, eng::Vec2 _at, float _box) {
@@ -293,7 +312,8 @@ void ViewRateApp::Apply(const Layout& l) {
     }
     if (i >= mhl_transSun.size() || !mhl_transSun[i]) continue;
     eng::Transform* sun = mhl_transSun[i];
-    if (auto* rays = sun->gameObject().GetComponent<eng::SpriteRenderer>()) rays->sprite = sprite("mr_starSun", l.starPpu);
+    if (auto* rays = sun->gameObject().GetComponent<eng::SpriteRenderer>())
+      rays->sprite = sprite("mr_starSun", l.starPpu);
     eng::Vec3 p = sun->localPosition();
     sun->setLocalPosition({x, l.starY, p.z});
   }

@@ -31,7 +31,6 @@ class IViewRateApp {
 class ViewRateApp : public AView, public IViewRateApp {
  public:
   static constexpr float kDimmer = 0.69f;
-  static constexpr float kSlideSpeed = 1.33f;
   static constexpr float kSunTurn = -13.0f;  // degrees a second
   static IViewRateApp* _this() { return mi_this; }
 

@@ -37,7 +37,9 @@ class RateCentre : public ITambroCenter, public ITambroCenterExtra {
   void MoreGames() override {}
   void SharedLink(const std::string&, const std::string&) override {}
   void SharedImage(const std::string&, const std::string&, const std::string&) override {}
-  void CheckPermissionCamera(DL_OnButtonResponce _onButtonResponce) override { _onButtonResponce(EButtonResponse::_NO); }
+  void CheckPermissionCamera(DL_OnButtonResponce _onButtonResponce) override {
+    _onButtonResponce(EButtonResponse::_NO);
+  }
   bool GetMusic() override { return true; }
   bool GetSound() override { return true; }
   int32_t GetLanguage() override { return language; }

@@ -13,6 +13,7 @@
 #include "engine/render/Text.h"
 #include "sdk/Ads/DevInfo.h"
 #include "sdk/Ads/dbLocal.h"
+#include "sdk/Net/NetFixture.h"
 #include "sdk/Net/NetRequest.h"
 #include "sdk/Net/Records/TRate.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
@@ -37,12 +38,7 @@ class ViewRateAppTest : public ViewsFixture {
     ViewsFixture::SetUp();
     backend().ClearFaults();
     backend().ClearRequests();
-    eng::HttpOptions options;
-    options.allowHttp = true;
-    options.connectTimeoutMs = 5000;
-    options.stallSeconds = 5;
-    options.totalTimeoutMs = 30000;
-    eng::HttpClient::Shared().Configure(options);
+    NetFixture::ConfigureHttp();
     dbLocal::Create();
     DevInfo::Create("com.toothyzoo.test", EStoreType::_GOOGLE_PLAY);
     DevInfo::_thisW()->OnCreate(1, "client-1", "14", "42");
@@ -85,7 +81,9 @@ class ViewRateAppTest : public ViewsFixture {
     for (ParentControlButton* b : gate->ml_butParentControl)
       if ((b->_number() == gate->_rndAnswer()) == right) return TapButton(*b);
   }
-  bool Answered() { return StepUntil([this] { return !results.empty(); }, 600); }
+  bool Answered() {
+    return StepUntil([this] { return !results.empty(); }, 600);
+  }
   // The rate reports that reached the backend, as their result values.
   std::vector<std::string> Reports() {
     StepUntil([] { return eng::HttpClient::Shared().inFlight() == 0; });
@@ -418,6 +416,7 @@ TEST_F(ViewRateAppTest, EveryPartLiesWhereItBelongsAtEverySizeAndLanguage) {
       for (eng::SpriteRenderer* part : animal) {
         EXPECT_TRUE(inner.Holds(RectOf(*part))) << at << ": " << part->gameObject().name();
         EXPECT_FALSE(Overlap(RectOf(*part), rateBox)) << at;
+        EXPECT_FALSE(Overlap(RectOf(*part), question)) << at << ": " << part->gameObject().name();
       }
       // Buttons big enough for an adult's finger: at least 7 % of the screen's short side.
       float pxPerUnit = float(h) / 2, thumb = 0.07f * float(std::min(w, h));
