@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/render/Text.h"
 #include "sdk/Views/TambroViews.h"
@@ -18,7 +20,92 @@ void ShrinkBy(eng::Text& a, eng::Text* b, float width) {
     if (b) b->fontSize = std::max(1, std::min(b->fontSize - 1, int(std::floor(float(b->fontSize) * factor))));
   }
 }
+
+bool Fits(const eng::Text& text, float width, float height) {
+  return TambroViews::WidthOf(text) <= width && text.height() <= height;
+}
+
+bool Continuation(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }
+
+// Between any two characters.
+std::vector<size_t> CharacterBreaks(const std::string& s) {
+  std::vector<size_t> at;
+  for (size_t i = 1; i < s.size(); ++i)
+    if (!Continuation(s[i])) at.push_back(i);
+  return at;
+}
+
+// Where a line may break: after each space, or between any two characters when there is none.
+std::vector<size_t> Breaks(const std::string& s) {
+  std::vector<size_t> at;
+  for (size_t i = 1; i < s.size(); ++i)
+    if (s[i - 1] == ' ') at.push_back(i);
+  return at.empty() ? CharacterBreaks(s) : at;
+}
+
+void DropLastCharacter(std::string& s) {
+  while (!s.empty() && Continuation(s.back())) s.pop_back();
+  if (!s.empty()) s.pop_back();
+}
+
+std::string Trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  return s;
+}
+
+std::string Joined(const std::string& whole, size_t at) {
+  return Trimmed(whole.substr(0, at)) + "\n" + Trimmed(whole.substr(at));
+}
+
+// The break whose wider line is the narrowest, if that one fits.
+bool BreakInTwo(eng::Text& text, const std::string& whole, float width, float height) {
+  float best = 0;
+  std::string chosen;
+  for (size_t at : Breaks(whole)) {
+    text.text = Joined(whole, at);
+    float w = TambroViews::WidthOf(text);
+    if (chosen.empty() || w < best) best = w, chosen = text.text;
+  }
+  text.text = chosen.empty() ? whole : chosen;
+  return !chosen.empty() && Fits(text, width, height);
+}
+
+// The last break whose first line still fits, or 0.
+size_t FullestFirstLine(eng::Text& text, const std::string& whole, const std::vector<size_t>& breaks, float width) {
+  size_t first = 0;
+  for (size_t at : breaks) {
+    text.text = Trimmed(whole.substr(0, at));
+    if (TambroViews::WidthOf(text) <= width) first = at;
+  }
+  return first;
+}
+
+// The first line as full as it can be (broken inside a word only when no word fits), the second cut
+// to fit with an ellipsis.
+void CutWithEllipsis(eng::Text& text, const std::string& whole, float width) {
+  static const std::string kEllipsis = "\u2026";
+  size_t first = FullestFirstLine(text, whole, Breaks(whole), width);
+  if (first == 0) first = FullestFirstLine(text, whole, CharacterBreaks(whole), width);
+  std::string head = Trimmed(whole.substr(0, first)), rest = Trimmed(whole.substr(first));
+  for (;;) {
+    text.text = head + "\n" + rest + kEllipsis;
+    if (TambroViews::WidthOf(text) <= width || rest.empty()) return;
+    DropLastCharacter(rest);
+    rest = Trimmed(rest);
+  }
+}
 }  // namespace
+
+void TextFit::FitTwoLines(eng::Text& text, float width, float height, int minFont) {
+  const std::string whole = text.text;
+  for (;; --text.fontSize) {
+    text.text = whole;
+    if (Fits(text, width, height) || BreakInTwo(text, whole, width, height)) return;
+    if (text.fontSize <= std::max(1, minFont)) break;
+  }
+  CutWithEllipsis(text, whole, width);
+}
 
 void TextFit::ShrinkToWidth(eng::Text& text, float width) { ShrinkBy(text, nullptr, width); }
 
