@@ -125,6 +125,26 @@ TEST_P(GameTopDrawnTest, TheListDrawsIconsAndInstallButtonsWhereTheirBoxesAre) {
       EXPECT_NE(offscreen->Pixel(x, y) & 0xffffff, kGame) << Where() << " at pixel " << x << ", " << y;
 }
 
+// The long title stands on two lines, each drawn in ink across its own row, at no less than the floor's size.
+TEST_P(GameTopDrawnTest, TheLongTitleIsDrawnOnTwoLines) {
+  OpenList();
+  Steps(2);
+  Draw("list");
+  const eng::Text& title = *list->ml_items[2]->mh_textTitle;
+  ASSERT_EQ(title.Lines().size(), 2u) << Where() << ": " << title.text;
+  EXPECT_GE(title.fontSize, GameListLayout::Of(screenHeight > screenWidth).titleMinFont) << Where();
+  eng::Vec3 c = title.transform().position();
+  float half = TambroViews::WidthOf(title) / 2, lineHeight = title.height() / 2;
+  auto ink = [](uint32_t rgb) { return (rgb >> 16 & 0xff) < 150 && (rgb & 0xff) > (rgb >> 16 & 0xff); };
+  for (int line = 0; line < 2; ++line) {
+    float y = c.y + lineHeight / 2 - float(line) * lineHeight;
+    int inked = 0, samples = 100;
+    for (int i = 0; i <= samples; ++i)
+      inked += ink(ColourAt({c.x - half + 2 * half * float(i) / float(samples), y, c.z}));
+    EXPECT_GE(inked, 15) << Where() << " line " << line;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, GameTopDrawnTest,
     ::testing::Combine(::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}),
