@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Text.h"
@@ -58,17 +59,52 @@ std::string Joined(const std::string& whole, size_t at) {
   return Trimmed(whole.substr(0, at)) + "\n" + Trimmed(whole.substr(at));
 }
 
-// The break whose wider line is the narrowest, if that one fits.
-bool BreakInTwo(eng::Text& text, const std::string& whole, float width, float height) {
-  float best = 0;
-  std::string chosen;
-  for (size_t at : Breaks(whole)) {
-    text.text = Joined(whole, at);
-    float w = TambroViews::WidthOf(text);
-    if (chosen.empty() || w < best) best = w, chosen = text.text;
+float WidthOfLine(eng::Text& text, std::string line) {
+  text.text = std::move(line);
+  return TambroViews::WidthOf(text);
+}
+
+// The break whose wider line is the narrowest (the text stays broken there); its width, or 0 without
+// one. The first line widens and the second narrows from break to break, so the best is one of the two
+// around where they cross, found by halving.
+float BreakNarrowest(eng::Text& text, const std::string& whole) {
+  std::vector<size_t> breaks = Breaks(whole);
+  text.text = whole;
+  if (breaks.empty()) return 0;
+  auto wider = [&](size_t i, bool* firstWider = nullptr) {
+    float first = WidthOfLine(text, Trimmed(whole.substr(0, breaks[i])));
+    float second = WidthOfLine(text, Trimmed(whole.substr(breaks[i])));
+    if (firstWider) *firstWider = first >= second;
+    return std::max(first, second);
+  };
+  size_t lo = 0, hi = breaks.size() - 1;  // the first break whose first line is the wider, or the last
+  while (lo < hi) {
+    size_t mid = (lo + hi) / 2;
+    bool firstWider = false;
+    wider(mid, &firstWider);
+    firstWider ? hi = mid : lo = mid + 1;
   }
-  text.text = chosen.empty() ? whole : chosen;
-  return !chosen.empty() && Fits(text, width, height);
+  size_t best = lo;
+  float width = wider(lo);
+  if (lo > 0)
+    if (float before = wider(lo - 1); before < width) best = lo - 1, width = before;
+  text.text = Joined(whole, breaks[best]);
+  return width;
+}
+
+bool BreakInTwo(eng::Text& text, const std::string& whole, float width, float height) {
+  return BreakNarrowest(text, whole) > 0 && Fits(text, width, height);
+}
+
+// Widths and heights scale with the font size but for hinting, so the search starts a size above the
+// one that the set size's measures ask for, instead of trying every size down from the set one.
+int FirstSizeToTry(eng::Text& text, const std::string& whole, float width, float height) {
+  auto size = float(text.fontSize);
+  text.text = whole;
+  float one = TambroViews::WidthOf(text), asked = one > 0 ? size * width / one : size;
+  if (float two = BreakNarrowest(text, whole); two > 0 && text.height() > 0)
+    asked = std::max(asked, size * std::min(width / two, height / text.height()));
+  return std::min(text.fontSize, int(asked) + 1);
 }
 
 // The last break whose first line still fits, or 0.
@@ -99,7 +135,8 @@ void CutWithEllipsis(eng::Text& text, const std::string& whole, float width) {
 
 void TextFit::FitTwoLines(eng::Text& text, float width, float height, int minFont) {
   const std::string whole = text.text;
-  for (;; --text.fontSize) {
+  int set = text.fontSize;
+  for (text.fontSize = std::max(FirstSizeToTry(text, whole, width, height), std::min(set, minFont));; --text.fontSize) {
     text.text = whole;
     if (Fits(text, width, height) || BreakInTwo(text, whole, width, height)) return;
     if (text.fontSize <= std::max(1, minFont)) break;
