@@ -50,11 +50,17 @@ def sound() -> str:
     return svg(100, 100, body)
 
 
-def badge(star: bool) -> str:
-    mark = ('<path d="M60 10L68 30L89 31L72 44L78 64L60 52L42 64L48 44L31 31L52 30Z" fill="#ffffff"/>' if star
-            else '<circle cx="60" cy="35" r="24" fill="#ffffff"/>')  # a coin: the list writes its sign on it
-    return svg(120, 70, f'<rect x="2" y="2" width="116" height="66" rx="20" fill="{WHITE}" fill-opacity="0.35"/>'
-               + mark)
+def badge(colour: str, rim: str, mark: str = "", w: int = 46, h: int = 46, cx: float = 23, cy: float = 23) -> str:
+    """A round sticker on the corner of a game's icon, coloured (nothing tints it), 42 px across: at
+    500 / 400 px per unit it stays inside the card's rounded corner."""
+    return svg(w, h, f'<circle cx="{cx}" cy="{cy}" r="21" fill="#ffffff"/>'
+                     f'<circle cx="{cx}" cy="{cy}" r="17.5" fill="{colour}" stroke="{rim}" stroke-width="2"/>' + mark)
+
+
+def paid_badge() -> str:
+    """A coin the list writes its sign on. The sign stands 0.012 left of and 0.007 below the badge's
+    centre, which is 5.4 and 3.1 px here at the two densities' mean: the coin is drawn around it."""
+    return badge("#ffb829", "#e0940a", w=58, h=52, cx=29 - 5.4, cy=26 + 3.1)
 
 
 def number_button(face: str, edge: str) -> str:
@@ -81,8 +87,6 @@ TEXTURES = {
     "switchPoint": lambda: svg(90, 90, f'<circle cx="45" cy="45" r="42" fill="{WHITE}"/>'),
     "music": music,
     "sound": sound,
-    "isPayedGame": lambda: badge(False),
-    "isBestGame": lambda: badge(True),
     "butYellow": lambda: number_button("#ffc928", "#d99a00"),
     "butPink": lambda: number_button("#ff7bac", "#d44a80"),
     "butGreen": lambda: number_button("#6cd35a", "#3e9f31"),
@@ -137,6 +141,12 @@ TEXTURES.update({
     "bannerInstall": ad_install_square,
     "interInstallPortrait": ad_install_wide,
     "interStar": ad_star,
+})
+
+# The game list's badges.
+TEXTURES.update({
+    "isPayedGame": paid_badge,
+    "isBestGame": lambda: badge("#ee5473", "#c93656", star(23, 24, 12.5, "#ffffff")),
 })
 
 

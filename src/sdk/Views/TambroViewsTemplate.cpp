@@ -520,12 +520,12 @@ GameTopListItem* BuildGameListItem(eng::Transform& parent, const Json& v, int in
   item->mh_spRenButInstall = install->mh_spRen;
   item->mh_textButInstall = install->mh_text;
   eng::GameObject* paid = Child("IsPayed", go, -0.03f);
-  Sheet(paid, order + 5, ColorOf(v.at("paidColor")));
+  Sheet(paid, order + 5, {1, 1, 1, 1});  // the badges' pictures carry their own colours
   item->mh_objIsPayed = paid;
   item->mh_textIsPayed = CentredLine(paid, "Text", v, 0, 0, 21, order + 6, "paidTextColor");
   item->mh_textIsPayed->text = v.at("paidText").get<std::string>();
   eng::GameObject* best = Child("IsBest", go, -0.03f);
-  Sheet(best, order + 5, ColorOf(v.at("bestColor")));
+  Sheet(best, order + 5, {1, 1, 1, 1});
   item->mh_objIsBest = best;
   return item;
 }

@@ -21,6 +21,8 @@ struct GameListLayout {
   eng::Vec2 titlePosition;
   int titleFont;
   float titleWidth;
+  float titleTop;    // the highest a title of two lines reaches
+  int titleMinFont;  // below it a title is cut with an ellipsis instead
   eng::Vec2 descPosition;
   int descFont;
   int paidFont;

@@ -1,6 +1,7 @@
 #include "sdk/Views/Screens/GameTop/GameTopListItem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -86,11 +87,7 @@ void GameTopListItem::Layout(const GameListLayout& _layout, int _index, float _f
     Place(mc_buttonGameListItem, l.installPosition);
   }
   if (mh_textButInstall) mh_textButInstall->fontSize = l.installFont;
-  if (mh_textTitle) {
-    Place(mh_textTitle, l.titlePosition);
-    mh_textTitle->fontSize = l.titleFont;
-    TextFit::ShrinkToWidth(*mh_textTitle, l.titleWidth);
-  }
+  LayOutTitle(l);
   if (mh_textDesc) {
     Place(mh_textDesc, l.descPosition);
     mh_textDesc->fontSize = l.descFont;
@@ -101,6 +98,23 @@ void GameTopListItem::Layout(const GameListLayout& _layout, int _index, float _f
     Place(mh_textIsPayed, l.paidTextPosition);
     mh_textIsPayed->fontSize = l.paidFont;
   }
+}
+
+// A long title takes two lines before its font shrinks, and a parent can still read it: the two lines
+// grow upwards from where one line would end, to the card's top, clear of the install button.
+void GameTopListItem::LayOutTitle(const GameListLayout& _layout) {
+  if (!mh_textTitle) return;
+  eng::Text& title = *mh_textTitle;
+  Place(mh_textTitle, _layout.titlePosition);
+  title.text = m_data.m_title;
+  title.fontSize = _layout.titleFont;
+  float scale = std::abs(title.transform().lossyScale().y);
+  if (scale <= 0) return;
+  float oneLine = title.height() / scale;
+  float bottom = _layout.titlePosition.y - oneLine / 2;
+  TextFit::FitTwoLines(title, _layout.titleWidth * scale, (_layout.titleTop - bottom) * scale, _layout.titleMinFont);
+  float block = title.height() / scale;
+  Place(mh_textTitle, {_layout.titlePosition.x, _layout.titlePosition.y + std::max(0.0f, block - oneLine) / 2});
 }
 
 void GameTopListItem::SetLanguage(const std::string& _install) {

@@ -59,6 +59,7 @@ class GameTopListItem : public eng::Component {
 
  private:
   void SetIconSprite();
+  void LayOutTitle(const GameListLayout& _layout);
   float iconPixelsPerUnit_ = 420;
   float iconMaxHeight_ = 0.26f;
   float retryAt_ = 0;

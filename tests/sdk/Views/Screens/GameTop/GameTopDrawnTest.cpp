@@ -82,6 +82,22 @@ class GameTopDrawnTest : public GameTopFixture, public ::testing::WithParamInter
     return std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + " " + std::get<1>(GetParam()).name;
   }
 
+  // The long title stands on two lines, each drawn in ink across its own row, at no less than the floor's size.
+  void ExpectTwoInkedLines(const eng::Text& title) const {
+    ASSERT_EQ(title.Lines().size(), 2u) << Where() << ": " << title.text;
+    EXPECT_GE(title.fontSize, GameListLayout::Of(screenHeight > screenWidth).titleMinFont) << Where();
+    eng::Vec3 c = title.transform().position();
+    float half = TambroViews::WidthOf(title) / 2, lineHeight = title.height() / 2;
+    auto ink = [](uint32_t rgb) { return (rgb >> 16 & 0xff) < 150 && (rgb & 0xff) > (rgb >> 16 & 0xff); };
+    for (int line = 0; line < 2; ++line) {
+      float y = c.y + lineHeight / 2 - float(line) * lineHeight;
+      int inked = 0, samples = 100;
+      for (int i = 0; i <= samples; ++i)
+        inked += ink(ColourAt({c.x - half + 2 * half * float(i) / float(samples), y, c.z}));
+      EXPECT_GE(inked, 15) << Where() << " line " << line;
+    }
+  }
+
   std::unique_ptr<eng::Offscreen> offscreen;
 };
 
@@ -119,6 +135,7 @@ TEST_P(GameTopDrawnTest, TheListDrawsIconsAndInstallButtonsWhereTheirBoxesAre) {
     EXPECT_LE(TambroViews::WidthOf(*item->mh_textTitle), GameListLayout::Of(screenHeight > screenWidth).titleWidth *
                                                              item->transform().lossyScale().x + 1e-4f);
   }
+  ExpectTwoInkedLines(*list->ml_items[2]->mh_textTitle);
   // Nothing of the game shows through the list.
   for (int x : {0, screenWidth / 2, screenWidth - 1})
     for (int y : {0, screenHeight / 2, screenHeight - 1})

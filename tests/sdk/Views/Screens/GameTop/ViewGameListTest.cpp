@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/core/Split.h"
 #include "engine/render/Text.h"
 #include "sdk/Ads/Scenario/ScenarioGameTop.h"
 #include "sdk/Views/Screens/GameTop/ButtonGameListItem.h"
@@ -106,6 +108,84 @@ TEST_F(ViewGameListTest, ALongTitleIsShrunkToItsWidthAndAShortOneKeepsItsSize) {
     longTitle.fontSize += 1;
     EXPECT_GT(TambroViews::WidthOf(longTitle), l.titleWidth) << portrait;
     EXPECT_EQ(shortTitle.fontSize, l.titleFont) << portrait;
+  }
+}
+
+// Whether `title` fits the box on one line or two at `font`, broken at a space (anywhere without one).
+bool FitsSomehow(eng::Text& probe, const std::string& title, int font, float width, float height) {
+  probe.fontSize = font;
+  std::vector<std::string> tries{title};
+  bool spaced = title.find(' ') != std::string::npos;
+  for (size_t i = 1; i < title.size(); ++i) {
+    bool startsCharacter = (static_cast<unsigned char>(title[i]) & 0xc0) != 0x80;
+    if (spaced ? title[i] == ' ' : startsCharacter)
+      tries.push_back(title.substr(0, i) + "\n" + title.substr(spaced ? i + 1 : i));
+  }
+  for (const std::string& t : tries) {
+    probe.text = t;
+    if (TambroViews::WidthOf(probe) <= width && probe.height() <= height) return true;
+  }
+  return false;
+}
+
+TEST_F(ViewGameListTest, ATitleTakesTwoLinesBeforeItShrinksAndIsCutOnlyAtTheFloor) {
+  const std::string ellipsis = "\u2026";
+  struct Case {
+    const char* title;
+    int lines;
+    bool cut;  // at the floor, ending with an ellipsis
+  } cases[] = {
+      {"Zoo", 1, false},
+      {"The Very Long Adventures of the Sleepy Crocodile", 2, false},
+      {"ワニのながいぼうけんとたのしいえほん", 2, false},
+      {"The Very Long and Truly Endless Adventures of the Sleepy Crocodile and All His Friends in the Great "
+       "Green Jungle",
+       2, true},
+  };
+  for (const Case& c : cases) scheduler.rules.push_back(Game(c.title, c.title));
+  for (bool portrait : {false, true}) {
+    if (portrait) Portrait();
+    if (!list->gameObject().activeSelf()) OpenList();
+    const GameListLayout& l = GameListLayout::Of(portrait);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      std::string where = std::string(c.title) + (portrait ? " portrait" : " landscape");
+      eng::Text& title = *list->ml_items[i]->mh_textTitle;
+      float scale = std::abs(title.transform().lossyScale().y);
+      std::vector<std::string> lines = eng::Split(title.text, '\n');
+      ASSERT_EQ(int(lines.size()), c.lines) << where << ": " << title.text;
+      EXPECT_LE(TambroViews::WidthOf(title), l.titleWidth * scale + 1e-5f) << where;
+      EXPECT_GE(title.fontSize, l.titleMinFont) << where;
+      EXPECT_LE(title.fontSize, l.titleFont) << where;
+      // The block stays between the card's top and the install button.
+      float y = title.transform().localPosition().y, half = title.height() / scale / 2;
+      EXPECT_LE(y + half, l.titleTop + 1e-5f) << where;
+      EXPECT_GE(y - half, l.installPosition.y + l.installSize.y / 2) << where;
+      if (c.lines == 1) {
+        EXPECT_NEAR(y, l.titlePosition.y, 1e-6f) << where;
+      }
+      std::string shown = lines[0] + (c.lines == 2 && std::string(c.title).find(' ') != std::string::npos ? " " : "") +
+                          (c.lines == 2 ? lines[1] : "");
+      if (c.cut) {
+        EXPECT_EQ(title.fontSize, l.titleMinFont) << where;
+        ASSERT_GT(shown.size(), ellipsis.size()) << where;
+        EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << where;
+        std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+        EXPECT_EQ(std::string(c.title).substr(0, kept.size()), kept) << where;
+        EXPECT_GT(kept.size(), std::string(c.title).size() / 3) << where << ": the lines are used, not left empty";
+        continue;
+      }
+      EXPECT_EQ(shown, c.title) << where;
+      // Nothing is shrunk that a size larger could show: one size up, one line and every break fail
+      // (two lines may reach up from where one line at the layout's size ends).
+      if (title.fontSize < l.titleFont) {
+        int font = title.fontSize;
+        title.fontSize = l.titleFont;
+        title.text = c.title;
+        float room = l.titleTop - (l.titlePosition.y - title.height() / scale / 2);
+        EXPECT_FALSE(FitsSomehow(title, c.title, font + 1, l.titleWidth * scale, room * scale)) << where;
+      }
+    }
   }
 }
 
