@@ -63,6 +63,11 @@ struct PlatformSettings {
   bool analyticsAvailable = true;  // the analytics client's dependencies
 };
 
+// Tools for the maker and QA; none of them exists in a shipped configuration.
+struct QaSettings {
+  bool adInspector = false;  // the ad inspector's view (F10, --ad-inspector) and its dump
+};
+
 class TambroConfig {
  public:
   static constexpr const char* kFile = "Tambro/config.json";  // in the resource tree
@@ -72,6 +77,7 @@ class TambroConfig {
   BackendAddresses backend;
   NetSettings net;
   PlatformSettings platform;
+  QaSettings qa;
 
   // Reads `file`; on any fault logs one error line and answers nullopt (the
   // caller goes on with the defaults). The account id and the access token are
@@ -161,10 +167,16 @@ void Fields(R& r, PlatformSettings& p) {
 }
 
 template <class R>
+void Fields(R& r, QaSettings& q) {
+  r.Bool("adInspector", q.adInspector);
+}
+
+template <class R>
 void Fields(R& r, TambroConfig& c) {
   r.Record("TambroCenter", c.centre);
   r.Record("VivuriDev", c.facade);
   r.Record("backend", c.backend);
   r.Record("net", c.net);
   r.Record("platform", c.platform);
+  r.Record("qa", c.qa);
 }

@@ -12,7 +12,10 @@
 #include "engine/render/Text.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
+#include "sdk/Ads/Inspector/AdInspector.h"
+#include "sdk/Views/Screens/ViewAdInspector.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
+#include "sdk/Views/Scroll.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
 #include "sdk/Views/SdkFader.h"
 #include "sdk/Views/TambroViews.h"
@@ -166,6 +169,34 @@ ViewParentControl* BuildParentControl(eng::GameObject* layer, const Json& v) {
   return view;
 }
 
+// Over everything, the fader included: a screen-wide box, a title and its close button, the kinds' texts in a scroll.
+ViewAdInspector* BuildAdInspector(eng::GameObject* root, const Json& v) {
+  eng::GameObject* go = Child("ViewAdInspector", root, v.at("z").get<float>());
+  auto* view = go->AddComponent<ViewAdInspector>();
+  view->m_targetName = v.at("target").get<std::string>();
+  int order = v.at("order").get<int>();
+  eng::GameObject* bg = Child("Bg", go, 0);
+  view->mh_spRenBg = Sheet(bg, order, ColorOf(v.at("bgColor")));
+  view->mh_collider = bg->AddComponent<eng::BoxCollider2D>();
+  view->mh_textTitle =
+      Line(Child("Title", go, -0.1f), v, order + 1, ColorOf(v.at("titleColor")), eng::TextAnchor::MiddleLeft);
+  view->mh_butClose = BuildButton(go, v, {{"name", "close"}, {"role", int(EButton::_QUIT)}, {"color", v.at("closeColor")}},
+                                  order);
+  eng::GameObject* list = Child("List", go, -0.1f);
+  auto* scroll = list->AddComponent<Scroll>();
+  scroll->mh_colliderScroll = list->AddComponent<eng::BoxCollider2D>();
+  scroll->mh_transOwner = &go->transform();
+  eng::GameObject* content = Child("Content", list, 0);
+  scroll->mh_transParentPoint = &content->transform();
+  scroll->mh_transPointTopLeft = &Child("Top", content, 0)->transform();
+  scroll->mh_transPointBottonRight = &Child("End", content, 0)->transform();
+  view->mc_scroll = scroll;
+  for (eng::Text*& text : view->mh_textKinds)
+    text = Line(Child("Kind", content, -0.1f), v, order + 1, ColorOf(v.at("textColor")), eng::TextAnchor::UpperLeft);
+  view->Init();
+  return view;
+}
+
 ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const Json& all) {
   eng::GameObject* go = Child("ViewsFullScreens", root, t.at("z").get<float>());
   auto* layer = go->AddComponent<ViewsFullScreens>();
@@ -196,6 +227,7 @@ TambroViews* TambroViewsTemplate::Instantiate(const std::string& path, eng::Vec3
     views->mc_viewResources = std::make_unique<ViewResources>(t.at("textures").get<ViewResources::TexturePaths>());
     views->mc_fader = BuildFader(root, t.at("fader"));
     views->mc_viewsFullScreens = BuildFullScreens(root, t.at("fullScreens"), t);
+    if (AdInspector::_isEnabled()) BuildAdInspector(root, t.at("adInspector"));
     return views;
   } catch (const Json::exception& e) {
     eng::Log::Error("TambroViews: template " + path + ": " + e.what());
