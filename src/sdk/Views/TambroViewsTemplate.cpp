@@ -178,10 +178,13 @@ ViewAdInspector* BuildAdInspector(eng::GameObject* root, const Json& v) {
   eng::GameObject* bg = Child("Bg", go, 0);
   view->mh_spRenBg = Sheet(bg, order, ColorOf(v.at("bgColor")));
   view->mh_collider = bg->AddComponent<eng::BoxCollider2D>();
+  // The list scrolls under the header: the header's strip covers what passes it.
+  view->mh_spRenHeader = Sheet(Child("Header", go, -0.2f), order + 2, ColorOf(v.at("headerColor")));
   view->mh_textTitle =
-      Line(Child("Title", go, -0.1f), v, order + 1, ColorOf(v.at("titleColor")), eng::TextAnchor::MiddleLeft);
+      Line(Child("Title", go, -0.3f), v, order + 3, ColorOf(v.at("titleColor")), eng::TextAnchor::MiddleLeft);
   view->mh_butClose = BuildButton(go, v, {{"name", "close"}, {"role", int(EButton::_QUIT)}, {"color", v.at("closeColor")}},
-                                  order);
+                                  order + 1);
+  view->mh_butClose->transform().setLocalPosition({0, 0, -0.3f});
   eng::GameObject* list = Child("List", go, -0.1f);
   auto* scroll = list->AddComponent<Scroll>();
   scroll->mh_colliderScroll = list->AddComponent<eng::BoxCollider2D>();

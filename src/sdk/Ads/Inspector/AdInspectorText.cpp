@@ -47,7 +47,7 @@ std::string AdInspectorText::Of(const std::string& kind, const Json& snapshot) {
     text += ": no scheduler (not in use, or not created yet)\n";
   } else {
     const Json& rules = snapshot["rules"];
-    text += snapshot["installed"].get<bool>() ? ": " + std::to_string(rules.size()) + " rules installed\n"
+    text += snapshot["installed"].get<bool>() ? ": rules installed: " + std::to_string(rules.size()) + "\n"
                                               : ": no rules installed yet\n";
     for (const Json& rule : rules) text += kItem + Rule(rule) + "\n";
     text += "slot: " + (snapshot["slot"].is_null() ? std::string("empty") : Rule(snapshot["slot"])) + "\n";

@@ -123,6 +123,11 @@ void ViewAdInspector::LayOut() {
     mh_spRenBg->SetSlicedSize(size);
   }
   if (mh_collider) mh_collider->setSize(size);
+  if (mh_spRenHeader) {
+    if (ViewResources* r = ViewResources::_this()) mh_spRenHeader->sprite = r->_rect_180_angle_0_pivol_center();
+    mh_spRenHeader->SetSlicedSize({size.x, kHeader + kMargin});
+    SetLocal(mh_spRenHeader->transform(), 0, size.y / 2 - (kHeader + kMargin) / 2);
+  }
   eng::Text* sample = mh_textKinds[0];
   // One font pixel is characterSize / 10 world units: as large as lets the longest line fit.
   const float unitsPerPixel = sample ? sample->characterSize * 0.1f : 0.001f;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/SdlEvents.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "sdk/Ads/Inspector/AdInspector.h"
 #include "sdk/Ads/Scenario/AdTrace.h"
@@ -142,6 +143,12 @@ TEST_P(ViewAdInspectorLayout, FitsAndReadsAndScrolls) {
   EXPECT_TRUE(screen.Holds(titleRect));
   EXPECT_TRUE(screen.Holds(closeRect));
   EXPECT_LT(titleRect.right, closeRect.left);
+  // The list passes under the header's strip, which stands over it from the list's top up.
+  eng::SpriteRenderer& header = *view->mh_spRenHeader;
+  EXPECT_GT(header.sortingOrder, view->mh_textKinds[0]->sortingOrder);
+  EXPECT_LT(header.sortingOrder, title.sortingOrder);
+  EXPECT_LE(header.transform().position().y - header.size.y / 2, view->mc_scroll->transform().position().y + 1e-4f);
+  EXPECT_GE(header.transform().position().y + header.size.y / 2, screen.top - 1e-4f);
   for (eng::Text* text : view->mh_textKinds) {
     EXPECT_LE(text->transform().position().x + text->width(), screen.right + 1e-4f);
     EXPECT_GE(text->transform().position().x, screen.left);
