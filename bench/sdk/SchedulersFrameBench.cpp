@@ -1,9 +1,10 @@
 // A frame of the four ad schedulers and the session timer together, against
 // the same frame without them. "live": every kind has a queue of own-network
 // rules whose creatives load at once (no plug-in, no backend), the banner is
-// on screen and counting down (it rotates every 2 s), the game top is shown;
-// "dry": every queue is used up and waits for its fetch. Each benchmark steps
-// the engine by the fixed step; "ns_per_frame" is the whole frame.
+// on screen and counting down (it rotates every 2 s); "dry": every queue was
+// installed empty and fetches on its timers (the stored defaults every 34 s,
+// whose outside-network rules fail here without a plug-in). Each benchmark
+// steps the engine by 1/60 s; "ns_per_frame" is the whole frame.
 
 #include <benchmark/benchmark.h>
 
@@ -79,8 +80,8 @@ struct Sdk {
     ThreadTimer::Init(eng::GameObject::Create("TimerHost"));
     Orvex::Create([](DL_OnDone onDone) { onDone(); });
     OwnLoaders::Install([](EAdUnitType::E, IOnClientAdUnit* unit) { return std::make_unique<InstantLoader>(unit); });
-    for (EAdUnitType::E kind : {EAdUnitType::_BANNER, EAdUnitType::_INTERSTITIAL, EAdUnitType::_REWARD,
-                                EAdUnitType::_GAME_TOP}) {
+    for (EAdUnitType::E kind :
+         {EAdUnitType::_BANNER, EAdUnitType::_INTERSTITIAL, EAdUnitType::_REWARD, EAdUnitType::_GAME_TOP}) {
       Schedulers::Create(kind);
       Schedulers::Of(kind)->SetScenario(live ? OwnRules(kind) : RuleList{});
       Schedulers::Of(kind)->RunLoadNextAdUnit();

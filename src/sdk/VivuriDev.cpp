@@ -58,6 +58,7 @@ void VivuriDev::BannerFonColor(eng::Color _color) {
 }
 
 void VivuriDev::BannerShow() {
+  AdTrace::Request(EAdUnitType::_BANNER);
   if (auto* s = InUse(m_bannerIsUse, Schedulers::mc_banner)) s->Show();
 }
 

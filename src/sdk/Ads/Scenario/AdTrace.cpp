@@ -2,7 +2,7 @@
 
 #include <utility>
 
-void AdTrace::Emit(EAdUnitType::E kind, const char* op, Fields fields) {
+void AdTrace::Emit(EAdUnitType::E kind, const char* op, const Fields& fields) {
   Fields f{{"kind", EAdUnitType::GetString(kind)}, {"op", op}};
   f.update(fields);
   eng::EventTrace::Emit("ad", f);

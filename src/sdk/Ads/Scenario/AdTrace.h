@@ -31,6 +31,6 @@ class AdTrace {
   static void SetListener(Listener listener);
 
  private:
-  static void Emit(EAdUnitType::E kind, const char* op, Fields fields);
+  static void Emit(EAdUnitType::E kind, const char* op, const Fields& fields);
   static inline Listener s_listener;
 };

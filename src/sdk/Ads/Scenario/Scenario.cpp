@@ -97,6 +97,11 @@ std::shared_ptr<ARule> Scenario::NextRule() {
   return nullptr;
 }
 
+void Scenario::GiveUpShownAd() {
+  mc_adUnitLoader.OnTimerFinish();
+  RunLoadNextAdUnit();
+}
+
 void Scenario::RunLoadNextAdUnit() {
   if (std::shared_ptr<ARule> rule = NextRule()) return mc_adUnitLoader.RunLoader(std::move(rule));
   GetNewScenario();
@@ -161,7 +166,7 @@ void Scenario::AskBackend() {
   const EAdUnitType::E kind = me_adUnitType;
   const uint64_t installs = m_installs;
   auto answered = [this, alive = m_alive, installs](auto install) {
-    return [this, alive, installs, install](std::string answer, std::any) {
+    return [this, alive, installs, install](const std::string& answer, const std::any&) {
       if (!*alive) return;
       if (Orvex* store = Orvex::_this()) install(*store, answer);
       ReArmIfNothingCame(installs);
@@ -169,12 +174,13 @@ void Scenario::AskBackend() {
   };
   TraceFetch(rules->_isInitDone() ? "backend" : "init");
   if (rules->_isInitDone())
-    net->OrvexScenarioGet(
-        answered([kind](Orvex& store, const std::string& answer) { store.ParseScenarioNew(kind, answer, false, false); }),
-        kind, true);
+    net->OrvexScenarioGet(answered([kind](Orvex& store, const std::string& answer) {
+                            store.ParseScenarioNew(kind, answer, false, false);
+                          }),
+                          kind, true);
   else
-    net->OrvexInit(answered([kind](Orvex& store, const std::string& answer) { store.OnInit(answer, kind); }), kind,
-                   "", true);
+    net->OrvexInit(answered([kind](Orvex& store, const std::string& answer) { store.OnInit(answer, kind); }), kind, "",
+                   true);
 }
 
 void Scenario::ReArmIfNothingCame(uint64_t installsBefore) {

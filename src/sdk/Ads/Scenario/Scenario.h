@@ -56,6 +56,8 @@ class Scenario : public virtual IScenario {
   std::shared_ptr<ARule> NextRule();
   void GetNewScenario();
   IExampleAdUnit* UnitOf(EAdNetworkType::E network) const;
+  // The full-screen ad whose network went quiet: destroyed, and the next one loaded.
+  void GiveUpShownAd();
   // Creates a kind's singleton once and enters it in the registry, both forgotten on reset.
   template <class S, class I>
   static void CreateOnce(S*& self, I*& registry) {

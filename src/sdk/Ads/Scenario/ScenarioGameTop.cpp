@@ -25,8 +25,10 @@ void ScenarioGameTop::Show(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFin
   AdTrace::Request(me_adUnitType);
   m_onBeforeShowing = std::move(_onBeforeShowing);
   m_onDone = std::move(_onFinish);
+  // After a failed load (or none yet) the request loads again; an empty queue waits for its fetch.
   const EAdUnitStatus::E status = mc_adUnitLoader._eAdUnitStatus();
-  if (status == EAdUnitStatus::_NULL || status == EAdUnitStatus::_FAILED) RunLoadNextAdUnit();
+  if (!_listRules().empty() && (status == EAdUnitStatus::_NULL || status == EAdUnitStatus::_FAILED))
+    RunLoadNextAdUnit();
   Show();
 }
 

@@ -86,4 +86,5 @@ void ScenarioInterstitial::Tick(double now) {
   if (!m_shown || !m_watchdog.IsDue(now)) return;
   eng::Log::Warning("SDK: the interstitial's network went quiet; the request is answered as failed");
   OnShowStatus(EAdUnitStatus::_FAILED);
+  GiveUpShownAd();
 }

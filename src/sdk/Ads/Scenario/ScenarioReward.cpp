@@ -66,4 +66,5 @@ void ScenarioReward::Tick(double now) {
   if (!mDl_onRewardFinished || !m_watchdog.IsDue(now)) return;
   eng::Log::Warning("SDK: the reward's network went quiet; the request is answered as not earned");
   OnRewardFinished(false);
+  GiveUpShownAd();
 }

@@ -19,8 +19,7 @@ class ScenarioReward final : public Scenario, public IScenarioReward {
 
   int32_t RewardGetTimeToShowing() override;
   EAdUnitStatus::E IsReady() override { return mc_adUnitLoader._eAdUnitStatus(); }
-  void Show(DL_OnRewardFinished _onRewardFinished, bool _isShowIgnore, std::string _key,
-            std::string _value) override;
+  void Show(DL_OnRewardFinished _onRewardFinished, bool _isShowIgnore, std::string _key, std::string _value) override;
   void OnRewardFinished(bool _isFinished) override;
   void OnShowing(bool _isFailedToLoad) override;
   bool _isShowIgnore() const override { return m_isShowIgnorem; }
@@ -30,8 +29,7 @@ class ScenarioReward final : public Scenario, public IScenarioReward {
   void Tick(double now) override;
 
  private:
-  static void Answer(DL_OnRewardFinished& callback, bool isFinished, const std::string& key,
-                     const std::string& value);
+  static void Answer(DL_OnRewardFinished& callback, bool isFinished, const std::string& key, const std::string& value);
   // Whether the limits and the slot let a reward show now.
   bool CanShow(bool isShowIgnore) const;
 

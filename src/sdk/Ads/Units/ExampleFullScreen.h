@@ -6,6 +6,10 @@
 #include "sdk/Ads/Units/ExampleAdUnit.h"
 
 class ExampleFullScreen : public ExampleAdUnit {
+ public:
+  // An ad given up on (its network went quiet): hidden and destroyed, so the next load starts afresh.
+  void Destroy() override { DestroyDriven(); }
+
  protected:
   using ExampleAdUnit::ExampleAdUnit;
   bool IsRefused() const override;

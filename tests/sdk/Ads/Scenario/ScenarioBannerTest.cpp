@@ -37,13 +37,15 @@ class ScenarioBannerFixture : public test::SchedulerFixture {
 };
 
 // The plug-in's click callback on the banner on screen.
-void Click(ScenarioBanner& banner) { dynamic_cast<ExampleAdUnit&>(*banner._adUnitLoader().mi_exampleAdUnit).OnClicked(); }
+void Click(ScenarioBanner& banner) {
+  dynamic_cast<ExampleAdUnit&>(*banner._adUnitLoader().mi_exampleAdUnit).OnClicked();
+}
 
 // What happens to a 38 s banner from 5 s after it came on screen, and for how long.
 struct RotationCase {
   const char* name;
   std::function<void(ScenarioBanner&, bool begin)> during;
-  double span;                    // seconds `during` lasts
+  double span;                  // seconds `during` lasts
   std::optional<double> ended;  // seconds from the show to the end of its countdown; none within a minute and a half
 };
 void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
@@ -112,6 +114,16 @@ TEST_F(ScenarioBannerTest, ABannerLoadedWhilePausedShowsOnResume) {
   EXPECT_EQ(CountLine("call Show"), 1u);
   EXPECT_EQ(ShowTimes().size(), 1u);
   EXPECT_TRUE(banner._isShowing());
+}
+
+// The facade's gravity reaches the banner of every network the queue names.
+TEST_F(ScenarioBannerTest, TheGravityReachesEveryBannerUnit) {
+  Shown(38);
+  const size_t before = CountLine("call SetGravity");
+  VivuriDev::mi_this->BannerSetGravity(EGravity::TOP);
+  Frames(FramesOf(1));
+  EXPECT_EQ(CountLine("call SetGravity"), before + 1);
+  EXPECT_EQ(VivuriDev::mi_thisGet->_eBannerGravity(), EGravity::TOP);
 }
 
 // A click is traced with the network and the rule, and sent to the backend as a click event.

@@ -8,7 +8,7 @@ using desktop::LoadAnswer;
 using test::Lines;
 
 // What a test does to the interstitial scheduler at a second after its creation.
-enum class Act { InstallEmpty, InstallOne, AskNext };
+enum class Act { InstallEmpty, InstallOne, AskNext, DeviceClockBackADay };
 struct Step {
   double at;
   Act act;
@@ -31,6 +31,7 @@ class FetchTimers : public test::SchedulerFixture, public ::testing::WithParamIn
     if (act == Act::InstallEmpty) Install(scheduler, {});
     if (act == Act::InstallOne) Install(scheduler, {Rule(EAdNetworkType::_ADMOB, 3)});
     if (act == Act::AskNext) scheduler.RunLoadNextAdUnit();
+    if (act == Act::DeviceClockBackADay) nowMs -= 24 * 3600 * 1000;
   }
 };
 
@@ -75,6 +76,13 @@ const FetchCase kFetch[] = {
     {"NoListEverInstalledStillFetches", {}, LoadAnswer::Fill, 60, {"defaults@35"}, 0},
     // Refilled before its retry: the retry would only replace the live queue.
     {"ARefillCancelsTheWaitingFetch", {{10, Act::InstallEmpty}, {20, Act::InstallOne}}, LoadAnswer::Fill, 60, {}, 0},
+    // The device's clock set back a day moves no timer.
+    {"TheDeviceClockSetBackMovesNoTimer",
+     {{5, Act::DeviceClockBackADay}, {10, Act::InstallEmpty}},
+     LoadAnswer::Fill,
+     60,
+     {"defaults@35"},
+     0},
     // Asked again while the retry waits: reported once and dropped; still one fetch.
     {"AFetchAskedWhileOneWaitsIsNotDoubled",
      {{10, Act::InstallEmpty}, {11, Act::AskNext}},

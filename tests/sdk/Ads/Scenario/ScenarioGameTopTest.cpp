@@ -76,6 +76,7 @@ TEST_F(ScenarioGameTopTest, AnEmptyQueueLoadsNothingAndStillFinishes) {
   EXPECT_TRUE(own.loads.empty());
   EXPECT_FALSE(ScenarioGameTop::mc_this->_isShowing());
   EXPECT_EQ(game.lines, Lines{"finish"});
+  EXPECT_TRUE(crashes.reports.empty()) << "a request is no second fetch: " << crashes.reports[0];
 }
 
 }  // namespace

@@ -90,8 +90,7 @@ const Lines kShownAndClosed = {"before true", "before false", "closed _SHOWED"};
 const Lines kShownAndFailed = {"before true", "before false", "closed _FAILED"};
 
 const OnceCase kOnce[] = {
-    {"NotUsed", [](VivuriDevSettings& s) { s.m_interstitialIsUse = false; }, {}, false, 0.1,
-     {"closed _NOT_USED"}, 1},
+    {"NotUsed", [](VivuriDevSettings& s) { s.m_interstitialIsUse = false; }, {}, false, 0.1, {"closed _NOT_USED"}, 1},
     {"KidsMode", Kids(true), {}, false, 0.1, {"closed _KIDS_MODE"}, 1},
     {"StillLoading", Kids(false), {}, false, 10, {"closed _LOADING"}, 1},
     {"LoadFailed", Kids(false), Network(LoadAnswer::NoFill, ShowAnswer::Close), false, 0.1, {"closed _FAILED"}, 1},
@@ -153,6 +152,39 @@ TEST_F(ScenarioInterstitialTest, TheGapRunsFromTheShowOnTheSdkClock) {
   for (size_t i = 0; i < std::size(asks); ++i) EXPECT_EQ(games[i].lines, asks[i].answers) << "at " << asks[i].at;
 }
 
+// The ad given up on is destroyed and a fresh one loaded: the next switch shows it and hears its close.
+TEST_F(ScenarioInterstitialTest, AfterTheWatchdogAFreshAdShowsAtTheNextSwitch) {
+  NetworkScript stuck;
+  stuck.show = ShowAnswer::NeverClose;
+  Script(stuck);
+  VivuriDev& facade = Ready();
+  const double start = Clock();
+  GameAnswers first, second;
+  facade.InterstitialShow(first.Before(), first.Closed());
+  FramesTo(start, 3 + ShowWatchdog::kCloseMargin + 2);
+  EXPECT_EQ(first.lines, kShownAndFailed);
+  EXPECT_EQ(CountLine("call Load"), 2u);  // the first ad's and the fresh one's
+  Script({});
+  facade.InterstitialShow(second.Before(), second.Closed());
+  Frames(FramesOf(7));
+  EXPECT_EQ(second.lines, kShownAndClosed);
+}
+
+// The device's clock set back a day between two switches does not hold the next interstitial back.
+TEST_F(ScenarioInterstitialTest, TheDeviceClockSetBackHoldsNoGap) {
+  VivuriDev& facade = Ready();
+  const double start = Clock();
+  GameAnswers first, second;
+  facade.InterstitialShow(first.Before(), first.Closed());
+  FramesTo(start, 10);
+  nowMs -= 24 * 3600 * 1000;
+  FramesTo(start, 61);
+  facade.InterstitialShow(second.Before(), second.Closed());
+  Frames(FramesOf(7));
+  EXPECT_EQ(first.lines, kShownAndClosed);
+  EXPECT_EQ(second.lines, kShownAndClosed);
+}
+
 // The first switch after start-up may show at once (no gap before the first), and nothing shows unasked.
 TEST_F(ScenarioInterstitialTest, NothingShowsUntilTheFirstRequestWhichMayShowAtOnce) {
   VivuriDev& facade = Ready();
@@ -165,10 +197,12 @@ TEST_F(ScenarioInterstitialTest, NothingShowsUntilTheFirstRequestWhichMayShowAtO
   EXPECT_EQ(AdOps("Interstitial").front(), "request");
 }
 
-// A watchdog's answer is final: the network's close that comes after it tells the game nothing more.
+// A watchdog's answer is final: the close of a network that still talks after its ad was destroyed tells the
+// game nothing more.
 TEST_F(ScenarioInterstitialTest, ACloseAfterTheWatchdogIsNotASecondAnswer) {
   NetworkScript slow;
   slow.showSeconds = 3 + ShowWatchdog::kCloseMargin + 10;
+  slow.late = true;
   Script(slow);
   VivuriDev& facade = Ready();
   GameAnswers game;

@@ -8,9 +8,9 @@ using test::Lines;
 struct KidsCase {
   const char* name;
   bool kids;
-  bool banner;               // on screen
-  Lines interstitial;        // what the game heard
-  bool gameTop;              // on screen
+  bool banner;         // on screen
+  Lines interstitial;  // what the game heard
+  bool gameTop;        // on screen
 };
 void PrintTo(const KidsCase& c, std::ostream* os) { *os << c.name; }
 

@@ -11,8 +11,7 @@ class ScenarioQueueTest : public test::SchedulerFixture {
   Lines ShownRules() const {
     Lines out;
     for (const auto& j : TraceOf("ad"))
-      if (j["kind"] == "Interstitial" && j["op"] == "show" && !j.contains("callback"))
-        out.push_back(j["rule"].dump());
+      if (j["kind"] == "Interstitial" && j["op"] == "show" && !j.contains("callback")) out.push_back(j["rule"].dump());
     return out;
   }
 };

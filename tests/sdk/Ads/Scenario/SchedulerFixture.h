@@ -122,8 +122,7 @@ class SchedulerFixture : public BridgeFixture {
   // The session timer counting active seconds from now.
   void CountSeconds() { ThreadTimer::Init(eng::GameObject::Create("TimerHost")); }
 
-  static std::shared_ptr<ARule> Rule(EAdNetworkType::E network, int32_t showTime, int32_t limit = -1,
-                                     int32_t id = 0) {
+  static std::shared_ptr<ARule> Rule(EAdNetworkType::E network, int32_t showTime, int32_t limit = -1, int32_t id = 0) {
     auto rule = std::make_shared<RuleOther>();
     rule->me_adNetworkType = network;
     rule->m_showTime = showTime;
