@@ -4,8 +4,9 @@ file) both of its flags are refused with one error line and play goes on, with
 no dump. On a test configuration, closed, it changes nothing of play: the
 trace of an autoplay run is the one of the same run without it. Against the
 development backend, the dump written at exit lists, per kind, the trace's
-last ad events exactly, and units only of networks the trace shows loading
-for that kind; --ad-inspector opens its view at start.
+last ad events exactly, units only of networks the trace shows for that kind,
+and no rule counting more showings than the trace shows of it; --ad-inspector
+opens its view at start.
 Usage: check.py <toothyzoo> <work dir> (the binary is run with --no-realtime first)."""
 import json
 import shutil
@@ -92,8 +93,12 @@ def check_dump(binary: str, work: Path) -> None:
         for unit in record.get("units", []):
             assert unit["network"] in traced, (kind, unit, traced)
             assert len(unit["locks"]) == 3, unit
+        # A rule counts a showing only after the scheduler traced it on screen (a reinstalled list starts at 0).
+        shown = [e.get("rule") for e in events
+                 if e["ev"] == "ad" and e["kind"] == kind and e["op"] == "show" and "callback" not in e]
         for rule in record.get("rules", []):
             assert rule["limit"] < 0 or rule["count"] <= rule["limit"], (kind, rule)
+            assert rule["count"] <= shown.count(rule["rule"]), (kind, rule, shown)
     assert asked > 0, "the run asked for no ad at all"
     opened = [e for e in events if e["ev"] == "view" and e.get("name") == "adInspector"]
     assert [e["op"] for e in opened] == ["show"], opened
