@@ -42,8 +42,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // An output that is also an input would be overwritten before or while it is read.
 std::string FileClash(const Options& o) {
-  std::vector<std::pair<std::string, std::string>> outputs = {{"--events", o.eventsFile}, {"--gallery", o.galleryFile},
-                                                                    {"--ad-inspector-dump", o.adInspectorDump}};
+  std::vector<std::pair<std::string, std::string>> outputs = {
+      {"--events", o.eventsFile}, {"--gallery", o.galleryFile}, {"--ad-inspector-dump", o.adInspectorDump}};
   for (const Screenshot& shot : o.screenshots) outputs.push_back({"--screenshot", shot.file});
   const std::pair<std::string, std::string> inputs[] = {{"--script", o.scriptFile}, {"--config", o.configFile}};
   for (const auto& [outFlag, out] : outputs)

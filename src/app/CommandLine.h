@@ -30,7 +30,7 @@ struct Options {
   std::vector<Screenshot> screenshots;
   bool adInspector = false;     // open the ad inspector at start (a test configuration only)
   std::string adInspectorDump;  // the ad inspector's JSON, written at exit (a test configuration only)
-  bool demo = false;  // the drawing demo scene instead of the game
+  bool demo = false;            // the drawing demo scene instead of the game
   bool verbose = false;
   bool help = false;
 };

@@ -10,13 +10,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "sdk/Ads/Inspector/AdInspector.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
-#include "sdk/Ads/Inspector/AdInspector.h"
 #include "sdk/Views/Screens/ViewAdInspector.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
-#include "sdk/Views/Scroll.h"
 #include "sdk/Views/Screens/ViewParentControl.h"
+#include "sdk/Views/Scroll.h"
 #include "sdk/Views/SdkFader.h"
 #include "sdk/Views/TambroViews.h"
 #include "sdk/Views/ViewResources.h"
@@ -182,8 +182,8 @@ ViewAdInspector* BuildAdInspector(eng::GameObject* root, const Json& v) {
   view->mh_spRenHeader = Sheet(Child("Header", go, -0.2f), order + 2, ColorOf(v.at("headerColor")));
   view->mh_textTitle =
       Line(Child("Title", go, -0.3f), v, order + 3, ColorOf(v.at("titleColor")), eng::TextAnchor::MiddleLeft);
-  view->mh_butClose = BuildButton(go, v, {{"name", "close"}, {"role", int(EButton::_QUIT)}, {"color", v.at("closeColor")}},
-                                  order + 1);
+  view->mh_butClose =
+      BuildButton(go, v, {{"name", "close"}, {"role", int(EButton::_QUIT)}, {"color", v.at("closeColor")}}, order + 1);
   view->mh_butClose->transform().setLocalPosition({0, 0, -0.3f});
   eng::GameObject* list = Child("List", go, -0.1f);
   auto* scroll = list->AddComponent<Scroll>();

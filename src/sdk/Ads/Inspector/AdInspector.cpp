@@ -17,12 +17,9 @@ constexpr EAdUnitType::E kKinds[] = {EAdUnitType::_BANNER, EAdUnitType::_INTERST
                                      EAdUnitType::_GAME_TOP};
 
 Json RuleOf(const ARule& rule) {
-  return {{"rule", rule.GetRuleId()},
-          {"network", EAdNetworkType::ToString(rule.me_adNetworkType)},
-          {"price", rule.m_adUnitPrice},
-          {"showTime", rule.m_showTime},
-          {"limit", rule.m_countShowingLimit},
-          {"count", rule.m_countShowingValue}};
+  return {{"rule", rule.GetRuleId()},          {"network", EAdNetworkType::ToString(rule.me_adNetworkType)},
+          {"price", rule.m_adUnitPrice},       {"showTime", rule.m_showTime},
+          {"limit", rule.m_countShowingLimit}, {"count", rule.m_countShowingValue}};
 }
 
 Json UnitOf(EAdNetworkType::E network, const IExampleAdUnit& unit) {

@@ -153,8 +153,7 @@ void ViewAdInspector::LayOut() {
     SetLocal(mc_scroll->transform(), left, top - kHeader);
     mc_scroll->SetColliderSize({width, visible}, {width / 2, -visible / 2});
     Stack();
-    mc_scroll->SetPositionStart(mc_scroll->mh_transPointBottonRight
-                                    ? mc_scroll->mh_transPointBottonRight->localPosition().y
-                                    : 0);
+    mc_scroll->SetPositionStart(
+        mc_scroll->mh_transPointBottonRight ? mc_scroll->mh_transPointBottonRight->localPosition().y : 0);
   }
 }

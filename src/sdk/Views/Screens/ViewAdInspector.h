@@ -31,7 +31,7 @@ class ViewAdInspector : public AView {
 
   eng::SpriteRenderer* mh_spRenBg = nullptr;
   eng::SpriteRenderer* mh_spRenHeader = nullptr;  // over the list where it passes the title
-  eng::BoxCollider2D* mh_collider = nullptr;  // the whole screen
+  eng::BoxCollider2D* mh_collider = nullptr;      // the whole screen
   eng::Text* mh_textTitle = nullptr;
   AButton* mh_butClose = nullptr;
   Scroll* mc_scroll = nullptr;

@@ -1,9 +1,8 @@
-#include "sdk/Ads/Inspector/AdInspector.h"
-
 #include <fstream>
 #include <set>
 
 #include "engine/LogCapture.h"
+#include "sdk/Ads/Inspector/AdInspector.h"
 #include "sdk/Ads/Scenario/SchedulerFixture.h"
 
 namespace {
@@ -83,8 +82,7 @@ TEST_F(AdInspectorTest, ItsRecordOfAnInterstitialRunReadsAsTheTrace) {
   EXPECT_EQ(TracedShows("Interstitial", 8), 1u);
   // One unit, the network the trace names; price 2 rests after its traced no-fill, the others are free.
   ASSERT_EQ(kind["units"].size(), 1u);
-  EXPECT_EQ(std::set<std::string>{kind["units"][0]["network"].get<std::string>()},
-            TracedUnitNetworks("_INTERSTITIAL"));
+  EXPECT_EQ(std::set<std::string>{kind["units"][0]["network"].get<std::string>()}, TracedUnitNetworks("_INTERSTITIAL"));
   EXPECT_TRUE(TracedFailure("_INTERSTITIAL", 3));
   EXPECT_EQ(kind["units"][0]["locks"], Json::parse("[false, false, true]"));
   EXPECT_EQ(kind["units"][0]["status"], EAdUnitStatus::GetString(ScenarioInterstitial::mc_this->IsReady()));

@@ -1,5 +1,3 @@
-#include "sdk/Views/Screens/ViewAdInspector.h"
-
 #include <SDL.h>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +9,7 @@
 #include "sdk/Ads/Scenario/AdTrace.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/ScreenRects.h"
+#include "sdk/Views/Screens/ViewAdInspector.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/Scroll.h"
 #include "sdk/Views/ViewsFixture.h"
@@ -87,7 +86,9 @@ TEST_F(ViewAdInspectorTest, ItsCloseButtonClosesItThroughATapAndIsATarget) {
 // Closed, the views under it get their taps; open, it covers them.
 TEST_F(ViewAdInspectorTest, ClosedItTakesNoTapOpenItCoversTheViewsUnderIt) {
   std::vector<EButtonResponse::E> answers;
-  auto offer = [&answers] { ViewAppQuitTry::_this()->Show([&answers](EButtonResponse::E a) { answers.push_back(a); }); };
+  auto offer = [&answers] {
+    ViewAppQuitTry::_this()->Show([&answers](EButtonResponse::E a) { answers.push_back(a); });
+  };
   ViewAppQuitTry* exit = TambroViews::_this()->mc_viewsFullScreens->mc_viewAppQuitTry;
   offer();
   Steps(2);
@@ -170,7 +171,8 @@ TEST_P(ViewAdInspectorLayout, FitsAndReadsAndScrolls) {
   EXPECT_TRUE(view->_isShowing());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ViewAdInspectorLayout, ::testing::Values(Size{1280, 720}, Size{1024, 768}, Size{720, 1280}),
+INSTANTIATE_TEST_SUITE_P(Sizes, ViewAdInspectorLayout,
+                         ::testing::Values(Size{1280, 720}, Size{1024, 768}, Size{720, 1280}),
                          [](const auto& p) { return std::to_string(p.param.w) + "x" + std::to_string(p.param.h); });
 
 // Without the test configuration there is no view: F10 opens nothing.
