@@ -42,7 +42,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // An output that is also an input would be overwritten before or while it is read.
 std::string FileClash(const Options& o) {
-  std::vector<std::pair<std::string, std::string>> outputs = {{"--events", o.eventsFile}, {"--gallery", o.galleryFile}};
+  std::vector<std::pair<std::string, std::string>> outputs = {
+      {"--events", o.eventsFile}, {"--gallery", o.galleryFile}, {"--ad-inspector-dump", o.adInspectorDump}};
   for (const Screenshot& shot : o.screenshots) outputs.push_back({"--screenshot", shot.file});
   const std::pair<std::string, std::string> inputs[] = {{"--script", o.scriptFile}, {"--config", o.configFile}};
   for (const auto& [outFlag, out] : outputs)
@@ -80,6 +81,8 @@ std::string Usage() {
          "  --config FILE            configuration file (default resources/Tambro/config.json)\n"
          "  --realtime               headless: pace frames to real time (default with a backend)\n"
          "  --no-realtime            headless: step frames as fast as they run\n"
+         "  --ad-inspector           open the ad inspector (F10) at start; test configurations only\n"
+         "  --ad-inspector-dump FILE write the ad inspector's JSON at exit; test configurations only\n"
          "  --demo                   the drawing demo scene\n"
          "  --verbose                debug log lines too\n";
 }
@@ -103,6 +106,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       {"--fullscreen", [&] { return o.app.fullscreen = true; }},
       {"--verbose", [&] { return o.verbose = true; }},
       {"--demo", [&] { return o.demo = true; }},
+      {"--ad-inspector", [&] { return o.adInspector = true; }},
+      {"--ad-inspector-dump", [&] { return value(o.adInspectorDump); }},
       {"--help", [&] { return o.help = true; }},
       {"--realtime",
        [&] {

@@ -28,7 +28,9 @@ struct Options {
   std::string placesFile;
   int autoplay = 0;  // treatments the autoplay player plays; 0 = off
   std::vector<Screenshot> screenshots;
-  bool demo = false;  // the drawing demo scene instead of the game
+  bool adInspector = false;     // open the ad inspector at start (a test configuration only)
+  std::string adInspectorDump;  // the ad inspector's JSON, written at exit (a test configuration only)
+  bool demo = false;            // the drawing demo scene instead of the game
   bool verbose = false;
   bool help = false;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdInspectorRun.h"
 #include "app/Autoplay/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/Configuration.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   eng::RasterCache::SetFolder(eng::CacheFolder::Resolve(options->cacheDir));
   if (!options->eventsFile.empty() && !eng::EventTrace::Open(options->eventsFile)) return 1;
   app::UseConfiguration(*options);
+  app::StartAdInspector(*options);
 
   // Headless runs repeat exactly; a window without --seed plays differently each time.
   uint64_t seed = options->seed.value_or(
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
     if (!StartAutomation(engine, *options)) return 1;
     code = application.Run(engine);
     if (code == 0 && eng::PlayerHook::failed()) code = 1;
+    if (!app::FinishAdInspector(*options) && code == 0) code = 1;
     eng::Prefs::Close();  // a normal quit saves the settings
     app::ClosePlatformServices();
     contract::PluginRuntime::Install(nullptr);

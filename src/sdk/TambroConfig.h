@@ -64,6 +64,11 @@ struct PlatformSettings {
   bool analyticsAvailable = true;  // the analytics client's dependencies
 };
 
+// Tools for the maker and QA; none of them exists in a shipped configuration.
+struct QaSettings {
+  bool adInspector = false;  // the ad inspector's view (F10, --ad-inspector) and its dump
+};
+
 class TambroConfig {
  public:
   static constexpr const char* kFile = "Tambro/config.json";  // in the resource tree
@@ -75,6 +80,7 @@ class TambroConfig {
   BackendAddresses backend;
   NetSettings net;
   PlatformSettings platform;
+  QaSettings qa;
 
   // Reads `file`; on any fault logs one error line and answers nullopt (the
   // caller goes on with the defaults). The account id and the access token are
@@ -164,6 +170,11 @@ void Fields(R& r, PlatformSettings& p) {
 }
 
 template <class R>
+void Fields(R& r, QaSettings& q) {
+  r.Bool("adInspector", q.adInspector);
+}
+
+template <class R>
 void Fields(R& r, TambroConfig& c) {
   r.Record("TambroCenter", c.centre);
   r.Record("VivuriDev", c.facade);
@@ -172,4 +183,5 @@ void Fields(R& r, TambroConfig& c) {
   r.Record("backend", c.backend);
   r.Record("net", c.net);
   r.Record("platform", c.platform);
+  r.Record("qa", c.qa);
 }

@@ -47,6 +47,20 @@ TEST(CommandLine, StepsAndSizesOutsideTheirRangeAreRefusedNamingTheRange) {
   EXPECT_NE(help.find("1 to 8192"), std::string::npos);
 }
 
+TEST(CommandLine, TheAdInspectorFlagsAreReadAndItsDumpNeedsAFile) {
+  std::string error;
+  auto o = Parse({"--ad-inspector", "--ad-inspector-dump", "dump.json"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->adInspector);
+  EXPECT_EQ(o->adInspectorDump, "dump.json");
+  auto none = Parse({}, error);
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->adInspector);
+  EXPECT_EQ(none->adInspectorDump, "");
+  EXPECT_FALSE(Parse({"--ad-inspector-dump"}, error));
+  EXPECT_EQ(error, "bad or missing value for --ad-inspector-dump");
+}
+
 TEST(CommandLine, AHeadlessRunIsPacedToRealTimeAsAskedElseWhenABackendIsConfigured) {
   struct Case {
     std::vector<std::string> args;
@@ -99,7 +113,7 @@ TEST_F(FileClashTest, AnOutputThatIsAnInputIsRefusedUnderEveryName) {
       (dir / "hard.jsonl").string(),
   };
   for (const std::string& name : sameFile)
-    for (const char* output : {"--events", "--gallery"}) {
+    for (const char* output : {"--events", "--gallery", "--ad-inspector-dump"}) {
       std::string error;
       EXPECT_FALSE(Parse({"--script", script, output, name}, error)) << output << " " << name;
       EXPECT_NE(error.find("--script"), std::string::npos) << error;

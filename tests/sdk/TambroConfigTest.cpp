@@ -67,9 +67,12 @@ class TambroConfigTest : public ::testing::Test {
 TEST_F(TambroConfigTest, TheShippedAndTheDevelopmentFilesNameEveryMemberAndNothingElse) {
   // The record written out has every member it reads; a file with a member
   // missing or misspelt would run on a default without a word.
-  const std::set<std::string> members = Paths(json::parse(eng::RecordWriter::Write(TambroConfig{})));
-  ASSERT_EQ(members.size(), 5u + 31u + 2u * (3u * 10u + 3u * 9u) + 6u + 2u + 2u);
+  std::set<std::string> members = Paths(json::parse(eng::RecordWriter::Write(TambroConfig{})));
+  ASSERT_EQ(members.size(), 5u + 31u + 2u * (3u * 10u + 3u * 9u) + 6u + 2u + 2u + 1u);
+  // The tools of a test configuration are not in these files at all (the defaults leave them off).
+  ASSERT_EQ(members.erase("/qa/adInspector"), 1u);
   for (const fs::path& file : {kShipped, kDev}) {
+    EXPECT_FALSE(ReadJson(file).contains("qa")) << file;
     EXPECT_EQ(Paths(ReadJson(file)), members) << file;
     test::LogCapture errors;
     std::optional<TambroConfig> config = TambroConfig::Load(file);
@@ -77,7 +80,10 @@ TEST_F(TambroConfigTest, TheShippedAndTheDevelopmentFilesNameEveryMemberAndNothi
     EXPECT_TRUE(errors.empty()) << errors.text();
     EXPECT_TRUE(config->hasBackend());
     // What was read is what the file says, member for member.
-    EXPECT_EQ(json::parse(eng::RecordWriter::Write(*config)), ReadJson(file)) << file;
+    json written = json::parse(eng::RecordWriter::Write(*config));
+    EXPECT_EQ(written["qa"], json({{"adInspector", false}})) << file;
+    written.erase("qa");
+    EXPECT_EQ(written, ReadJson(file)) << file;
   }
 }
 
@@ -204,6 +210,16 @@ TEST_F(TambroConfigTest, TheDefaultsAreOfflineAndForChildren) {
   EXPECT_TRUE(defaults.facade.m_isKidsMode);
   EXPECT_EQ(defaults.facade.me_contentRating, EContentRating::_CHILDREN);
   EXPECT_FALSE(defaults.facade.m_isTesting);
+  EXPECT_FALSE(defaults.qa.adInspector);
+}
+
+TEST_F(TambroConfigTest, ATestConfigurationTurnsTheAdInspectorOn) {
+  json config = ReadJson(kDev);
+  config["qa"] = {{"adInspector", true}};
+  std::optional<TambroConfig> read = TambroConfig::Load(Write("qa.json", config.dump()));
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->qa.adInspector);
+  EXPECT_FALSE(TambroConfig::Load(kShipped)->qa.adInspector);
 }
 
 TEST_F(TambroConfigTest, AnyOneAddressIsABackend) {

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/Texture.h"
+#include "sdk/Ads/Inspector/AdInspector.h"
 #include "sdk/Views/Screens/AdUnits/ViewBanner.h"
 #include "sdk/Views/Screens/AdUnits/ViewBannerFon.h"
 #include "sdk/Views/Screens/AdUnits/ViewInterstitial.h"
@@ -31,6 +32,7 @@
 #include "sdk/Views/Screens/Settings/SubViewSettingMain.h"
 #include "sdk/Views/Screens/Settings/SubViewSettingSupport.h"
 #include "sdk/Views/Screens/Settings/ViewSettings.h"
+#include "sdk/Views/Screens/ViewAdInspector.h"
 #include "sdk/Views/Screens/ViewAppQuitTry.h"
 #include "sdk/Views/Screens/ViewLanguages.h"
 #include "sdk/Views/Screens/ViewLegal.h"
@@ -593,6 +595,37 @@ ViewGameTop* BuildGameTop(eng::GameObject* root, const Json& v, ViewGameList* li
   return view;
 }
 
+// Over everything, the fader included: a screen-wide box, a title and its close button, the kinds' texts in a scroll.
+ViewAdInspector* BuildAdInspector(eng::GameObject* root, const Json& v) {
+  eng::GameObject* go = Child("ViewAdInspector", root, v.at("z").get<float>());
+  auto* view = go->AddComponent<ViewAdInspector>();
+  view->m_targetName = v.at("target").get<std::string>();
+  int order = v.at("order").get<int>();
+  eng::GameObject* bg = Child("Bg", go, 0);
+  view->mh_spRenBg = Sheet(bg, order, ColorOf(v.at("bgColor")));
+  view->mh_collider = bg->AddComponent<eng::BoxCollider2D>();
+  // The list scrolls under the header: the header's strip covers what passes it.
+  view->mh_spRenHeader = Sheet(Child("Header", go, -0.2f), order + 2, ColorOf(v.at("headerColor")));
+  view->mh_textTitle =
+      Line(Child("Title", go, -0.3f), v, order + 3, ColorOf(v.at("titleColor")), eng::TextAnchor::MiddleLeft);
+  view->mh_butClose =
+      BuildButton(go, v, {{"name", "close"}, {"role", int(EButton::_QUIT)}, {"color", v.at("closeColor")}}, order + 1);
+  view->mh_butClose->transform().setLocalPosition({0, 0, -0.3f});
+  eng::GameObject* list = Child("List", go, -0.1f);
+  auto* scroll = list->AddComponent<Scroll>();
+  scroll->mh_colliderScroll = list->AddComponent<eng::BoxCollider2D>();
+  scroll->mh_transOwner = &go->transform();
+  eng::GameObject* content = Child("Content", list, 0);
+  scroll->mh_transParentPoint = &content->transform();
+  scroll->mh_transPointTopLeft = &Child("Top", content, 0)->transform();
+  scroll->mh_transPointBottonRight = &Child("End", content, 0)->transform();
+  view->mc_scroll = scroll;
+  for (eng::Text*& text : view->mh_textKinds)
+    text = Line(Child("Kind", content, -0.1f), v, order + 1, ColorOf(v.at("textColor")), eng::TextAnchor::UpperLeft);
+  view->Init();
+  return view;
+}
+
 ViewsFullScreens* BuildFullScreens(eng::GameObject* root, const Json& t, const Json& all) {
   eng::GameObject* go = Child("ViewsFullScreens", root, t.at("z").get<float>());
   auto* layer = go->AddComponent<ViewsFullScreens>();
@@ -633,6 +666,7 @@ TambroViews* TambroViewsTemplate::Instantiate(const std::string& path, eng::Vec3
     views->mc_viewsFullScreens = BuildFullScreens(root, t.at("fullScreens"), t);
     views->mc_viewGameTop =
         BuildGameTop(root, t.at("gameTop"), BuildGameList(&views->mc_viewsFullScreens->gameObject(), t.at("gameList")));
+    if (AdInspector::_isEnabled()) BuildAdInspector(root, t.at("adInspector"));
     return views;
   } catch (const Json::exception& e) {
     eng::Log::Error("TambroViews: template " + path + ": " + e.what());

@@ -1,10 +1,15 @@
 #include "sdk/Ads/Scenario/AdTrace.h"
 
+#include <utility>
+
 void AdTrace::Emit(EAdUnitType::E kind, const char* op, const Fields& fields) {
   Fields f{{"kind", EAdUnitType::GetString(kind)}, {"op", op}};
   f.update(fields);
   eng::EventTrace::Emit("ad", f);
+  if (s_listener) s_listener(kind, f);
 }
+
+void AdTrace::SetListener(Listener listener) { s_listener = std::move(listener); }
 
 void AdTrace::Request(EAdUnitType::E kind) { Emit(kind, "request", Fields::object()); }
 

@@ -3,6 +3,7 @@
 // got, each with the callback that carried it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/automation/EventTrace.h"
@@ -25,7 +26,11 @@ class AdTrace {
   static void Finish(EAdUnitType::E kind);
   static void Reward(bool isFinished);
   static void Before(EAdUnitType::E kind, bool isBeforeShowing);
+  // Every event also goes to `listener` (the ad inspector); null: to none.
+  using Listener = std::function<void(EAdUnitType::E kind, const Fields& fields)>;
+  static void SetListener(Listener listener);
 
  private:
   static void Emit(EAdUnitType::E kind, const char* op, const Fields& fields);
+  static inline Listener s_listener;
 };

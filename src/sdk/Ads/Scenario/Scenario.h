@@ -41,6 +41,7 @@ class Scenario : public virtual IScenario {
   const RuleList& _listRules() const;
   bool _isInstalled() const { return ml_listRules.has_value(); }
   const AdUnitLoader& _adUnitLoader() const { return mc_adUnitLoader; }
+  const std::map<EAdNetworkType::E, std::unique_ptr<IExampleAdUnit>>& _adUnits() const { return md_adUnitExample; }
   std::optional<double> _retryDue() const { return m_taskWaitingGetNewScenario; }
   double _timeNextLoadScenarioOrvex() const { return m_timeNextLoadScenarioOrvex; }
   double _timeNextLoadScenarioLocal() const { return m_timeNextLoadScenarioLocal; }
