@@ -116,4 +116,27 @@ TEST_F(ScenarioFetchTest, TheBackendFetchesReachTheBackendAndTheirAnswerIsInstal
   EXPECT_EQ(installed, (Lines{"defaults", "backend", "defaults", "defaults", "backend"}));
 }
 
+// A backend (and its mirror) that never answers is no broken answer: each fetch installs the stored
+// defaults, and nothing is reported as a scenario that could not be read.
+TEST_F(ScenarioFetchTest, AnUnansweredFetchInstallsTheDefaultsWithoutABrokenAnswerReport) {
+  backend().SetFault("*", {{"fault", "reset"}});
+  Facade();
+  desktop::NetworkScript admob;
+  admob.loads = {LoadAnswer::NoFill};
+  Script(admob);
+  ScenarioInterstitial::Create();
+  const double created = Clock();
+  Install(*ScenarioInterstitial::mc_this, {});
+  FramesTo(created, 120);
+  Lines asked;
+  for (const auto& j : TraceOf("fetch"))
+    if (j["kind"] == "Interstitial" && j["source"] != "defaults") asked.push_back(j["source"].get<std::string>());
+  ASSERT_EQ(asked, (Lines{"init", "init"}));
+  for (const auto& r : crashes.reports) EXPECT_NE(r.code, "402") << r.className << " " << r.methodName;
+  Lines installed;
+  for (const auto& j : TraceOf("rules"))
+    if (j["kind"] == "Interstitial") installed.push_back(j["source"].get<std::string>());
+  EXPECT_EQ(installed, (Lines{"defaults", "defaults", "defaults", "defaults", "defaults"}));
+}
+
 }  // namespace
