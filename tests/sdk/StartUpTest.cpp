@@ -30,6 +30,7 @@ struct StartCase {
   const char* deadlineStep;          // the start-up's deadline step, or "" when the deadline passes unused
   std::vector<std::string> sources;  // where the rules came from, in order
   float seconds;                     // game time to run: past every late answer
+  double networkInit = 0.1;          // game time the plug-in takes to answer a network's initialisation
 };
 
 std::ostream& operator<<(std::ostream& o, const StartCase& c) { return o << c.name; }
@@ -57,6 +58,10 @@ const std::vector<StartCase> kCases{
     {"EmptyClientId", false, {}, Knob(0.1, false, true), false, "", {"backend"}, 6},
     // The rules wait for AdMob's watchdog (10 s); the game does not.
     {"NetworkSilent", false, {}, Knob(0.1), true, "deadlineStart", {"backend"}, TSDK::kNetworkInitWait + 3},
+    // The backend answers in the frames after the deadline's defaults, while those still wait for AdMob:
+    // its rules are what the child gets, not the defaults until the next refresh.
+    {"BackendJustAfterTheDeadline", false, {}, Knob(TambroCenter::kStartDeadline + 0.05), false, "deadline",
+     {"backend"}, 8, 0.5},
 };
 
 class StartUpTest : public test::StartUpFixture, public ::testing::WithParamInterface<StartCase> {
@@ -77,6 +82,7 @@ TEST_P(StartUpTest, ReachesTheGameOnceAndTellsWhereTheRulesCameFrom) {
   for (const Fault& f : c.faults) backend().SetFault(f.path, f.fault);
   desktop::PluginScript script;
   script.calls["GetClientID"] = c.clientId;
+  script.calls["AddNetworkInit"] = Knob(c.networkInit);
   if (c.admobSilent) script.networks["_ADMOB"].init = desktop::InitAnswer::Never;
   Launch(Config(c.refusing ? "http://127.0.0.1:1" : backend().url()), script);
   // A held request must outlast the deadline whatever the machine's speed: only game time ends it.

@@ -50,6 +50,7 @@ void Orvex::OnScenarioGet(const std::string& _json, EAdUnitType::E _eAdUnitType,
 void Orvex::ParseScenarioNew(EAdUnitType::E _eAdUnitType, std::string_view _json, bool _isDefault,
                              bool _isAccessPermissionsAddNewNetwotk, Source _source) {
   const bool withNetworks = _isAccessPermissionsAddNewNetwotk;
+  ++m_parse;
   if (withNetworks) {
     me_adUnitType = _eAdUnitType;
     m_kindsWaitingNetworks.insert(_eAdUnitType);
@@ -68,14 +69,19 @@ void Orvex::ParseScenarioNew(EAdUnitType::E _eAdUnitType, std::string_view _json
 }
 
 void Orvex::StoreRules(EAdUnitType::E kind, RuleList rules, const char* source, bool withNetworks) {
-  if (md_scenarioRulesAdType.contains(kind)) {
-    eng::Log::Info(eng::Log::Cat("SDK: a ", EAdUnitType::GetString(kind),
-                                 " rule list still waits to be installed; the newer one is dropped"));
+  auto waiting = md_scenarioRulesAdType.find(kind);
+  if (waiting != md_scenarioRulesAdType.end() && waiting->second.parse == m_parse) {
+    eng::Log::Info(eng::Log::Cat("SDK: a second ", EAdUnitType::GetString(kind), " queue in one answer is ignored"));
     return;
   }
   if (withNetworks)
     for (const auto& rule : rules) md_adNetworkInitStatus.try_emplace(rule->me_adNetworkType);
-  md_scenarioRulesAdType[kind] = WaitingList{std::move(rules), source};
+  // The newest answer wins: an older list still waiting (for network answers, or left by a parse for
+  // another kind) would otherwise hold the child on stale rules until the next refresh.
+  if (waiting != md_scenarioRulesAdType.end())
+    eng::Log::Info(eng::Log::Cat("SDK: a newer ", EAdUnitType::GetString(kind), " rule list (", source,
+                                 ") replaces the one waiting to be installed"));
+  md_scenarioRulesAdType.insert_or_assign(kind, WaitingList{std::move(rules), source, m_parse});
 }
 
 bool Orvex::AskNetworks() {

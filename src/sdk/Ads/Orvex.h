@@ -2,7 +2,7 @@
 // The rules store: turns a backend answer (or, without one, the stored default
 // scenarios) into one rule list per ad kind, has every network those rules
 // name initialised through the host bridge, and then hands each list to its
-// kind's scheduler. The first installation first lets the SDK centre finish
+// kind's scheduler. A newer list for a kind replaces the one still waiting. The first installation first lets the SDK centre finish
 // its start-up, through the hook given at creation.
 
 #include <any>
@@ -51,6 +51,7 @@ class Orvex {
   struct WaitingList {
     RuleList rules;
     const char* source;
+    uint32_t parse;  // the parse that stored it: within one answer the first queue of a kind counts
   };
 
   explicit Orvex(DL_OnDoneOnDone onDone) : mDL_onDone(std::move(onDone)) {}
@@ -67,10 +68,11 @@ class Orvex {
   std::map<EAdUnitType::E, WaitingList> md_scenarioRulesAdType;
   std::map<EAdNetworkType::E, AdNetworkInitStatus> md_adNetworkInitStatus;
   EAdUnitType::E me_adUnitType = EAdUnitType::_ERROR;
+  uint32_t m_parse = 0;  // parses so far
   // Networks asked once already: a later parse waits for their answer instead of asking again.
   std::set<EAdNetworkType::E> m_askedNetworks;
   // Every kind parsed with networks whose installation waits for their answers; one kind alone would lose
-  // an earlier parse's kind.
+  // an earlier parse's kind. Each installs the newest list stored for it by then.
   std::set<EAdUnitType::E> m_kindsWaitingNetworks;
   // Between the hook's call and its continuation the schedulers do not exist yet: installations asked for
   // meanwhile wait for the continuation.

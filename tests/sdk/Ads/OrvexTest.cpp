@@ -12,6 +12,9 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+// The one rule of an answer's queue for network 0, as RuleText writes it.
+const std::string kOwnRule = "_CROSS_PROMOTION id=1 S=5 P=2 L=1 V=0 [cr       00]";
+
 // An init answer with one queue per (kind, network) pair: one rule each, or one creative for network 0.
 std::string Answer(const std::vector<std::pair<int, int>>& queues) {
   std::string q;
@@ -136,11 +139,67 @@ TEST_F(OrvexTest, TheMirrorsAnswerIsTracedAsSuch) {
   EXPECT_EQ(RulesTrace(), Texts{"Banner 1 mirror"});
 }
 
-TEST_F(OrvexTest, ANewerListOfAKindIsDroppedWhileTheFirstWaits) {
+TEST_F(OrvexTest, ANewerListOfAKindReplacesTheOneWaitingAndInstallsOnce) {
   orvex().OnInit(Answer({{0, 3}}), EAdUnitType::_SELECT);
-  orvex().ParseScenarioNew(EAdUnitType::_BANNER, Answer({{0, 0}, {0, 0}}), false, true);
+  // The second banner queue of one answer does not count: its network is not asked.
+  orvex().ParseScenarioNew(EAdUnitType::_BANNER, Answer({{0, 0}, {0, 5}}), false, true);
   ASSERT_NE(orvex().Waiting(EAdUnitType::_BANNER), nullptr);
-  EXPECT_EQ(RuleTexts(*orvex().Waiting(EAdUnitType::_BANNER)), Texts{"_ADMOB id=1 S=5 P=1 L=-1 V=0"});
+  EXPECT_EQ(RuleTexts(*orvex().Waiting(EAdUnitType::_BANNER)), Texts{kOwnRule});
+  EXPECT_EQ(orvex().NetworkStatus(EAdNetworkType::_FACEBOOK), nullptr);
+  EXPECT_EQ(Take(), (Texts{"AddNetworkInit _ADMOB", "AddNetworkInit _CROSS_PROMOTION"}));
+
+  orvex().OnAddNetworkInit(EAdNetworkType::_ADMOB, true);
+  EXPECT_EQ(Take(), (Texts{"hook", "Banner.SetScenario 1", "Banner.RunLoadNextAdUnit"}));
+  EXPECT_EQ(RuleTexts(schedulers[0]->rules), Texts{kOwnRule});
+  EXPECT_EQ(RulesTrace(), Texts{"Banner 1 backend"});
+}
+
+// The backend's answer landing while the deadline's stored defaults wait for AdMob: each kind installs its
+// newest list once, and the trace names where that list came from.
+TEST_F(OrvexTest, ABackendAnswerAfterTheDeadlinesDefaultsIsWhatInstalls) {
+  orvex().OnInit("", EAdUnitType::_SELECT, Orvex::Source::Unanswered);
+  orvex().OnInit(Answer({{0, 3}, {1, 0}}), EAdUnitType::_SELECT, Orvex::Source::Mirror);
+  EXPECT_EQ(Take(), (Texts{"AddNetworkInit _ADMOB", "AddNetworkInit _CROSS_PROMOTION"}));
+  EXPECT_EQ(hookCalls, 0);
+
+  orvex().OnAddNetworkInit(EAdNetworkType::_ADMOB, true);
+  EXPECT_EQ(Take(), (Texts{"hook", "Banner.SetScenario 1", "Banner.RunLoadNextAdUnit", "Interstitial.SetScenario 1",
+                           "Interstitial.RunLoadNextAdUnit", "Reward.SetScenario 1", "Reward.RunLoadNextAdUnit"}));
+  // The reward had no newer list: its defaults are still the newest it has.
+  EXPECT_EQ(RulesTrace(), (Texts{"Banner 1 mirror", "Interstitial 1 mirror", "Reward 1 defaults"}));
+  EXPECT_EQ(RuleTexts(schedulers[0]->rules), Texts{"_ADMOB id=1 S=5 P=1 L=-1 V=0"});
+  orvex().OnAddNetworkInit(EAdNetworkType::_ADMOB, true);  // a doubled answer installs nothing again
+  EXPECT_TRUE(Take().empty());
+}
+
+// A newer answer while the centre still finishes its start-up replaces what the continuation installs.
+TEST_F(OrvexTest, ANewerAnswerDuringTheFirstDeliveryIsWhatItsContinuationInstalls) {
+  holdHook = true;
+  orvex().OnInit("", EAdUnitType::_SELECT, Orvex::Source::Unanswered);
+  orvex().OnAddNetworkInit(EAdNetworkType::_ADMOB, true);
+  EXPECT_EQ(Take(), (Texts{"AddNetworkInit _ADMOB", "hook"}));
+  orvex().OnInit(Answer({{0, 3}}), EAdUnitType::_SELECT);
+  heldContinuation();
+  EXPECT_EQ(Take(), (Texts{"Banner.SetScenario 1", "Banner.RunLoadNextAdUnit", "Interstitial.SetScenario 1",
+                           "Interstitial.RunLoadNextAdUnit", "Reward.SetScenario 1", "Reward.RunLoadNextAdUnit"}));
+  EXPECT_EQ(RulesTrace(), (Texts{"Banner 1 backend", "Interstitial 1 defaults", "Reward 1 defaults"}));
+  EXPECT_EQ(RuleTexts(schedulers[0]->rules), Texts{"_ADMOB id=1 S=5 P=1 L=-1 V=0"});
+}
+
+// A defaults reparse for the banner may leave the other kinds' defaults waiting; a later answer for one of
+// them, refresh or init, is installed and not those stale defaults.
+TEST_F(OrvexTest, DefaultsLeftByAnotherKindsReparseGiveWayToANewerList) {
+  for (bool withNetworks : {false, true}) {
+    SCOPED_TRACE(withNetworks ? "init answer" : "scenario refresh");
+    orvex().OnScenarioGet("", EAdUnitType::_BANNER, true);
+    EXPECT_EQ(RuleTexts(schedulers[0]->rules), Texts{"_ADMOB id=0 S=38 P=2 L=-1 V=0"});
+    trace.clear();
+    orvex().ParseScenarioNew(EAdUnitType::_INTERSTITIAL, Answer({{1, 3}}), false, withNetworks);
+    if (withNetworks) orvex().OnAddNetworkInit(EAdNetworkType::_ADMOB, true);
+    EXPECT_EQ(RulesTrace(), Texts{"Interstitial 1 backend"});
+    EXPECT_EQ(RuleTexts(schedulers[1]->rules), Texts{"_ADMOB id=1 S=5 P=1 L=-1 V=0"});
+    EXPECT_EQ(orvex().Waiting(EAdUnitType::_INTERSTITIAL), nullptr);
+  }
 }
 
 TEST_F(OrvexTest, SelectInstallsBannerInterstitialRewardGameTopInThisOrder) {
