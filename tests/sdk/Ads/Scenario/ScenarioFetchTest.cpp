@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "engine/LogCapture.h"
+#include "sdk/Ads/RuleText.h"
 #include "sdk/Ads/Scenario/SchedulerFixture.h"
 
 namespace {
@@ -114,6 +116,29 @@ TEST_F(ScenarioFetchTest, TheBackendFetchesReachTheBackendAndTheirAnswerIsInstal
   for (const auto& j : TraceOf("rules"))
     if (j["kind"] == "Interstitial") installed.push_back(j["source"].get<std::string>());
   EXPECT_EQ(installed, (Lines{"defaults", "backend", "defaults", "defaults", "backend"}));
+}
+
+// Run dry, the interstitial reparses the stored defaults: their interstitial rule is installed and loaded,
+// and the reparse logs no error.
+TEST_F(ScenarioFetchTest, TheDefaultsReparseInstallsTheStoredRuleAndLogsNoError) {
+  Facade();
+  desktop::NetworkScript admob;
+  admob.loads = {LoadAnswer::Fill};
+  Script(admob);
+  ScenarioInterstitial::Create();
+  const double created = Clock();
+  test::LogCapture errors;
+  Install(*ScenarioInterstitial::mc_this, {});
+  FramesTo(created, 40);
+  Lines installed;
+  for (const auto& j : TraceOf("rules"))
+    if (j["kind"] == "Interstitial") installed.push_back(j["source"].get<std::string>() + " " + j["n"].dump());
+  EXPECT_EQ(installed, Lines{"defaults 1"});
+  const ScenarioInterstitial& scheduler = *ScenarioInterstitial::mc_this;
+  EXPECT_EQ(test::RuleTexts(scheduler._listRules()), Lines{"_ADMOB id=0 S=3 P=2 L=-1 V=0"});
+  EXPECT_EQ(scheduler._adUnitLoader()._aRule(), scheduler._listRules().at(0));
+  EXPECT_EQ(scheduler._adUnitLoader()._eAdUnitStatus(), EAdUnitStatus::_READY);
+  EXPECT_TRUE(errors.empty()) << errors.text();
 }
 
 }  // namespace
