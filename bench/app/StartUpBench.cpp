@@ -87,8 +87,8 @@ Run OneStart(const fs::path& folder, const fs::path& config) {
   if (child == 0) {
     freopen("/dev/null", "w", stdout);
     freopen("/dev/null", "w", stderr);
-    execl(binary.c_str(), binary.c_str(), "--headless", "--realtime", "--seconds", "60", "--config",
-          configText.c_str(), "--data-dir", dataText.c_str(), "--events", traceText.c_str(), nullptr);
+    execl(binary.c_str(), binary.c_str(), "--headless", "--realtime", "--seconds", "60", "--config", configText.c_str(),
+          "--data-dir", dataText.c_str(), "--events", traceText.c_str(), nullptr);
     _exit(127);
   }
   Run run;

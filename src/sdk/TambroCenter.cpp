@@ -6,10 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/UrlOpener.h"
-#include "engine/net/HttpClient.h"
 #include "engine/storage/Prefs.h"
 #include "plugin_contract/PluginRuntime.h"
 #include "sdk/Ads/AdUnits/AdUnitsAndroid.h"
@@ -104,12 +104,16 @@ void TambroCenter::TakeSettings() {
 void TambroCenter::StartServices() {
   dbLocal::Create();
   Step("localStore");
-  Orvex::Create([this](DL_OnDone onDone) { OnOrvexInitFirst(std::move(onDone)); });
+  // The hooks reach the centre through its singleton: the services outlive a centre that a test's world ends.
+  Orvex::Create([](DL_OnDone onDone) {
+    if (TambroCenter* centre = _center()) centre->OnOrvexInitFirst(std::move(onDone));
+  });
   Step("rulesStore");
   VivuriDev* facade = gameObject().GetComponent<VivuriDev>();
   if (!facade) facade = gameObject().AddComponent<VivuriDev>();  // a template without one still has ads answered
   facade->Init();
-  Platform::SetAdUnitsData(gameObject().GetComponent<AdUnitsAndroid>(), gameObject().GetComponent<AdUnitsDummyAndroid>());
+  Platform::SetAdUnitsData(gameObject().GetComponent<AdUnitsAndroid>(),
+                           gameObject().GetComponent<AdUnitsDummyAndroid>());
   Step("facade");
   if (m_isNotification) {
     gameObject().AddComponent<TambroNotification>()->Init(m_isAddNotificationDefault);
@@ -154,9 +158,7 @@ void TambroCenter::StartBridge() {
 }
 
 void TambroCenter::OnInitAnswer(const std::string& _json, int32_t _eAdUnitType) {
-  const bool first = !m_isInitAnswered;
   m_isInitAnswered = true;
-  if (first) StopRoutine("IEStartDeadline");
   if (m_isDeadlineDefaults && _json.empty()) {
     eng::Log::Info("SDK: the backend gave no init answer; the stored defaults installed at the deadline stay");
     return;
@@ -164,7 +166,10 @@ void TambroCenter::OnInitAnswer(const std::string& _json, int32_t _eAdUnitType) 
   Orvex* rules = Orvex::_this();
   if (!rules) return;
   if (_json.empty()) {
-    eng::Log::Warning("SDK: neither the backend nor its mirror answered the init request; the stored defaults are installed");
+    eng::Log::Warning(
+        TambroConfig::_this().hasBackend()
+            ? "SDK: neither the backend nor its mirror answered the init request; the stored defaults are installed"
+            : "SDK: no backend in the configuration; the stored defaults are installed");
     Step("initEmpty");
     return rules->OnInit(_json, EAdUnitType::E(_eAdUnitType), Orvex::Source::Unanswered);
   }
@@ -175,19 +180,33 @@ void TambroCenter::OnInitAnswer(const std::string& _json, int32_t _eAdUnitType) 
 
 eng::Routine TambroCenter::IEStartDeadline() {
   co_await eng::Seconds{kStartDeadline};
-  if (m_isInitAnswered) co_return;
-  eng::Log::Warning("SDK: no init answer within the start-up deadline; the stored defaults are installed");
-  Step("deadline");
-  m_isDeadlineDefaults = true;
-  if (Orvex* rules = Orvex::_this()) rules->OnInit("", EAdUnitType::_SELECT, Orvex::Source::Unanswered);
+  if (!m_isInitAnswered) {
+    eng::Log::Warning("SDK: no init answer within the start-up deadline; the stored defaults are installed");
+    Step("deadline");
+    m_isDeadlineDefaults = true;
+    if (Orvex* rules = Orvex::_this()) rules->OnInit("", EAdUnitType::_SELECT, Orvex::Source::Unanswered);
+  }
+  co_await eng::Seconds{kNetworkGrace};
+  if (m_isStarting) co_return;
+  // The rules wait for an ad network that has not answered; they follow when it does.
+  eng::Log::Warning("SDK: the ad networks have not answered within the start-up deadline; the game goes on");
+  Step("deadlineStart");
+  StartViews(nullptr);
 }
 
 void TambroCenter::OnOrvexInitFirst(DL_OnDone _onDone) {
-  Step("views");
-  TambroViews::Create([this, onDone = std::move(_onDone)]() mutable { FinishStart(std::move(onDone)); });
+  // Started at the deadline already: the first rules go in once the start is over.
+  if (m_isStarting) return WhenStarted(std::move(_onDone));
+  StartViews(std::move(_onDone));
 }
 
-void TambroCenter::FinishStart(DL_OnDone _onDone) {
+void TambroCenter::StartViews(DL_OnDone _onDone) {
+  m_isStarting = true;
+  Step("views");
+  TambroViews::Create([this, onDone = std::move(_onDone)] { FinishStart(onDone); });
+}
+
+void TambroCenter::FinishStart(const DL_OnDone& _onDone) {
   const IVivuriDevGet* facade = VivuriDev::_thisGet();
   for (auto [used, kind] : {std::pair{facade && facade->_bannerIsUse(), EAdUnitType::_BANNER},
                             {facade && facade->_interstitialIsUse(), EAdUnitType::_INTERSTITIAL},
@@ -223,7 +242,11 @@ void TambroCenter::StartEvents() {
   if (m_eventsUID.empty()) return;
   INetRequest* net = NetRequest::_this();
   if (!net) return;
-  net->SetEventsUID([this](bool started) { m_isEventsActive = started; }, m_eventsUID);
+  net->SetEventsUID(
+      [](bool started) {
+        if (TambroCenter* centre = _center()) centre->m_isEventsActive = started;
+      },
+      m_eventsUID);
   Step("events");
 }
 

@@ -7,7 +7,9 @@
 // A backend that is slow, or that never answers, does not hold the child on
 // the preloader: after kStartDeadline seconds of game time without an init
 // answer the stored defaults are installed as for an unreachable backend, and
-// the backend's answer is applied when it comes.
+// the backend's answer is applied when it comes. Ad networks that have not
+// answered kNetworkGrace seconds later do not hold it either: the start
+// finishes, and the rules follow when the networks answer.
 
 #include <cstdint>
 #include <string>
@@ -27,6 +29,7 @@ class TambroCenter : public eng::Component, public ITambroCenter, public ITambro
   static constexpr const char* mk_music = "mk_musicTambroSetting";
   static constexpr const char* mk_sound = "mk_soundTambroSetting";
   static constexpr float kStartDeadline = 3;  // seconds of game time, from the client id's request
+  static constexpr float kNetworkGrace = 1;   // then the ad networks' time to answer before the game goes on
   static constexpr int kQuitGraceMs = 1000;   // the last session report's time to leave at the end
 
   static inline ITambroCenter* mi_this = nullptr;
@@ -88,7 +91,8 @@ class TambroCenter : public eng::Component, public ITambroCenter, public ITambro
   // and the backend has nothing better to say.
   void OnInitAnswer(const std::string& _json, int32_t _eAdUnitType);
   eng::Routine IEStartDeadline();
-  void FinishStart(DL_OnDone _onDone);
+  void StartViews(DL_OnDone _onDone);
+  void FinishStart(const DL_OnDone& _onDone);
   void StartEvents();
   static void OpenLink(const char* what, const std::string& url);
   // The active seconds, when the application is paused or ends, unless already reported.
@@ -103,6 +107,7 @@ class TambroCenter : public eng::Component, public ITambroCenter, public ITambro
   bool m_isAddNotificationDefault = false;
   DL_OnResult mDL_onResult;
   eng::Component* m_monoBehaviour = nullptr;
+  bool m_isStarting = false;  // the views root is on its way
   bool m_isStarted = false;
   bool m_isDeadlineDefaults = false;  // the deadline installed the stored defaults
   bool m_isInitAnswered = false;      // an init answer (even an empty one) has come

@@ -34,6 +34,10 @@ const std::map<std::string, Adder>& Components() {
 // The class names, all known and the centre among them; empty (and a log line) otherwise.
 std::vector<std::string> ComponentNames(const std::string& path, const std::string& text) {
   Json json = Json::parse(text, nullptr, false);
+  if (json.is_discarded()) {
+    eng::Log::Error("SDK: the centre's template " + path + " is not JSON");
+    return {};
+  }
   const Json* list = json.is_object() && json.contains("components") ? &json["components"] : nullptr;
   if (!list || !list->is_array()) {
     eng::Log::Error("SDK: the centre's template " + path + " has no component list");

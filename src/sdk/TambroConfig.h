@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "sdk/Ads/AdUnits/AdUnitsSettings.h"
 #include "sdk/TambroDelegates.h"
 #include "sdk/VivuriDevSettings.h"
 
@@ -69,6 +70,8 @@ class TambroConfig {
 
   TambroCenterSettings centre;
   VivuriDevSettings facade;
+  AdUnitsSettings adUnitsAndroid;                            // the build's own ids
+  AdUnitsSettings adUnitsTest = AdUnitsSettings::TestIds();  // while the facade is testing
   BackendAddresses backend;
   NetSettings net;
   PlatformSettings platform;
@@ -164,6 +167,8 @@ template <class R>
 void Fields(R& r, TambroConfig& c) {
   r.Record("TambroCenter", c.centre);
   r.Record("VivuriDev", c.facade);
+  r.Record("AdUnitsAndroid", c.adUnitsAndroid);
+  r.Record("AdUnitsDummyAndroid", c.adUnitsTest);
   r.Record("backend", c.backend);
   r.Record("net", c.net);
   r.Record("platform", c.platform);

@@ -1,10 +1,8 @@
 #pragma once
 // The SDK's whole start-up as a device runs it: build index 0 is the first
 // scene with the SDK's preloader, build index 1 stands for the game (its loads
-// are counted), the real desktop plug-in answers on its threads, and the
-// backend client talks to the development backend. Frame() steps one frame and
-// then waits for the plug-in's answers due by then, so a run repeats on any
-// machine where the network is not involved.
+// are counted), the real desktop plug-in answers on its threads (PluginFixture),
+// and the backend client talks to the development backend.
 
 #include <functional>
 #include <memory>
@@ -13,35 +11,20 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
-#include "plugin/DesktopPlugin.h"
-#include "plugin_contract/PluginRuntime.h"
-#include "sdk/Net/NetFixture.h"
+#include "sdk/PluginFixture.h"
 #include "sdk/TambroCenter.h"
-#include "sdk/TambroConfig.h"
 #include "sdk/TambroPreloader.h"
-#include "sdk/UMTD.h"
 
 namespace test {
 
-class StartUpFixture : public NetFixture {
+class StartUpFixture : public PluginFixture {
  protected:
   void SetUp() override {
-    NetFixture::SetUp();
+    PluginFixture::SetUp();
     SdkSingletons::ResetAll();  // the centre starts every service itself
     eng::Prefs::DeleteAll();    // a fresh installation
     engine->scenes().RegisterScene(0, [] { eng::GameObject::Create("Preloader")->AddComponent<TambroPreloader>(); });
     engine->scenes().RegisterScene(TambroPreloader::kGameScene, [this] { ++gameScenes; });
-  }
-
-  void TearDown() override {
-    if (plugin) plugin->Shutdown();
-    SdkSingletons::ResetAll();
-    UMTD::Clear();
-    contract::PluginRuntime::Install(nullptr);
-    if (plugin) plugin->Detach();
-    plugin.reset();
-    TambroConfig::Use(TambroConfig{});
-    NetFixture::TearDown();
   }
 
   // The configuration of a device against `base`: the development account, test ids, banner,
@@ -63,28 +46,13 @@ class StartUpFixture : public NetFixture {
   void Prepare(TambroConfig config, desktop::PluginScript script = {}) {
     TambroConfig::Use(std::move(config));
     ConfigureHttp();
-    plugin = std::make_unique<desktop::DesktopPlugin>(dataDir, std::move(script));
-    plugin->Attach(*engine);
-    contract::PluginRuntime::Install(plugin.get());
+    CreatePlugin(std::move(script));
   }
   // The same, then the first scene.
   void Launch(TambroConfig config, desktop::PluginScript script = {}) {
     Prepare(std::move(config), std::move(script));
     engine->scenes().LoadSceneNow(0);
   }
-
-  void Frame() {
-    Step();
-    if (plugin) plugin->Settle();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-  bool FramesUntil(const std::function<bool()>& done, int maxFrames = kNetFrames) {
-    for (int i = 0; i < maxFrames && !done(); ++i) Frame();
-    return done();
-  }
-  static int FramesOf(float seconds) { return int(seconds / kStep) + 2; }
 
   // The start-up's steps, in order.
   std::vector<std::string> StartSteps() const {
@@ -106,7 +74,6 @@ class StartUpFixture : public NetFixture {
     return out;
   }
 
-  std::unique_ptr<desktop::DesktopPlugin> plugin;
   int gameScenes = 0;
 };
 

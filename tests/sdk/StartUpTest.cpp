@@ -26,7 +26,8 @@ struct StartCase {
   bool refusing;                     // the backend's port takes no connections
   std::vector<Fault> faults;         // the development backend's knobs
   desktop::CallKnob clientId;        // the plug-in's client id answer
-  bool deadline;                     // the stored defaults come at the start-up deadline
+  bool admobSilent;                  // the plug-in never answers AdMob's initialisation
+  const char* deadlineStep;          // the start-up's deadline step, or "" when the deadline passes unused
   std::vector<std::string> sources;  // where the rules came from, in order
   float seconds;                     // game time to run: past every late answer
 };
@@ -46,14 +47,16 @@ const nlohmann::json kHold = {{"fault", "delay"}, {"seconds", 120}};
 const nlohmann::json kRefuse = {{"fault", "status"}, {"status", 503}};
 
 const std::vector<StartCase> kCases{
-    {"BackendUp", false, {}, Knob(0.1), false, {"backend"}, 6},
-    {"BackendRefusing", true, {}, Knob(0.1), false, {"defaults"}, 6},
-    {"BackendBlackHoled", false, {{"*", kHold}}, Knob(0.1), true, {"defaults"}, 6},
-    {"MirrorOnly", false, {{"/api/init", kRefuse}}, Knob(0.1), false, {"mirror"}, 6},
+    {"BackendUp", false, {}, Knob(0.1), false, "", {"backend"}, 6},
+    {"BackendRefusing", true, {}, Knob(0.1), false, "", {"defaults"}, 6},
+    {"BackendBlackHoled", false, {{"*", kHold}}, Knob(0.1), false, "deadline", {"defaults"}, 6},
+    {"MirrorOnly", false, {{"/api/init", kRefuse}}, Knob(0.1), false, "", {"mirror"}, 6},
     // The client id's watchdog (10 s) lets the start go on; the backend's rules replace the defaults.
-    {"PluginSilent", false, {}, Knob(0.1, true), true, {"defaults", "backend"}, TSDK::kClientIdWait + 3},
-    {"PluginLate", false, {}, Knob(5), true, {"defaults", "backend"}, 8},
-    {"EmptyClientId", false, {}, Knob(0.1, false, true), false, {"backend"}, 6},
+    {"PluginSilent", false, {}, Knob(0.1, true), false, "deadline", {"defaults", "backend"}, TSDK::kClientIdWait + 3},
+    {"PluginLate", false, {}, Knob(5), false, "deadline", {"defaults", "backend"}, 8},
+    {"EmptyClientId", false, {}, Knob(0.1, false, true), false, "", {"backend"}, 6},
+    // The rules wait for AdMob's watchdog (10 s); the game does not.
+    {"NetworkSilent", false, {}, Knob(0.1), true, "deadlineStart", {"backend"}, TSDK::kNetworkInitWait + 3},
 };
 
 class StartUpTest : public test::StartUpFixture, public ::testing::WithParamInterface<StartCase> {
@@ -74,16 +77,10 @@ TEST_P(StartUpTest, ReachesTheGameOnceAndTellsWhereTheRulesCameFrom) {
   for (const Fault& f : c.faults) backend().SetFault(f.path, f.fault);
   desktop::PluginScript script;
   script.calls["GetClientID"] = c.clientId;
+  if (c.admobSilent) script.networks["_ADMOB"].init = desktop::InitAnswer::Never;
   Launch(Config(c.refusing ? "http://127.0.0.1:1" : backend().url()), script);
-  if (!c.faults.empty()) {
-    // A held request must outlast the deadline whatever the machine's speed: only game time ends it.
-    eng::HttpOptions options;
-    options.allowHttp = true;
-    options.connectTimeoutMs = 5000;
-    options.stallSeconds = 300;
-    options.totalTimeoutMs = 600000;
-    eng::HttpClient::Shared().Configure(options);
-  }
+  // A held request must outlast the deadline whatever the machine's speed: only game time ends it.
+  if (!c.faults.empty()) ConfigureHttp(300);
 
   int reachedAt = -1;
   for (int frame = 0; frame < FramesOf(c.seconds); ++frame) {
@@ -91,9 +88,10 @@ TEST_P(StartUpTest, ReachesTheGameOnceAndTellsWhereTheRulesCameFrom) {
     if (reachedAt < 0 && gameScenes > 0) reachedAt = frame;
   }
   ASSERT_GE(reachedAt, 0) << ::testing::PrintToString(StartSteps());
-  // The child waits at most the deadline and the fader's fade to black.
-  EXPECT_LT(reachedAt, FramesOf(TambroCenter::kStartDeadline + kFadeSeconds));
-  EXPECT_EQ(CountStep("deadline"), c.deadline ? 1u : 0u) << ::testing::PrintToString(StartSteps());
+  // The child waits at most the deadline, the networks' grace and the fader's fade to black.
+  EXPECT_LT(reachedAt, FramesOf(TambroCenter::kStartDeadline + TambroCenter::kNetworkGrace + kFadeSeconds));
+  for (const char* step : {"deadline", "deadlineStart"})
+    EXPECT_EQ(CountStep(step), std::string(step) == c.deadlineStep ? 1u : 0u) << ::testing::PrintToString(StartSteps());
   // Answers after the start change nothing of the start itself.
   EXPECT_EQ(gameScenes, 1);
   EXPECT_EQ(CountStep("started"), 1u);

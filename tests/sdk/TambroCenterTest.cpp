@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/LogCapture.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/storage/Prefs.h"
 #include "sdk/Ads/DevInfo.h"
 #include "sdk/Net/Records/TRate.h"
@@ -44,6 +49,7 @@ TEST_F(TambroCenterTest, ASecondCreateWhileStartingAnswersAtOnceAndTheFirstHears
   script.calls["GetClientID"].delay = 1;  // the start waits a second for the plug-in
   Prepare(Config(""), script);
   TambroCenter::Create([this](ETambroResult::E r) { results.push_back(r); });
+  ASSERT_NE(TambroCenter::_center(), nullptr) << "no centre template";
   EXPECT_TRUE(results.empty());
   Results second;
   TambroCenter::Create([&second](ETambroResult::E r) { second.push_back(r); });
@@ -57,19 +63,22 @@ TEST_F(TambroCenterTest, ASecondCreateWhileStartingAnswersAtOnceAndTheFirstHears
 }
 
 TEST_F(TambroCenterTest, TheStepsComeInTheStartUpsOrder) {
+  eng::AppLifecycle::SetKeepScreenOn(false);
+  eng::FramePacer::SetTargetFrameRate(30);
   TambroConfig config = Config("");
   config.centre.m_isNotification = true;
-  StartOffline(config);
-  EXPECT_EQ(StartSteps(),
-            (std::vector<std::string>{"keep", "localStore", "rulesStore", "facade", "reminder", "timer", "backend",
-                                      "device", "bridge", "clientId", "initEmpty", "views", "schedulers", "timerRun",
-                                      "events", "started"}));
+  ASSERT_NO_FATAL_FAILURE(StartOffline(config));
+  EXPECT_EQ(StartSteps(), (std::vector<std::string>{"keep", "localStore", "rulesStore", "facade", "reminder", "timer",
+                                                    "backend", "device", "bridge", "clientId", "initEmpty", "views",
+                                                    "schedulers", "timerRun", "events", "started"}));
   EXPECT_EQ(TambroCenter::_this()->_monoBehaviour(), TambroCenter::_center());
   EXPECT_NE(Fader::_this(), nullptr) << "the views root stands before the game is let in";
+  EXPECT_TRUE(eng::AppLifecycle::keepScreenOn());
+  EXPECT_EQ(eng::FramePacer::targetFrameRate(), 60);
 }
 
 TEST_F(TambroCenterTest, AFreshInstallationHasMusicAndSoundOnAndStoresThem) {
-  StartOffline();
+  ASSERT_NO_FATAL_FAILURE(StartOffline());
   ITambroCenter* centre = TambroCenter::_this();
   for (const char* key : {TambroCenter::mk_music, TambroCenter::mk_sound}) EXPECT_FALSE(eng::Prefs::HasKey(key));
   EXPECT_TRUE(centre->GetMusic());
@@ -81,7 +90,7 @@ TEST_F(TambroCenterTest, AFreshInstallationHasMusicAndSoundOnAndStoresThem) {
 }
 
 TEST_F(TambroCenterTest, TheSwitchesAreStoredInverted) {
-  StartOffline();
+  ASSERT_NO_FATAL_FAILURE(StartOffline());
   struct Case {
     bool music, sound;
   };
@@ -100,6 +109,7 @@ TEST_F(TambroCenterTest, EventsBeforeTheChannelAcceptedTheIdAreDroppedAndLaterOn
   script.calls["GetClientID"].delay = 1;
   Prepare(Config(backend().url()), script);
   TambroCenter::Create(nullptr);
+  ASSERT_NE(TambroCenter::_center(), nullptr) << "no centre template";
   TambroCenter::_this()->AddEvents("early", "", "", 1);
   EXPECT_TRUE(HeldEvents().empty()) << "an event before the channel answered was kept";
   ASSERT_TRUE(FramesUntil([] { return TambroCenter::_center()->_isStarted(); }));
@@ -111,7 +121,7 @@ TEST_F(TambroCenterTest, EventsBeforeTheChannelAcceptedTheIdAreDroppedAndLaterOn
 TEST_F(TambroCenterTest, WithoutAnEventsIdNoEventIsEverKept) {
   TambroConfig config = Config(backend().url());
   config.centre.m_eventsUID.clear();
-  StartOffline(config);
+  ASSERT_NO_FATAL_FAILURE(StartOffline(config));
   EXPECT_FALSE(TambroCenter::_center()->_isEventsActive());
   TambroCenter::_this()->AddEvents("any", "", "", 1);
   EXPECT_TRUE(HeldEvents().empty());
@@ -119,7 +129,7 @@ TEST_F(TambroCenterTest, WithoutAnEventsIdNoEventIsEverKept) {
 }
 
 TEST_F(TambroCenterTest, TheRateOfferOpensTheDialogOnlyWhileItsWindowIsOpen) {
-  StartOffline();
+  ASSERT_NO_FATAL_FAILURE(StartOffline());
   struct Case {
     const char* what;
     int32_t nextShow;
@@ -138,6 +148,45 @@ TEST_F(TambroCenterTest, TheRateOfferOpensTheDialogOnlyWhileItsWindowIsOpen) {
     auto* dialog = dynamic_cast<ViewRateApp*>(ViewRateApp::_this());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->gameObject().activeSelf(), c.shown);
+  }
+}
+
+TEST_F(TambroCenterTest, StoreLinksOpenWithTheCentresDeveloperAndSiteAndNothingOpensWithoutOne) {
+  struct Case {
+    const char* store;
+    int32_t storeType;
+    std::vector<std::string> opened;  // rating, site, more games
+  };
+  const std::vector<Case> cases{
+      {"Google Play",
+       EStoreType::_GOOGLE_PLAY,
+       {"market://details?id=com.toothyzoo.dentist", "https://toothyzoo.example/googlePlay/com.toothyzoo.dentist",
+        "market://search?q=pub%3AToothy%20Zoo%20Games"}},
+      {"Apple", EStoreType::_APPLE, {"https://toothyzoo.example6447120391"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.store);
+    SdkSingletons::ResetAll();
+    TambroConfig config = Config("");
+    config.facade.me_storeType = c.storeType;
+    config.facade.m_GooglePlay_PackageName = "com.toothyzoo.dentist";
+    config.facade.m_Apple_AppID = "6447120391";
+    config.centre.m_developerName = "Toothy Zoo Games";
+    config.centre.m_urlYourSite = "https://toothyzoo.example";
+    TambroConfig::Use(config);
+    TambroCenter* centre = eng::GameObject::Create("Centre")->AddComponent<TambroCenter>();
+    centre->Init(nullptr);
+    std::vector<std::string> opened;
+    eng::UrlOpener::SetHandler([&opened](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+    centre->RateAppGotoMarket();
+    centre->OpenSite();
+    centre->MoreGames();
+    eng::UrlOpener::SetHandler({});
+    EXPECT_EQ(opened, c.opened);
+    EXPECT_EQ(centre->_urlYourSite(), "https://toothyzoo.example");
   }
 }
 
@@ -194,6 +243,36 @@ TEST_F(TambroCenterTest, AMissingTemplateIsAnsweredWithAnErrorAndRetriedOnceASec
   Frames(FramesOf(2));
   EXPECT_EQ(entered, 2) << "each waiting caller enters the game once";
   EXPECT_EQ(TambroPreloader::m_taskReCreateTambro, nullptr);
+}
+
+TEST_F(TambroCenterTest, ABrokenTemplateIsAnErrorNamingWhatIsWrongAndBuildsNothing) {
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* logged;
+  };
+  const std::vector<Case> cases{
+      {"not JSON", "{components", "is not JSON"},
+      {"no list", R"({"parts": []})", "has no component list"},
+      {"an unknown component", R"({"components": ["UMTD", "Rocket", "TambroCenter"]})", "unknown component \"Rocket\""},
+      {"no centre", R"({"components": ["UMTD", "VivuriDev"]})", "carries no TambroCenter"},
+  };
+  Prepare(Config(""));
+  const std::filesystem::path resources = eng::Resources::Root();
+  std::filesystem::create_directories(dataDir / "Tambro");
+  eng::Resources::SetRoot(dataDir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dataDir / "Tambro" / "tambroCenter.json") << c.text;
+    test::LogCapture errors;
+    Results answers;
+    TambroCenter::Create([&answers](ETambroResult::E r) { answers.push_back(r); });
+    EXPECT_EQ(answers, Results{ETambroResult::_ERROR});
+    EXPECT_EQ(errors.Count(c.logged), 1) << errors.text();
+    EXPECT_EQ(eng::GameObject::Find("TambroCenter"), nullptr) << "a half-built centre stayed";
+    EXPECT_EQ(TambroCenter::_this(), nullptr);
+  }
+  eng::Resources::SetRoot(resources);
 }
 
 TEST_F(TambroCenterTest, AnIsTambroWhileTheCentreStartsWaitsForTheStart) {

@@ -68,7 +68,7 @@ TEST_F(TambroConfigTest, TheShippedAndTheDevelopmentFilesNameEveryMemberAndNothi
   // The record written out has every member it reads; a file with a member
   // missing or misspelt would run on a default without a word.
   const std::set<std::string> members = Paths(json::parse(eng::RecordWriter::Write(TambroConfig{})));
-  ASSERT_EQ(members.size(), 5u + 31u + 6u + 2u + 2u);
+  ASSERT_EQ(members.size(), 5u + 31u + 2u * (3u * 10u + 3u * 9u) + 6u + 2u + 2u);
   for (const fs::path& file : {kShipped, kDev}) {
     EXPECT_EQ(Paths(ReadJson(file)), members) << file;
     test::LogCapture errors;

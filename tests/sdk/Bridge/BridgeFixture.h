@@ -1,9 +1,7 @@
 #pragma once
 // The bridge between the real desktop plug-in and the development backend: the
 // backend client's fixture, a main-thread queue, and the plug-in on the
-// engine's clock. Frame() steps one frame and then waits until the plug-in's
-// threads have given every answer due by then, so an answer with a delay of d
-// reaches the bridge on the same frame on any machine.
+// engine's clock (PluginFixture).
 
 #include <algorithm>
 #include <functional>
@@ -11,19 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "plugin/DesktopPlugin.h"
-#include "plugin_contract/PluginRuntime.h"
 #include "sdk/Bridge/TSDK.h"
-#include "sdk/Net/NetFixture.h"
-#include "sdk/TambroConfig.h"
-#include "sdk/UMTD.h"
+#include "sdk/PluginFixture.h"
 
 namespace test {
 
-class BridgeFixture : public NetFixture {
+class BridgeFixture : public PluginFixture {
  protected:
   void SetUp() override {
-    NetFixture::SetUp();
+    PluginFixture::SetUp();
     // A device that has never had a client id.
     SdkSingletons::ResetAll();
     eng::Prefs::DeleteAll();
@@ -32,21 +26,8 @@ class BridgeFixture : public NetFixture {
     CreateClient(Account(EContentRating::_CHILDREN));
     CrashReports::SetReporter(&crashes);  // read here; their delivery is the backend client's own test
     eng::GameObject::Create("UMTD")->AddComponent<UMTD>();
-    plugin = std::make_unique<desktop::DesktopPlugin>(dataDir, desktop::PluginScript{});
-    plugin->Attach(*engine);
-    contract::PluginRuntime::Install(plugin.get());
+    CreatePlugin();
     UseFacade([](VivuriDevSettings&) {});
-  }
-
-  void TearDown() override {
-    plugin->Shutdown();
-    SdkSingletons::ResetAll();
-    UMTD::Clear();
-    contract::PluginRuntime::Install(nullptr);
-    plugin->Detach();
-    plugin.reset();
-    TambroConfig::Use(TambroConfig{});
-    NetFixture::TearDown();
   }
 
   // The facade's settings for this test: all kinds used, Google Play, as `change` leaves them.
@@ -74,20 +55,6 @@ class BridgeFixture : public NetFixture {
   }
   TSDK& bridge() { return *TSDK::mc_this; }
 
-  void Frame() {
-    Step();
-    plugin->Settle();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-  // Frames until `done`, within a bound far above any delay the tests use.
-  bool FramesUntil(const std::function<bool()>& done, int maxFrames = kNetFrames) {
-    for (int i = 0; i < maxFrames && !done(); ++i) Frame();
-    return done();
-  }
-  static int FramesOf(float seconds) { return int(seconds / kStep) + 2; }
-
   // The "plugin" trace lines, as "call NAME" or "callback NAME thread".
   std::vector<std::string> PluginLines() const {
     std::vector<std::string> out;
@@ -103,7 +70,6 @@ class BridgeFixture : public NetFixture {
     return size_t(std::count(lines.begin(), lines.end(), line));
   }
 
-  std::unique_ptr<desktop::DesktopPlugin> plugin;
   std::vector<std::string> inits;
   std::vector<std::string> networks;
   std::vector<int32_t> orientations;

@@ -5,6 +5,7 @@
 // are waited for by stepping frames (with a generous bound), each frame after
 // the sockets had a moment, so game time never races ahead of an answer.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,12 +30,12 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 class NetFixture : public SdkFixture {
  public:
   // Plain http to the development backend, with time-outs far above a loopback answer.
-  static void ConfigureHttp() {
+  static void ConfigureHttp(int stallSeconds = 5) {
     eng::HttpOptions options;
     options.allowHttp = true;
     options.connectTimeoutMs = 5000;
-    options.stallSeconds = 5;
-    options.totalTimeoutMs = 30000;
+    options.stallSeconds = stallSeconds;
+    options.totalTimeoutMs = std::max(30000, stallSeconds * 2000);
     eng::HttpClient::Shared().Configure(options);
   }
 

@@ -1,39 +1,5 @@
 #include "sdk/Ads/AdUnits/AdUnitsDummyAndroid.h"
 
-namespace {
-AdUnitsDataFull WithAppId(AdUnitsDataShort ids, std::string appId) {
-  AdUnitsDataFull full;
-  static_cast<AdUnitsDataShort&>(full) = std::move(ids);
-  full.m_AppId = std::move(appId);
-  return full;
-}
+#include "sdk/TambroConfig.h"
 
-AdUnitsDataFull AdmobTestIds() {
-  AdUnitsDataShort ids;
-  const std::string banner = "ca-app-pub-3940256099942544/6300978111";
-  const std::string interstitial = "ca-app-pub-3940256099942544/1033173712";
-  const std::string reward = "ca-app-pub-3940256099942544/5224354917";
-  ids.m_bannerLow = ids.m_bannerMedium = ids.m_bannerHigh = banner;
-  ids.m_interstitialLow = ids.m_interstitialMedium = ids.m_interstitialHigh = interstitial;
-  ids.m_rewardLow = ids.m_rewardMedium = ids.m_rewardHigh = reward;
-  return WithAppId(std::move(ids), "ca-app-pub-3940256099942544~3347511713");
-}
-}  // namespace
-
-AdUnitsDataShort AdUnitsDummyAndroid::TestIds(const std::string& network) {
-  AdUnitsDataShort ids;
-  const std::string base = "test-" + network + "-";
-  std::string* kinds[3][3] = {{&ids.m_bannerLow, &ids.m_bannerMedium, &ids.m_bannerHigh},
-                              {&ids.m_interstitialLow, &ids.m_interstitialMedium, &ids.m_interstitialHigh},
-                              {&ids.m_rewardLow, &ids.m_rewardMedium, &ids.m_rewardHigh}};
-  const char* kindNames[3] = {"banner", "interstitial", "reward"};
-  const char* priceNames[3] = {"low", "medium", "high"};
-  for (int k = 0; k < 3; ++k)
-    for (int p = 0; p < 3; ++p) *kinds[k][p] = base + kindNames[k] + "-" + priceNames[p];
-  return ids;
-}
-
-void AdUnitsDummyAndroid::Awake() {
-  SetDummyData(AdmobTestIds(), TestIds("facebook"), WithAppId(TestIds("engineads"), "test-engineads-app"),
-               TestIds("applovin"), TestIds("huads"), WithAppId(TestIds("ironsource"), "test-ironsource-app"));
-}
+void AdUnitsDummyAndroid::Awake() { Take(TambroConfig::_this().adUnitsTest); }

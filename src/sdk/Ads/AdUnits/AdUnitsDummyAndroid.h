@@ -1,12 +1,10 @@
 #pragma once
-// The test ids, used when the facade is testing. AdMob's are its published
-// test ids; the others are the ids the desktop plug-in's simulated networks accept.
+// The test ids, used when the facade is testing; from the configuration's
+// "AdUnitsDummyAndroid" member (by default the networks' test ids).
 
 #include "sdk/Ads/AdUnits/AdUnitsAndroid.h"
 
 class AdUnitsDummyAndroid : public AdUnitsAndroid {
  public:
   void Awake() override;
-  // The test record of a network other than AdMob: "test-<network>-<kind>-<price>".
-  static AdUnitsDataShort TestIds(const std::string& network);
 };

@@ -2,5 +2,6 @@
 #include "sdk/Ads/Scenario/IScenario.h"
 
 void Schedulers::Create(EAdUnitType::E kind) {
-  eng::Log::Info("SDK: no " + EAdUnitType::GetString(kind) + " scheduler to create yet; its requests answer as not in use");
+  eng::Log::Info("SDK: no " + EAdUnitType::GetString(kind) +
+                 " scheduler to create yet; its requests answer as not in use");
 }

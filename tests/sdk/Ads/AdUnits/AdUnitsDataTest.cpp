@@ -2,10 +2,12 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "sdk/Ads/AdUnits/AdUnitsDummyAndroid.h"
+#include "sdk/TambroConfig.h"
 
 namespace {
 
@@ -66,6 +68,36 @@ TEST(AdUnitsDataTest, TheTestIdsFillEveryRecord) {
                                 &dummy->GetAppLovin(), &dummy->GetIronSource(), dummy->GetHuAds()})
     for (EAdUnitType::E kind : {EAdUnitType::_BANNER, EAdUnitType::_INTERSTITIAL, EAdUnitType::_REWARD})
       for (const std::string& id : r->GetUnitType(kind)) EXPECT_FALSE(id.empty());
+}
+
+TEST(AdUnitsDataTest, BothSetsComeFromTheConfigurationInUse) {
+  eng::Engine engine;
+  TambroConfig config;
+  config.adUnitsAndroid.admob = Record("live");
+  config.adUnitsAndroid.huAds = Record("live-hu");
+  config.adUnitsTest.ironSource = Record("trial");
+  TambroConfig::Use(config);
+  eng::GameObject* centre = eng::GameObject::Create("TambroCenter");
+  auto* live = centre->AddComponent<AdUnitsAndroid>();
+  auto* dummy = centre->AddComponent<AdUnitsDummyAndroid>();
+  TambroConfig::Use(TambroConfig{});
+  EXPECT_EQ(live->GetAdmob().GetAppId(), "live-app");
+  EXPECT_EQ(live->GetHuAds()->GetUnitType(EAdUnitType::_INTERSTITIAL)[1], "live-hu-im");
+  EXPECT_EQ(live->GetIronSource().GetAppId(), "") << "an id the configuration does not give";
+  EXPECT_EQ(dummy->GetIronSource().GetUnitType(EAdUnitType::_REWARD)[2], "trial-rh");
+  EXPECT_EQ(dummy->GetAdmob().GetAppId(), "ca-app-pub-3940256099942544~3347511713") << "the test default stays";
+}
+
+TEST(AdUnitsDataTest, TheShippedFileGivesEveryRealId) {
+  std::optional<TambroConfig> config = TambroConfig::Load(std::string(TZ_SOURCE_RESOURCES) + "/Tambro/config.json");
+  ASSERT_TRUE(config);
+  const AdUnitsSettings& ids = config->adUnitsAndroid;
+  const std::vector<const IAdUnitsData*> records{&ids.admob,    &ids.facebook, &ids.engineAds,
+                                                 &ids.appLovin, &ids.huAds,    &ids.ironSource};
+  for (const IAdUnitsData* r : records)
+    for (EAdUnitType::E kind : {EAdUnitType::_BANNER, EAdUnitType::_INTERSTITIAL, EAdUnitType::_REWARD})
+      for (const std::string& id : r->GetUnitType(kind)) EXPECT_FALSE(id.empty());
+  for (const AdUnitsDataFull* r : {&ids.admob, &ids.engineAds, &ids.ironSource}) EXPECT_FALSE(r->GetAppId().empty());
 }
 
 }  // namespace
