@@ -2,7 +2,8 @@
 """The built-in player treats patients from the waiting room to the end of
 their treatments without getting stuck, every tool of the scene gets used,
 the turns of each treatment come in the order its scenario lays the tools on
-the plate, a child's wrong picks from a plate with a choice are answered, and
+the plate, a child's wrong picks from a plate with a choice are answered, the rate
+dialog after each finished treatment is closed before the next patient, and
 two runs with the same seed write the same event trace."""
 import json
 import subprocess
@@ -54,6 +55,19 @@ def check_wrong_tools(events: list[dict]) -> None:
             assert e["turn"] == turn and e["problem"] != turn, e
 
 
+def check_rate_dialog(events: list[dict]) -> None:
+    """Without a backend the rate window stays open: every room opened after a finished treatment
+    shows the rate dialog, the player closes it, and the next patient is chosen after that."""
+    outcomes = [e["result"] for e in events if e["ev"] == "rate"]
+    assert outcomes == ["_CANCEL"] * (TREATMENTS - 1), outcomes
+    shown = None
+    for e in events:
+        if e["ev"] == "view" and e.get("name") == "rate":
+            shown = e["op"] != "hide"
+        elif e["ev"] == "patient":
+            assert not shown, "a patient was chosen under the rate dialog"
+
+
 def main() -> int:
     game, out = sys.argv[1], Path(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)
@@ -69,6 +83,7 @@ def main() -> int:
     assert wanted <= used, f"tools never used: {sorted(wanted - used)}"
     check_turns(events, scenarios["scenarios"])
     check_wrong_tools(events)
+    check_rate_dialog(events)
     print("\n".join(summary))
     return 0
 

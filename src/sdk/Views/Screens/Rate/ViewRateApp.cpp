@@ -170,7 +170,7 @@ void ViewRateApp::Redirect() {
 void ViewRateApp::Finish() {
   ERateAppResult::E result = me_rateAppResult;
   if (INetRequest* net = NetRequest::_this())
-    net->SendRateAppResult([](std::string _answer, std::any) { TRate::Parse(_answer); }, result, 0);
+    net->SendRateAppResult([](const std::string& _answer, const std::any&) { TRate::Parse(_answer); }, result, 0);
   eng::EventTrace::Emit("rate", {{"result", ResultName(result)}});
   if (result == ERateAppResult::_REDIRECT) {
     if (ITambroCenterExtra* centre = TambroCenter::_thisExtra()) centre->RateAppGotoMarket();
