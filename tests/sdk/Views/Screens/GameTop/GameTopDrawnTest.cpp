@@ -14,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Offscreen.h"
 #include "engine/render/RenderPass.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/Screens/GameTop/GameListLayout.h"
@@ -82,6 +83,22 @@ class GameTopDrawnTest : public GameTopFixture, public ::testing::WithParamInter
     return std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + " " + std::get<1>(GetParam()).name;
   }
 
+  // A badge is an opaque sticker of its own colour, its disc (`rimFraction` of the picture's height,
+  // centred on `centre`) wholly on the card.
+  void ExpectSticker(const GameTopListItem& item, const eng::GameObject& badge, eng::Vec3 centre, float rimFraction,
+                     uint32_t colour, const char* name) const {
+    const auto* picture = badge.GetComponent<eng::SpriteRenderer>();
+    ASSERT_TRUE(picture && picture->sprite) << Where() << " " << name;
+    float scale = item.transform().lossyScale().x, r = picture->sprite->size().y * rimFraction * scale;
+    uint32_t drawn = ColourAt({centre.x - 0.65f * r, centre.y, centre.z});
+    for (int shift : {16, 8, 0})
+      EXPECT_NEAR(int(drawn >> shift & 0xff), int(colour >> shift & 0xff), 20) << Where() << " " << name;
+    const GameListLayout& l = GameListLayout::Of(screenHeight > screenWidth);
+    eng::Vec3 top = item.transform().position();
+    EXPECT_GE(centre.x - r, top.x - l.cardSize.x / 2 * scale) << Where() << " " << name;
+    EXPECT_LE(centre.y + r, top.y) << Where() << " " << name;
+    EXPECT_GE(centre.y - r, top.y - l.cardSize.y * scale) << Where() << " " << name;
+  }
   // The long title stands on two lines, each drawn in ink across its own row, at no less than the floor's size.
   void ExpectTwoInkedLines(const eng::Text& title) const {
     ASSERT_EQ(title.Lines().size(), 2u) << Where() << ": " << title.text;
@@ -134,6 +151,13 @@ TEST_P(GameTopDrawnTest, TheListDrawsIconsAndInstallButtonsWhereTheirBoxesAre) {
     EXPECT_GT(green >> 8 & 0xff, green >> 16 & 0xff) << Where() << " install button of " << item->m_data.m_title;
     EXPECT_LE(TambroViews::WidthOf(*item->mh_textTitle), GameListLayout::Of(screenHeight > screenWidth).titleWidth *
                                                              item->transform().lossyScale().x + 1e-4f);
+    // The coin is drawn around its sign; the star's disc is the picture's middle.
+    if (item->mh_objIsPayed->activeSelf())
+      ExpectSticker(*item, *item->mh_objIsPayed, item->mh_textIsPayed->transform().position(), 21.0f / 52, 0xffb829,
+                    "paid");
+    if (item->mh_objIsBest->activeSelf())
+      ExpectSticker(*item, *item->mh_objIsBest, item->mh_objIsBest->transform().position(), 21.0f / 46, 0xee5473,
+                    "best");
   }
   ExpectTwoInkedLines(*list->ml_items[2]->mh_textTitle);
   // Nothing of the game shows through the list.
