@@ -35,7 +35,7 @@ class StartUpFixture : public PluginFixture {
     config.facade.m_vivuriDevToken = DevBackend::kToken;
     config.facade.m_isTesting = true;
     config.facade.m_bannerIsUse = config.facade.m_interstitialIsUse = config.facade.m_gameTopIsUse = true;
-    config.facade.m_isAdmob = config.facade.m_isTambroAdvertising = true;
+    config.facade.m_isAdmob = config.facade.m_isTambroAdvertising = config.facade.m_isCrossPromotion = true;
     config.centre.m_eventsUID = "toothyzoo-test";
     if (!base.empty()) config.backend = Addresses(base);
     config.net.allowHttp = true;
