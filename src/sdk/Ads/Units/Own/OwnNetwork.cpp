@@ -32,11 +32,13 @@ std::unique_ptr<IClientAdUnit> CreateLoader(EAdUnitType::E kind, IOnClientAdUnit
   }
 }
 // The view forgets what a loader or its ad unit owned, and only that: the same view may show
-// another unit's ad by now.
+// another unit's ad by now. A full-screen ad whose loader goes (its scheduler gave up on it)
+// leaves the screen with it.
 template <class I>
-void Release(I* (*self)(), IOnLoaderAdUnit* content, IOnClientAdUnit* listener) {
+void Release(I* (*self)(), IOnLoaderAdUnit* content, IOnClientAdUnit* listener, bool withdraw = false) {
   auto* view = dynamic_cast<ViewAdUnits*>(self());
   if (!view) return;
+  if (withdraw && content && view->mi_onLoaderAdUnit == content) view->Withdraw();
   if (view->mi_onLoaderAdUnit == content) view->Destroy();
   if (listener && view->mi_onClientAdUnit == listener) view->mi_onClientAdUnit = nullptr;
 }
@@ -49,7 +51,8 @@ OwnAdViews::View FullScreen() {
             if (view) view->Show(content, listener, urlClick, time);
             return view != nullptr;
           },
-          [] {}, [](IOnLoaderAdUnit* content, IOnClientAdUnit* listener) { Release(&V::_this, content, listener); }};
+          [] {},
+          [](IOnLoaderAdUnit* content, IOnClientAdUnit* listener) { Release(&V::_this, content, listener, true); }};
 }
 
 // The banner and the game top: shown and hidden by their scheduler, no display time.

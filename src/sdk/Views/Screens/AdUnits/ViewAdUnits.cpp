@@ -1,5 +1,6 @@
 #include "sdk/Views/Screens/AdUnits/ViewAdUnits.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/UrlOpener.h"
 #include "sdk/Ads/AdsTargets.h"
 #include "sdk/Net/Records/GlobalSettingTargets.h"
@@ -77,3 +78,10 @@ void ViewAdUnits::OnClosing() {
 }
 
 void ViewAdUnits::Destroy() { mi_onLoaderAdUnit = nullptr; }
+
+void ViewAdUnits::Withdraw() {
+  if (!gameObject().activeSelf()) return;
+  mi_onClientAdUnit = nullptr;
+  Hide();
+  if (IViewsFullScreens* layer = ViewsFullScreens::_this()) layer->Deactivated();
+}

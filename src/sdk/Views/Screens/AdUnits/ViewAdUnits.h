@@ -54,6 +54,9 @@ class ViewAdUnits : public AView, public IViewAdUnits {
   // The listener hears closed, then destroy, and is forgotten; the view hides and the layer is freed.
   virtual void OnClosing();
   void Destroy() override;
+  // Taken down by the SDK, not by the child (its scheduler gave up on it): hidden and the layer
+  // freed, its listener not told again.
+  void Withdraw();
   void OnClick(AButton* _button) override;
 
  protected:

@@ -80,6 +80,26 @@ TEST_F(OwnViewsTest, ADownloadedInterstitialShowsItsPicturesAndClosesByTheChilds
   EXPECT_FALSE(TambroViews::_this()->mc_viewsFullScreens->mh_collider_2D->enabled);
 }
 
+// The scheduler gives up on an ad the child never closed by destroying its unit: the ad leaves the
+// screen with it, frees the layer, and neither tells of a close nor takes the game's taps.
+TEST_F(OwnViewsTest, AnInterstitialWhoseLoaderGoesLeavesTheScreenAndTakesNoMoreTaps) {
+  ASSERT_TRUE(Loaded(EAdUnitType::_INTERSTITIAL, OwnCreative("/200x200/i.png", "/1024x500/s.png")));
+  listener.heard.clear();
+  loader->Show(2);
+  Step();
+  ViewInterstitial* view = TambroViews::_this()->mc_viewsFullScreens->mc_viewInterstitial;
+  ASSERT_TRUE(view->gameObject().activeSelf());
+  const eng::Vec3 picture = Centre(*view->mh_spRenScreen->gameObject().GetComponent<eng::BoxCollider2D>());
+  loader->Destroy();
+  Steps(2);
+  EXPECT_FALSE(view->gameObject().activeSelf());
+  EXPECT_FALSE(TambroViews::_this()->mc_viewsFullScreens->mh_collider_2D->enabled);
+  Tap(picture);
+  Steps(20);
+  EXPECT_EQ(listener.heard, Heard{"showing"});
+  EXPECT_TRUE(Urls().empty());
+}
+
 TEST_F(OwnViewsTest, ABannersTapOpensTheJoinedLinkAndItsLoaderGoingLeavesTheViewNothingOfIt) {
   ASSERT_TRUE(Loaded(EAdUnitType::_BANNER, OwnCreative("", "/640x100/s.png")));
   listener.heard.clear();
