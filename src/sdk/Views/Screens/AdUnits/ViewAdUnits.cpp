@@ -9,7 +9,6 @@
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/ViewsFullScreens.h"
 
-
 ViewAdUnits::Statics& ViewAdUnits::Shared() {
   static Statics statics{TZ_AD_CLICK_SERVER, {}, {}, {}};
   static bool registered = false;
