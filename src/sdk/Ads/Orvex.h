@@ -2,8 +2,9 @@
 // The rules store: turns a backend answer (or, without one, the stored default
 // scenarios) into one rule list per ad kind, has every network those rules
 // name initialised through the host bridge, and then hands each list to its
-// kind's scheduler. A newer list for a kind replaces the one still waiting. The first installation first lets the SDK centre finish
-// its start-up, through the hook given at creation.
+// kind's scheduler. A newer list for a kind replaces the one still waiting.
+// The first installation first lets the SDK centre finish its start-up,
+// through the hook given at creation.
 
 #include <any>
 #include <cstdint>
