@@ -30,9 +30,7 @@ void TRate::Parse(std::string_view _json) {
 
 void TRate::Apply() const { State() = {*this, false}; }
 
-bool TRate::IsRateShow() {
-  return !State().shownSinceApplied && Applied().N < ThreadTimer::GetUnixTimeStampSeconds();
-}
+bool TRate::IsRateShow() { return !State().shownSinceApplied && Applied().N < ThreadTimer::GetUnixTimeStampSeconds(); }
 
 void TRate::Shown() { State().shownSinceApplied = true; }
 

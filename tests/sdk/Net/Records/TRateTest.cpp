@@ -74,8 +74,8 @@ TEST_F(TRateTest, OnceTheDialogHasShownOnlyTheBackendsNextAnswerOpensTheWindowAg
       {"an init answer without rate timing", [] { TOrvex_Init::Parse(R"({"Q":[]})"); }, false},
       {"a report answer whose time has passed", [&] { TRate::Parse(R"({"N":)" + past + R"(,"Q":3})"); }, true},
       {"a report answer of a later time", [&] { TRate::Parse(R"({"N":)" + ahead + R"(,"Q":3})"); }, false},
-      {"an init answer whose time has passed",
-       [&] { TOrvex_Init::Parse(R"({"A":{"N":)" + past + R"(,"Q":2}})"); }, true},
+      {"an init answer whose time has passed", [&] { TOrvex_Init::Parse(R"({"A":{"N":)" + past + R"(,"Q":2}})"); },
+       true},
       {"the next run", [this] { Reopen(); }, true},
   };
   for (const Case& c : cases) {

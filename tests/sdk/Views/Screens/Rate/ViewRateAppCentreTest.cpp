@@ -134,8 +134,7 @@ TEST_F(ViewRateAppCentreTest, AfterTheDialogTheWindowFollowsTheTimeTheReportsAns
 
 // The report fails or its answer does not read: the backend's old time has passed, yet the dialog
 // that just showed does not come again in this run.
-class ViewRateAppFailedReportTest : public ViewRateAppCentreTest,
-                                    public ::testing::WithParamInterface<const char*> {};
+class ViewRateAppFailedReportTest : public ViewRateAppCentreTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ViewRateAppFailedReportTest, AfterTheDialogEveryLaterAskIsAnsweredNone) {
   backend().SetFault("/api/ETRateApp", {{"fault", GetParam()}});
