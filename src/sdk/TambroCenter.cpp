@@ -316,7 +316,7 @@ void TambroCenter::ShowParentControl(DL_OnButtonResponce _onButtonResponce) {
 }
 
 void TambroCenter::ShowRateApp(DL_OnBeforeShowing _onBeforeShowing, DL_OnRateAppResult _onRateAppResult) {
-  const bool open = TRate::_rateAppTimeShowNext() < ThreadTimer::GetUnixTimeStampSeconds();
+  const bool open = TRate::IsRateShow();
   IViewRateApp* dialog = ViewRateApp::_this();
   if (open && dialog) return dialog->Show(std::move(_onBeforeShowing), std::move(_onRateAppResult));
   if (open) eng::Log::Info("TambroCenter: the rate window is open, but there is no rate dialog; answered as none");

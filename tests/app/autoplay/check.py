@@ -3,7 +3,7 @@
 their treatments without getting stuck, every tool of the scene gets used,
 the turns of each treatment come in the order its scenario lays the tools on
 the plate, a child's wrong picks from a plate with a choice are answered, the rate
-dialog after each finished treatment is closed before the next patient, and
+dialog shows once per run without a backend and is closed before the next patient, and
 two runs with the same seed write the same event trace."""
 import json
 import subprocess
@@ -11,6 +11,7 @@ import sys
 from pathlib import Path
 
 TREATMENTS = 8
+RATE_NONE, RATE_CANCEL = 0, 1  # ERateAppResult
 # Without a backend: the network's timing is the wall clock's, not the seed's.
 OFFLINE = Path(__file__).resolve().parents[1] / "offline.json"
 
@@ -56,16 +57,22 @@ def check_wrong_tools(events: list[dict]) -> None:
 
 
 def check_rate_dialog(events: list[dict]) -> None:
-    """Without a backend the rate window stays open: every room opened after a finished treatment
-    shows the rate dialog, the player closes it, and the next patient is chosen after that."""
+    """Every room opened after a finished treatment asks for the rate dialog. Without a backend
+    nothing reopens the rate window, so only the first ask shows it (the player closes it) and
+    every later one is answered _NONE at once; the next patient is chosen after the dialog."""
+    asks = [e for e in events if e["ev"] == "sdk" and e.get("call") == "ShowRateApp"]
+    assert len(asks) == TREATMENTS - 1, len(asks)
+    answers = [e["result"] for e in events if e["ev"] == "sdk" and e.get("callback") == "ShowRateApp.onRateAppResult"]
+    assert answers == [RATE_CANCEL] + [RATE_NONE] * (TREATMENTS - 2), answers
     outcomes = [e["result"] for e in events if e["ev"] == "rate"]
-    assert outcomes == ["_CANCEL"] * (TREATMENTS - 1), outcomes
+    assert outcomes == ["_CANCEL"], outcomes
     shown = None
     for e in events:
         if e["ev"] == "view" and e.get("name") == "rate":
             shown = e["op"] != "hide"
         elif e["ev"] == "patient":
             assert not shown, "a patient was chosen under the rate dialog"
+    assert shown is False, "the rate dialog never showed"
 
 
 def main() -> int:

@@ -6,13 +6,19 @@
 #include "sdk/SdkSingletons.h"
 
 namespace {
-// _RATE_APP_TIME_SHOW_NEXT and _QID: both -1 at the start of every run.
-TRate& Applied() {
-  static TRate applied;
+struct Window {
+  TRate applied;  // _RATE_APP_TIME_SHOW_NEXT and _QID: both -1 at the start of every run
+  bool shownSinceApplied = false;
+};
+
+Window& State() {
+  static Window state;
   static bool registered = false;
-  SdkSingletons::AddResetOnce(registered, [] { applied = {}; });
-  return applied;
+  SdkSingletons::AddResetOnce(registered, [] { state = {}; });
+  return state;
 }
+
+const TRate& Applied() { return State().applied; }
 }  // namespace
 
 void TRate::Parse(std::string_view _json) {
@@ -22,9 +28,11 @@ void TRate::Parse(std::string_view _json) {
   rate.Apply();
 }
 
-void TRate::Apply() const { Applied() = *this; }
+void TRate::Apply() const { State() = {*this, false}; }
 
-bool TRate::IsRateShow() { return Applied().N < ThreadTimer::GetUnixTimeStampSeconds(); }
+bool TRate::IsRateShow() { return !State().shownSinceApplied && Applied().N < ThreadTimer::GetUnixTimeStampSeconds(); }
+
+void TRate::Shown() { State().shownSinceApplied = true; }
 
 int32_t TRate::_qID() { return Applied().Q; }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The rate-the-app timing: member "A" of the init answer, and the whole answer
 // of the rate-app report. What was applied last holds for the rest of the run.
+// Once the dialog has shown, the window stays shut until an answer is applied:
+// without a backend, or with a failing report, "N" would never move and the
+// dialog would come after every patient.
 
 #include <cstdint>
 #include <string_view>
@@ -15,8 +18,11 @@ struct TRate {
   static void Parse(std::string_view _json);
   void Apply() const;
 
-  // Whether the applied "N" has passed; true until an answer sets a later one.
+  // Whether the applied "N" has passed and no dialog has shown since it was applied; true until an
+  // answer sets a later one or the dialog shows.
   static bool IsRateShow();
+  // The dialog has shown: the window is shut until the next applied answer, at most for this run.
+  static void Shown();
   static int32_t _qID();
   static int32_t _rateAppTimeShowNext();
 };

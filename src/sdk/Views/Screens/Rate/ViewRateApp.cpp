@@ -77,6 +77,7 @@ void ViewRateApp::Show(DL_OnBeforeShowing _onBeforeShowing, DL_OnRateAppResult _
     if (_onRateAppResult) _onRateAppResult(ERateAppResult::_NONE);
     return;
   }
+  TRate::Shown();  // shut until the backend answers again
   if (IViewsFullScreens* layer = ViewsFullScreens::_this()) layer->Activated(false);
   mDl_onBeforeShowing = std::move(_onBeforeShowing);
   if (mDl_onBeforeShowing) mDl_onBeforeShowing(true);

@@ -59,6 +59,19 @@ class ViewRateAppCentreTest : public StartUpFixture {
     TambroCenter::_thisExtra()->ShowRateApp(nullptr, [this](ERateAppResult::E r) { results.push_back(r); });
   }
   bool Standing(AView* view, bool sliding) { return view->gameObject().activeSelf() && !sliding; }
+  // Asks the centre; when the dialog opens, closes it with its close button. The answer the caller got.
+  ERateAppResult::E AskAndClose() {
+    results.clear();
+    Show();
+    if (results.empty()) {
+      EXPECT_TRUE(FramesUntil([this] { return Standing(rate, rate->isSliding()); }, 200));
+      Tap(*rate->mc_butClosed);
+      EXPECT_TRUE(FramesUntil([this] { return !results.empty(); }, 600));
+    }
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_FALSE(rate->gameObject().activeSelf());
+    return results.empty() ? ERateAppResult::_NONE : results.back();
+  }
 
   ViewRateApp* rate = nullptr;
   ViewParentControl* gate = nullptr;
@@ -102,6 +115,41 @@ TEST_F(ViewRateAppCentreTest, WhileTheBackendsNextShowTimeLiesAheadNothingShowsA
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(RequestsTo("/api/ETRateApp").empty());
 }
+
+TEST_F(ViewRateAppCentreTest, AfterTheDialogTheWindowFollowsTheTimeTheReportsAnswerSets) {
+  TRate{kNow - 1, 3}.Apply();
+  backend().ClearRequests();
+  EXPECT_EQ(AskAndClose(), ERateAppResult::_CANCEL);
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(RequestsTo("/api/ETRateApp").size(), 1u);
+  ASSERT_EQ(TRate::_qID(), 7) << "the report's answer was not applied";
+  const int64_t next = TRate::_rateAppTimeShowNext();
+  nowMs = next * 1000;  // the backend's very second: not yet
+  EXPECT_EQ(AskAndClose(), ERateAppResult::_NONE);
+  nowMs = (next + 1) * 1000;
+  EXPECT_EQ(AskAndClose(), ERateAppResult::_CANCEL);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(RequestsTo("/api/ETRateApp").size(), 2u);
+}
+
+// The report fails or its answer does not read: the backend's old time has passed, yet the dialog
+// that just showed does not come again in this run.
+class ViewRateAppFailedReportTest : public ViewRateAppCentreTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ViewRateAppFailedReportTest, AfterTheDialogEveryLaterAskIsAnsweredNone) {
+  backend().SetFault("/api/ETRateApp", {{"fault", GetParam()}});
+  TRate{kNow - 1, 3}.Apply();
+  EXPECT_EQ(AskAndClose(), ERateAppResult::_CANCEL);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(TRate::_rateAppTimeShowNext(), kNow - 1) << "the failed report changed the timing";
+  EXPECT_EQ(AskAndClose(), ERateAppResult::_NONE);
+  nowMs += 3 * 24 * 3600 * 1000LL;
+  EXPECT_EQ(AskAndClose(), ERateAppResult::_NONE);
+  backend().ClearFaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ViewRateAppFailedReportTest, ::testing::Values("status", "invalid_json", "reset"),
+                         [](const auto& p) { return std::string(p.param); });
 
 }  // namespace
 }  // namespace test
