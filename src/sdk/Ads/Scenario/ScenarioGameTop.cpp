@@ -1,5 +1,7 @@
 #include "sdk/Ads/Scenario/ScenarioGameTop.h"
 
+#include <utility>
+
 #include "engine/core/Random.h"
 #include "sdk/Ads/Scenario/AdTrace.h"
 #include "sdk/Ads/Units/ExampleGameTop.h"
@@ -21,11 +23,19 @@ void ScenarioGameTop::RunLoadNextAdUnit() {
   mc_adUnitLoader.RunLoader(rules[size_t(eng::Random::Range(0, int32_t(rules.size())))]);
 }
 
+const DL_OnBeforeShowing& ScenarioGameTop::_onBeforeShowing() const {
+  static const DL_OnBeforeShowing none;
+  return m_request ? m_request->before : none;
+}
+
 void ScenarioGameTop::Show(DL_OnBeforeShowing _onBeforeShowing, DL_OnDone _onFinish) {
   AdTrace::Request(me_adUnitType);
-  m_onBeforeShowing = std::move(_onBeforeShowing);
-  m_onDone = std::move(_onFinish);
-  // After a failed load (or none yet) the request loads again; an empty queue waits for its fetch.
+  if (m_request)
+    Finish(_onFinish);
+  else
+    m_request = Request{std::move(_onBeforeShowing), std::move(_onFinish)};
+  // After a failed load (or none yet) a request loads again, for the live one; an empty queue waits for its
+  // fetch.
   const EAdUnitStatus::E status = mc_adUnitLoader._eAdUnitStatus();
   if (!_listRules().empty() && (status == EAdUnitStatus::_NULL || status == EAdUnitStatus::_FAILED))
     RunLoadNextAdUnit();
@@ -41,16 +51,21 @@ void ScenarioGameTop::Show() {
 
 void ScenarioGameTop::Hide() {
   mc_adUnitLoader.Hide();
-  if (m_isShowing && m_onBeforeShowing) {
+  const bool wasShowing = std::exchange(m_isShowing, false);
+  // Taken out first: a callback may ask for the game top again.
+  std::optional<Request> request = std::exchange(m_request, std::nullopt);
+  if (!request) return;
+  if (wasShowing && request->before) {
     AdTrace::Before(me_adUnitType, false);
-    m_onBeforeShowing(false);
+    CallOnce(request->before, false);
   }
-  m_isShowing = false;
-  if (m_onDone) AdTrace::Finish(me_adUnitType);
-  DL_OnDone onDone = std::move(m_onDone);
-  m_onDone = nullptr;
-  m_onBeforeShowing = nullptr;
-  if (onDone) onDone();
+  Finish(request->finish);
+}
+
+void ScenarioGameTop::Finish(DL_OnDone& finish) {
+  if (!finish) return;
+  AdTrace::Finish(me_adUnitType);
+  CallOnce(finish);
 }
 
 void ScenarioGameTop::SetGravity(EGravity::E _eGravity) {

@@ -28,7 +28,8 @@ struct TOrvex_Scenario {
     bool isDefaults = false;         // read from the stored default scenarios
   };
   // The queues of an answer for `_eAdUnitType`. An answer that does not read is reported (402, unless it was
-  // a default parse) and replaced by the stored defaults of the banner, interstitial and reward in use.
+  // a default parse) and replaced by the stored defaults of the banner, interstitial and reward in use; a
+  // default parse with no answer reads those at once.
   static Queues ParseScenario(EAdUnitType::E _eAdUnitType, std::string_view _json, bool _isDefault);
   // The rules of one queue, as the facade's switches allow them.
   static RuleList CreateRulesInScenario(const TQueueAdUnit& _queue);

@@ -55,6 +55,15 @@ std::vector<TQueueAdUnit> StoredDefaults() {
   return queues;
 }
 
+// The stored defaults in use when a parse of `kind` falls back on them; none for the game top.
+TOrvex_Scenario::Queues DefaultQueues(EAdUnitType::E kind) {
+  TOrvex_Scenario::Queues queues;
+  if (!HasDefaults(kind)) return queues;
+  queues.list = StoredDefaults();
+  queues.isDefaults = true;
+  return queues;
+}
+
 // What one queue's building had to cut or skip, reported once per queue.
 struct Cuts {
   size_t rules = 0;            // rules in the queue when above the cap
@@ -141,20 +150,19 @@ void AddRule(const TRules& r, RuleList& rules, Cuts& cuts) {
 
 TOrvex_Scenario::Queues TOrvex_Scenario::ParseScenario(EAdUnitType::E _eAdUnitType, std::string_view _json,
                                                        bool _isDefault) {
-  Queues queues;
+  // A default parse without an answer asks for the stored defaults: an empty text is not a bad answer.
+  if (_isDefault && _json.empty()) return DefaultQueues(_eAdUnitType);
   TOrvex_Scenario scenario;
   eng::RecordStatus status = Read(_json, scenario);
   if (status) {
+    Queues queues;
     TakeInUse(scenario.Q, queues.list);
     return queues;
   }
   if (!_isDefault)
     CrashReports::Error("TOrvex_Scenario", "ParseScenario : " + EAdUnitType::ToString(_eAdUnitType), "402",
                         eng::Log::Cat(status.error, " :: _json.count = ", _json.size()));
-  if (!HasDefaults(_eAdUnitType)) return queues;
-  queues.list = StoredDefaults();
-  queues.isDefaults = true;
-  return queues;
+  return DefaultQueues(_eAdUnitType);
 }
 
 RuleList TOrvex_Scenario::CreateRulesInScenario(const TQueueAdUnit& _queue) {

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "engine/LogCapture.h"
+#include "sdk/Ads/RuleText.h"
 #include "sdk/Ads/Scenario/SchedulerFixture.h"
 
 namespace {
@@ -94,26 +96,49 @@ const FetchCase kFetch[] = {
 INSTANTIATE_TEST_SUITE_P(Scenario, FetchTimers, ::testing::ValuesIn(kFetch),
                          [](const auto& p) { return std::string(p.param.name); });
 
-class ScenarioFetchTest : public test::SchedulerFixture {};
+class ScenarioFetchTest : public test::SchedulerFixture {
+ protected:
+  // The interstitial, each AdMob load answered with `loads`, created and run dry at once; its creation's second.
+  double DryInterstitial(LoadAnswer loads) {
+    Facade();
+    desktop::NetworkScript admob;
+    admob.loads = {loads};
+    Script(admob);
+    ScenarioInterstitial::Create();
+    const double created = Clock();
+    Install(*ScenarioInterstitial::mc_this, {});
+    return created;
+  }
+  // The sources of the interstitial's installations, in order.
+  Lines Installed() const {
+    Lines sources;
+    for (const auto& j : TraceOf("rules"))
+      if (j["kind"] == "Interstitial") sources.push_back(j["source"].get<std::string>());
+    return sources;
+  }
+};
 
 // Every backend fetch is a request that reaches the development backend, and its answer is installed.
 TEST_F(ScenarioFetchTest, TheBackendFetchesReachTheBackendAndTheirAnswerIsInstalled) {
-  Facade();
-  desktop::NetworkScript admob;
-  admob.loads = {LoadAnswer::NoFill};
-  Script(admob);
-  ScenarioInterstitial::Create();
-  const double created = Clock();
-  Install(*ScenarioInterstitial::mc_this, {});
-  FramesTo(created, 120);
+  FramesTo(DryInterstitial(LoadAnswer::NoFill), 120);
   EXPECT_EQ(RequestsTo("/api/init").size(), 1u);
   ASSERT_EQ(RequestsTo("/api/gs").size(), 1u);
   EXPECT_EQ(Field(RequestsTo("/api/gs")[0], "ResetQueue"), "1");
   EXPECT_EQ(Field(RequestsTo("/api/gs")[0], "AdTypeId"), "1") << RequestsTo("/api/gs")[0].dump();
-  Lines installed;
-  for (const auto& j : TraceOf("rules"))
-    if (j["kind"] == "Interstitial") installed.push_back(j["source"].get<std::string>());
-  EXPECT_EQ(installed, (Lines{"defaults", "backend", "defaults", "defaults", "backend"}));
+  EXPECT_EQ(Installed(), (Lines{"defaults", "backend", "defaults", "defaults", "backend"}));
+}
+
+// Run dry, the interstitial reparses the stored defaults: their interstitial rule is installed and loaded,
+// and the reparse logs no error.
+TEST_F(ScenarioFetchTest, TheDefaultsReparseInstallsTheStoredRuleAndLogsNoError) {
+  test::LogCapture errors;
+  FramesTo(DryInterstitial(LoadAnswer::Fill), 40);
+  EXPECT_EQ(Installed(), Lines{"defaults"});
+  const ScenarioInterstitial& scheduler = *ScenarioInterstitial::mc_this;
+  EXPECT_EQ(test::RuleTexts(scheduler._listRules()), Lines{"_ADMOB id=0 S=3 P=2 L=-1 V=0"});
+  EXPECT_EQ(scheduler._adUnitLoader()._aRule(), scheduler._listRules().at(0));
+  EXPECT_EQ(scheduler._adUnitLoader()._eAdUnitStatus(), EAdUnitStatus::_READY);
+  EXPECT_TRUE(errors.empty()) << errors.text();
 }
 
 }  // namespace

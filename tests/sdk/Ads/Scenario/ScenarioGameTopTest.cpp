@@ -10,8 +10,8 @@ using test::Lines;
 class ScenarioGameTopTest : public test::SchedulerFixture {
  protected:
   // The game top in kids mode over the own loader doubles, with the rules for creatives `ids`.
-  VivuriDev& GameTop(const Lines& ids) {
-    VivuriDev& facade = Facade([](VivuriDevSettings& s) { s.m_isKidsMode = true; });
+  VivuriDev& GameTop(const Lines& ids, bool kidsMode = true) {
+    VivuriDev& facade = Facade([kidsMode](VivuriDevSettings& s) { s.m_isKidsMode = kidsMode; });
     OwnLoadersFollow();
     ScenarioGameTop::Create();
     RuleList rules;
@@ -78,5 +78,49 @@ TEST_F(ScenarioGameTopTest, AnEmptyQueueLoadsNothingAndStillFinishes) {
   EXPECT_EQ(game.lines, Lines{"finish"});
   EXPECT_TRUE(crashes.reports.empty()) << "a request is no second fetch: " << crashes.reports[0];
 }
+
+// A second request before the hide is finished at once and never told before; the first keeps its own
+// callbacks and hears its hide, once; after the hide a request is taken again.
+struct SecondRequestCase {
+  const char* name;
+  bool kidsMode;      // the game top shows only in kids mode
+  Lines firstAtHide;  // what the first request hears at the hide
+};
+void PrintTo(const SecondRequestCase& c, std::ostream* os) { *os << c.name; }
+
+class GameTopSecondRequest : public ScenarioGameTopTest, public ::testing::WithParamInterface<SecondRequestCase> {};
+
+TEST_P(GameTopSecondRequest, IsFinishedAtOnceAndTheFirstHearsItsHide) {
+  const SecondRequestCase& c = GetParam();
+  VivuriDev& facade = GameTop({"farm"}, c.kidsMode);
+  GameAnswers first, second, third;
+  facade.GameTopShow(first.Before(), first.Finish());
+  Frames(FramesOf(1));
+  facade.GameTopShow(second.Before(), second.Finish());
+  EXPECT_EQ(second.lines, Lines{"finish"});
+  EXPECT_TRUE(first.lines.empty());
+  EXPECT_EQ(ScenarioGameTop::mc_this->_isShowing(), c.kidsMode);
+  Frames(FramesOf(1));
+  facade.GameTopHide();
+  EXPECT_EQ(first.lines, c.firstAtHide);
+  EXPECT_EQ(second.lines, Lines{"finish"});
+  facade.GameTopShow(third.Before(), third.Finish());
+  EXPECT_TRUE(third.lines.empty());
+  facade.GameTopHide();
+  facade.GameTopHide();
+  EXPECT_EQ(third.lines, c.firstAtHide);
+  EXPECT_EQ(first.lines, c.firstAtHide);
+  Lines traced{"closed finish"};  // the second's
+  for (int request = 0; request < 2; ++request)
+    for (const std::string& answer : c.firstAtHide) traced.push_back("closed " + answer);
+  EXPECT_EQ(TracedAnswers("gametop"), traced);
+}
+
+const SecondRequestCase kSecondRequest[] = {
+    {"ShownInKidsMode", true, {"before false", "finish"}},
+    {"NotShownOutsideKidsMode", false, {"finish"}},
+};
+INSTANTIATE_TEST_SUITE_P(Scenario, GameTopSecondRequest, ::testing::ValuesIn(kSecondRequest),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LogCapture.h"
 #include "engine/net/RecordReader.h"
 #include "sdk/Ads/AdsFixture.h"
 #include "sdk/Ads/RuleText.h"
@@ -174,7 +175,10 @@ TEST_P(TOrvex_ScenarioParseTest, TakesTheQueuesInUseOrTheStoredDefaults) {
   VivuriDevSettings settings = AllOn();
   settings.m_rewardIsUse = false;
   Facade(settings);
+  LogCapture errors;
   TOrvex_Scenario::Queues queues = TOrvex_Scenario::ParseScenario(c.kind, c.json, c.isDefault);
+  // Only an answer worth its report is an error in the log.
+  EXPECT_EQ(errors.empty(), std::string(c.report).empty()) << errors.text();
   Texts got;
   for (const TQueueAdUnit& q : queues.list) got.push_back(std::to_string(q.A) + ":" + std::to_string(q.R.size()));
   EXPECT_EQ(got, c.queues);
