@@ -20,6 +20,11 @@ RUSSIAN = 30
 T0 = 9.0
 
 
+def shown_at(events: list[dict], name: str, op: str = "show") -> int:
+    """The trace line where the SDK screen `name` first did `op`."""
+    return next(i for i, e in enumerate(events) if e["ev"] == "view" and e.get("name") == name and e["op"] == op)
+
+
 def main() -> int:
     binary, work = sys.argv[1], Path(sys.argv[2])
     shutil.rmtree(work, ignore_errors=True)
@@ -42,22 +47,22 @@ def main() -> int:
         _, play_button = target(events, "sdk:settings:play", opened)
 
         taps += [(T0 + 6.0, music), (T0 + 6.5, language)]
-        listed, russian = target(run("languages", taps, T0 + 9), f"sdk:languages:{RUSSIAN}")
+        _, russian = target(run("languages", taps, T0 + 9), f"sdk:languages:{RUSSIAN}")
         taps += [(T0 + 8.5, russian)]
         events = run("russian", taps, T0 + 11)
-        _, close_languages = target(events, "sdk:languages:close", listed)
+        # Trace lines are counted in each run: a start with the init answer writes fewer than one
+        # with the deadline.
+        _, close_languages = target(events, "sdk:languages:close", shown_at(events, "languages"))
         taps += [(T0 + 10.0, close_languages)]
         events = run("back", taps, T0 + 12)
         # In Russian the tab links stand elsewhere.
-        back = next(i for i, e in enumerate(events) if e["ev"] == "view" and e.get("name") == "languages"
-                    and e["op"] == "hide")
-        _, tab_legal = target(events, "sdk:settings:tabLegal", back)
+        _, tab_legal = target(events, "sdk:settings:tabLegal", shown_at(events, "languages", "hide"))
         taps += [(T0 + 12.0, tab_legal)]
         events = run("legaltab", taps, T0 + 16)
-        _, policy = target(events, "sdk:settings:privacyPolicy", opened)
+        _, policy = target(events, "sdk:settings:privacyPolicy", shown_at(events, "settings"))
         taps += [(T0 + 15.5, policy)]
         events = run("policy", taps, T0 + 19)
-        policy_shown, close_legal = target(events, "sdk:legal:close", opened)
+        _, close_legal = target(events, "sdk:legal:close", shown_at(events, "legal"))
         taps += [(T0 + 19.0, close_legal), (T0 + 21.0, play_button)]
 
         events = run("parent", taps, T0 + 25)
