@@ -91,7 +91,8 @@ def check_dump(binary: str, work: Path) -> None:
         asked += sum(e["op"] == "request" for e in record["events"])
         traced = {e["network"] for e in events if e["ev"] == "adunit" and e["kind"] == ENUMERATORS[kind]}
         for unit in record.get("units", []):
-            assert unit["network"] in traced, (kind, unit, traced)
+            # A unit made for a rule that never came up (status _NULL) has done nothing to trace.
+            assert unit["network"] in traced or unit["status"] == "_NULL", (kind, unit, traced)
             assert len(unit["locks"]) == 3, unit
         # A rule counts a showing only after the scheduler traced it on screen (a reinstalled list starts at 0).
         shown = [e.get("rule") for e in events
