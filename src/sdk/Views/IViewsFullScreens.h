@@ -9,7 +9,8 @@ class BoxCollider2D;
 class IViewsFullScreens {
  public:
   virtual ~IViewsFullScreens() = default;
-  // Blockers on; the black backdrop shown (at `alpha`) or not. Not counted: one Deactivated ends all.
+  // Blockers on; the black backdrop shown (at `alpha`) or not. Nested: each Activated wants its
+  // own Deactivated, and the layer stays up until the last one.
   virtual void Activated(bool _isBackground) = 0;
   virtual void Activated(bool _isBackground, float _alpha) = 0;
   virtual void Deactivated() = 0;

@@ -1,6 +1,7 @@
 #include "sdk/Views/ViewsFullScreens.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -82,20 +83,35 @@ void ViewsFullScreens::SetBlockers(bool on) {
   if (mh_collider_3D) mh_collider_3D->enabled = on;
 }
 
+// Screens open over one another (settings over their gate, the rate dialog over its gate): the
+// layer is held until the last of them lets go, and the backdrop is the latest holder's.
 void ViewsFullScreens::Activated(bool _isBackground, float _alpha) {
-  if (IScenarioBanner* banner = Schedulers::mc_banner) banner->SetPause(true);
-  // Paused even when not showing, so that a game top shown meanwhile waits for the end of the view.
-  if (IViewGameTop* gameTop = ViewGameTop::_this()) gameTop->SetPause(true);
-  if (mh_spRenBackground) {
-    mh_spRenBackground->color = {0, 0, 0, _alpha};
-    mh_spRenBackground->SetShown(_isBackground);
-  }
+  if (ml_holders.empty()) SetPaused(true);
+  ml_holders.push_back({_isBackground, _alpha});
+  ShowBackdrop(ml_holders.back());
   SetBlockers(true);
 }
 
 void ViewsFullScreens::Deactivated() {
-  if (IScenarioBanner* banner = Schedulers::mc_banner) banner->SetPause(false);
-  if (IViewGameTop* gameTop = ViewGameTop::_this()) gameTop->SetPause(false);
-  if (mh_spRenBackground) mh_spRenBackground->SetShown(false);
+  if (ml_holders.empty()) {
+    eng::Log::Error("ViewsFullScreens: Deactivated with no screen holding the layer; ignored");
+    return;
+  }
+  ml_holders.pop_back();
+  if (!ml_holders.empty()) return ShowBackdrop(ml_holders.back());
+  SetPaused(false);
+  ShowBackdrop({false, 1});
   SetBlockers(false);
+}
+
+void ViewsFullScreens::SetPaused(bool _isPause) {
+  if (IScenarioBanner* banner = Schedulers::mc_banner) banner->SetPause(_isPause);
+  // Paused even when not showing, so that a game top shown meanwhile waits for the end of the view.
+  if (IViewGameTop* gameTop = ViewGameTop::_this()) gameTop->SetPause(_isPause);
+}
+
+void ViewsFullScreens::ShowBackdrop(Backdrop _backdrop) {
+  if (!mh_spRenBackground) return;
+  mh_spRenBackground->color = {0, 0, 0, _backdrop.alpha};
+  mh_spRenBackground->SetShown(_backdrop.shown);
 }

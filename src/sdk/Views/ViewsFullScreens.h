@@ -3,8 +3,10 @@
 // and two screen-sized input blockers (2D and 3D) behind them. Its views are
 // kept in one order, the order of every fan-out: interstitial, reward, rate
 // app, exit offer, languages, legal texts, parental gate, settings (those not
-// built yet are left out).
+// built yet are left out). Activation nests: every Activated is one holder,
+// every Deactivated lets the latest go; the layer is up while any holds it.
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -48,8 +50,12 @@ class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
   void SetLandscape();
 
   void Activated(bool _isBackground) override { Activated(_isBackground, 1); }
+  // One more holder: the banner and game top pause with the first, the backdrop is this one's.
   void Activated(bool _isBackground, float _alpha) override;
+  // The latest holder lets go: the one before gets its backdrop back; with the last, all is off.
   void Deactivated() override;
+  // How many screens hold the layer.
+  size_t _holders() const { return ml_holders.size(); }
   eng::BoxCollider2D* _collider_2D() override { return mh_collider_2D; }
   eng::BoxCollider* _collider_3D() override { return mh_collider_3D; }
 
@@ -57,7 +63,14 @@ class ViewsFullScreens : public eng::Component, public IViewsFullScreens {
   std::vector<AView*> Views() const;
 
  private:
+  struct Backdrop {
+    bool shown;
+    float alpha;
+  };
   void Resize();
+  void SetPaused(bool _isPause);
+  void ShowBackdrop(Backdrop _backdrop);
   void SetBlockers(bool on);
+  std::vector<Backdrop> ml_holders;
   static inline IViewsFullScreens* mi_this = nullptr;
 };

@@ -143,7 +143,7 @@ TEST_F(TambroViewsTest, EverySpriteOfTheTableExistsAtBothDensities) {
   EXPECT_TRUE(errors.empty()) << errors.text();
 }
 
-TEST_F(TambroViewsTest, BlockersComeAndGoWithTheLayerAndOneDeactivatedEndsAll) {
+TEST_F(TambroViewsTest, BlockersComeAndGoWithTheLayerAndEachActivatedWantsItsOwnDeactivated) {
   BuildViews();
   ViewsFullScreens* layer = Layer();
   EXPECT_FALSE(layer->mh_collider_2D->enabled);
@@ -155,6 +155,12 @@ TEST_F(TambroViewsTest, BlockersComeAndGoWithTheLayerAndOneDeactivatedEndsAll) {
   layer->Activated(true, 0.55f);
   EXPECT_TRUE(layer->mh_spRenBackground->shown());
   EXPECT_FLOAT_EQ(layer->mh_spRenBackground->color.a, 0.55f);
+  for (int held = 2; held > 0; --held) {
+    layer->Deactivated();
+    EXPECT_TRUE(layer->mh_collider_2D->enabled) << held << " still holding";
+    EXPECT_TRUE(layer->mh_collider_3D->enabled) << held << " still holding";
+  }
+  EXPECT_FALSE(layer->mh_spRenBackground->shown()) << "the first holder's: no dimmer";
   layer->Deactivated();
   for (int i = 0; i < 2; ++i) {
     EXPECT_FALSE(layer->mh_spRenBackground->shown());
@@ -162,6 +168,7 @@ TEST_F(TambroViewsTest, BlockersComeAndGoWithTheLayerAndOneDeactivatedEndsAll) {
     EXPECT_FALSE(layer->mh_collider_3D->enabled);
     layer->Deactivated();  // harmless
   }
+  EXPECT_EQ(errors.Count("Deactivated with no screen"), 2);
 }
 
 TEST_F(TambroViewsTest, AMissingTemplateBuildsNothingAndNeverAnswers) {

@@ -1,24 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "sdk/Ads/Scenario/IScenario.h"
+#include "sdk/Views/BannerPauses.h"
 #include "sdk/Views/ViewsFixture.h"
 #include "sdk/Views/ViewsFullScreens.h"
 
 namespace test {
 namespace {
-
-// Writes down the pauses the full-screen layer gives the banner.
-class BannerPauses final : public IScenarioBanner {
- public:
-  void SetScenario(RuleList) override {}
-  void RunLoadNextAdUnit() override {}
-  void Show() override {}
-  void Hide() override {}
-  void SetGravity() override {}
-  void SetPause(bool _isPause) override { pauses.push_back(_isPause); }
-  std::vector<bool> pauses;
-};
 
 class ViewsFullScreensBannerTest : public ViewsFixture {
  protected:

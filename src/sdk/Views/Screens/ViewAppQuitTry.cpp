@@ -30,8 +30,10 @@ void ViewAppQuitTry::Init() {
   gameObject().SetActive(false);
 }
 
+// The layer is held once while the offer shows, however often it is asked for.
 void ViewAppQuitTry::Show(DL_OnButtonResponce _onButtonResponce) {
-  if (IViewsFullScreens* layer = ViewsFullScreens::_this()) layer->Activated(true, kDimmer);
+  IViewsFullScreens* layer = ViewsFullScreens::_this();
+  if (layer && !gameObject().activeSelf()) layer->Activated(true, kDimmer);
   mDL_onButtonResponce = std::move(_onButtonResponce);
   AView::Show();
   eng::EventTrace::Emit("view", {{"name", "ViewAppQuitTry"}, {"op", "show"}});
@@ -39,7 +41,8 @@ void ViewAppQuitTry::Show(DL_OnButtonResponce _onButtonResponce) {
 }
 
 void ViewAppQuitTry::Hide() {
-  if (IViewsFullScreens* layer = ViewsFullScreens::_this()) layer->Deactivated();
+  IViewsFullScreens* layer = ViewsFullScreens::_this();
+  if (layer && gameObject().activeSelf()) layer->Deactivated();
   AView::Hide();
   eng::EventTrace::Emit("view", {{"name", "ViewAppQuitTry"}, {"op", "hide"}});
 }

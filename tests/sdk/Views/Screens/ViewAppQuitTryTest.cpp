@@ -81,6 +81,19 @@ TEST_F(ViewAppQuitTryTest, LaterAnswersAfterThePressAndLeavesNoDimmerNorBlockers
   EXPECT_EQ(offer->mh_butLaiter->transform().localScale(), (eng::Vec3{1, 1, 1}));
 }
 
+// Asked again while it shows (the back key pressed twice), it still holds the layer once: one answer frees the game.
+TEST_F(ViewAppQuitTryTest, AskedTwiceOneAnswerGivesTheGameItsScreenBack) {
+  Open();
+  Open();
+  EXPECT_EQ(layer->_holders(), 1u);
+  Tap(Centre(*offer->mh_butLaiter));
+  ASSERT_GT(FramesToAnswer(), 0);
+  EXPECT_FALSE(layer->mh_spRenBackground->shown());
+  EXPECT_FALSE(layer->mh_collider_2D->enabled);
+  EXPECT_EQ(layer->_holders(), 0u);
+  EXPECT_EQ(errors.Count("ViewsFullScreens"), 0) << errors.text();
+}
+
 TEST_F(ViewAppQuitTryTest, QuitAnswersYesOnceEvenWhenTappedTwice) {
   Open();
   eng::Vec3 quit = Centre(*offer->mh_butQuit);

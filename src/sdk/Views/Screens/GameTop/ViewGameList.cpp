@@ -61,8 +61,10 @@ void ViewGameList::OnUpdate() {
   if (mc_scroll) mc_scroll->OnUpdater();
 }
 
+bool ViewGameList::isOpen() const { return opening_ || gameObject().activeSelf(); }
+
 void ViewGameList::Show(DL_OnDone _onPause, DL_OnDone _onFinish) {
-  if (opening_ || gameObject().activeSelf()) {
+  if (isOpen()) {
     eng::Log::Error("ViewGameList: Show while open; ignored");
     return;
   }

@@ -43,6 +43,8 @@ class ViewGameList : public AView, public IViewGameList {
   void OnUpdate() override;
   using AView::Show;
   void Show(DL_OnDone _onPause, DL_OnDone _onFinish) override;
+  // Shown, or on its way in: a second Show would be ignored.
+  bool isOpen() const;
   void LoaderTextures() override;
   void OnClick(AButton* _button) override;
   void SetLanguage() override;

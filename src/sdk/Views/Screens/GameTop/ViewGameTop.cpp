@@ -177,12 +177,13 @@ void ViewGameTop::OnClick(AButton* _button) {
   if (_button->_eButton() != EButton::_REDIRECT) return;
   if (mi_onClientAdUnit) mi_onClientAdUnit->OnClicked();
   Report(true);
-  if (IViewsFullScreens* layer = ViewsFullScreens::_this()) layer->Activated(false);
   OpenGameList();
 }
 
+// The layer is held only when the list will close and let it go.
 void ViewGameTop::OpenGameList() {
-  if (!mc_viewGameList) return;
+  if (!mc_viewGameList || mc_viewGameList->isOpen()) return;
+  if (IViewsFullScreens* layer = ViewsFullScreens::_this()) layer->Activated(false);
   auto background = [this](bool shown) {
     hitTest_ = shown;
     if (mh_spRenBg) mh_spRenBg->SetShown(shown);

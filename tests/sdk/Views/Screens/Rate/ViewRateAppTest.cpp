@@ -16,6 +16,7 @@
 #include "sdk/Net/NetFixture.h"
 #include "sdk/Net/NetRequest.h"
 #include "sdk/Net/Records/TRate.h"
+#include "sdk/Views/BannerPauses.h"
 #include "sdk/Views/Screens/ParentControlButton.h"
 #include "sdk/Views/Screens/Rate/RateCentre.h"
 #include "sdk/Views/Screens/Rate/ViewRateApp.h"
@@ -56,6 +57,7 @@ class ViewRateAppTest : public ViewsFixture {
     gate = layer->mc_viewParentControl;
   }
   void TearDown() override {
+    Schedulers::mc_banner = nullptr;
     eng::UrlOpener::SetHandler(nullptr);
     ViewsFixture::TearDown();
   }
@@ -145,6 +147,23 @@ TEST_F(ViewRateAppTest, RateWithTheGatePassedOpensTheStoreAfterTheReport) {
   EXPECT_LT(report, store) << "the result is sent before the store opens";
   EXPECT_EQ(Reports(), (std::vector<std::string>{"3"}));
   EXPECT_FALSE(layer->mh_collider_2D->enabled);
+}
+
+// The gate opens over the dialog: the game stays blocked and the banner paused until both are gone.
+TEST_F(ViewRateAppTest, ItsGateSharesTheLayerAndTheBannerResumesOnceWhenBothAreGone) {
+  BannerPauses banner;
+  Schedulers::mc_banner = &banner;
+  Open();
+  TapButton(*rate->mh_butRate);
+  ASSERT_TRUE(StepUntil([this] { return gate->gameObject().activeSelf() && !gate->isAnimating(); }, 300));
+  EXPECT_EQ(layer->_holders(), 2u) << "the dialog and its gate";
+  EXPECT_TRUE(layer->mh_collider_2D->enabled);
+  TapGate(true);
+  ASSERT_TRUE(Answered());
+  EXPECT_FALSE(layer->mh_collider_2D->enabled);
+  EXPECT_EQ(layer->_holders(), 0u);
+  EXPECT_EQ(banner.pauses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(errors.Count("ViewsFullScreens"), 0) << errors.text();
 }
 
 struct Failed {
