@@ -5,8 +5,10 @@ music off, Russian on the languages screen, the privacy policy opened from the l
 and closed, back to the game; the next start with the same data folder keeps music off and
 Russian.
 Usage: check.py <toothyzoo> <work dir>"""
+import json
 import shutil
 import sys
+import urllib.request
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
@@ -15,9 +17,18 @@ from taps import target  # noqa: E402
 
 SEED = ("--seed", "5")
 RUSSIAN = 30
-# The first tap: the waiting room is up by then whether the init answer or the start-up deadline
-# came first (the backend answers on the wall clock, the run steps game time).
+# The run steps game time as fast as it goes while the backend answers on the wall clock, so the
+# init answer is held: every start goes through the start-up deadline at the same game time, and
+# each run's screens open at the same frames whatever the machine's speed or load.
 T0 = 9.0
+
+
+def hold_init(url: str) -> None:
+    fault = json.dumps({"path": "/api/init", "fault": "stall"}).encode()
+    request = urllib.request.Request(url + "/_dev/faults", data=fault, method="POST",
+                                     headers={"Content-Type": "application/json"})
+    with urllib.request.urlopen(request, timeout=10) as answer:
+        assert answer.status == 200, answer.status
 
 
 def shown_at(events: list[dict], name: str, op: str = "show") -> int:
@@ -30,12 +41,17 @@ def main() -> int:
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     with Backend(work) as backend:
+        hold_init(backend.url)
+
         def run(name: str, taps: list, seconds: float, data: str = "") -> list[dict]:
             data_dir = ("--data-dir", str(work / (data or name)))
-            return play(binary, work, name, backend.config, *SEED, *data_dir, "--seconds", str(seconds),
+            return play(binary, work, name, backend.config, *SEED, *data_dir, "--no-realtime", "--seconds", str(seconds),
                         "--script", str(tap_script(work, name, taps)))
 
-        _, settings = target(run("look", [], T0), "button:setting")
+        events = run("look", [], T0)
+        steps = [e["step"] for e in events if e["ev"] == "sdk" and "step" in e]
+        assert "deadline" in steps and "initAnswer" not in steps, steps
+        _, settings = target(events, "button:setting")
         events = run("question", [(T0, settings)], T0 + 2)
         [question] = [e for e in events if e["ev"] == "gate"]
         shown, _ = target(events, "sdk:gate:0")
