@@ -72,6 +72,7 @@ std::string Usage() {
          "  --seed N                 seed of the random generator\n"
          "  --script FILE            input script (JSON lines)\n"
          "  --autoplay [N]           the built-in player plays N treatments (default 1)\n"
+         "  --await-ads              autoplay: before each action wait until the interstitial has loaded or failed\n"
          "  --events FILE            write the event trace (JSON lines)\n"
          "  --screenshot FRAME:FILE  save that frame as PNG; may repeat\n"
          "  --gallery FILE           save a contact sheet of all art and exit\n"
@@ -106,6 +107,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
       {"--fullscreen", [&] { return o.app.fullscreen = true; }},
       {"--verbose", [&] { return o.verbose = true; }},
       {"--demo", [&] { return o.demo = true; }},
+      {"--await-ads", [&] { return o.autoplayAwaitAds = true; }},
       {"--ad-inspector", [&] { return o.adInspector = true; }},
       {"--ad-inspector-dump", [&] { return value(o.adInspectorDump); }},
       {"--help", [&] { return o.help = true; }},

@@ -27,6 +27,7 @@ struct Options {
   std::string galleryFile;
   std::string placesFile;
   int autoplay = 0;  // treatments the autoplay player plays; 0 = off
+  bool autoplayAwaitAds = false;  // the player lets a loading interstitial finish before each action
   std::vector<Screenshot> screenshots;
   bool adInspector = false;     // open the ad inspector at start (a test configuration only)
   std::string adInspectorDump;  // the ad inspector's JSON, written at exit (a test configuration only)

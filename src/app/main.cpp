@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     eng::Application application(options->app);
     engine.scenes().LoadSceneNow(options->demo ? app::kDemoScene : app::kPreloaderScene);
     for (const auto& shot : options->screenshots) application.AddScreenshot(shot.frame, shot.file);
-    autoplay::AutoPlayer::Install(seed);
+    autoplay::AutoPlayer::Install(seed, options->autoplayAwaitAds);
     if (!StartAutomation(engine, *options)) return 1;
     code = application.Run(engine);
     if (code == 0 && eng::PlayerHook::failed()) code = 1;

@@ -61,6 +61,18 @@ TEST(CommandLine, TheAdInspectorFlagsAreReadAndItsDumpNeedsAFile) {
   EXPECT_EQ(error, "bad or missing value for --ad-inspector-dump");
 }
 
+TEST(CommandLine, ThePlayerAwaitsLoadingAdsOnlyWhenAsked) {
+  std::string error;
+  auto asked = Parse({"--autoplay", "3", "--await-ads"}, error);
+  ASSERT_TRUE(asked) << error;
+  EXPECT_TRUE(asked->autoplayAwaitAds);
+  EXPECT_EQ(asked->autoplay, 3);
+  auto plain = Parse({"--autoplay", "3"}, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_FALSE(plain->autoplayAwaitAds);
+  EXPECT_NE(app::Usage().find("--await-ads"), std::string::npos);
+}
+
 TEST(CommandLine, AHeadlessRunIsPacedToRealTimeAsAskedElseWhenABackendIsConfigured) {
   struct Case {
     std::vector<std::string> args;

@@ -17,6 +17,7 @@
 #include "game/Character/C_Character.h"
 #include "game/Character/E_Character.h"
 #include "game/Game/Instrument/C_Instrument.h"
+#include "sdk/VivuriDev.h"
 
 namespace autoplay {
 namespace {
@@ -29,12 +30,12 @@ constexpr float kAdCloseWait = 5.5f;  // a full-screen ad's close button is up a
 constexpr const char* kAdCloses[] = {"sdk:interstitial:close", "sdk:reward:close"};
 }  // namespace
 
-void AutoPlayer::Install(uint64_t seed) {
-  eng::PlayerHook::Register([seed](int treatments) {
+void AutoPlayer::Install(uint64_t seed, bool awaitAds) {
+  eng::PlayerHook::Register([seed, awaitAds](int treatments) {
     eng::GameObject* go = eng::GameObject::Create("AutoPlayer");
     eng::GameObject::DontDestroyOnLoad(go);
     // Its own generator, so that it draws nothing from the game's.
-    go->AddComponent<AutoPlayer>(treatments, seed);
+    go->AddComponent<AutoPlayer>(treatments, seed, awaitAds);
   });
 }
 
@@ -63,6 +64,7 @@ eng::Routine AutoPlayer::IEPlay() {
       co_await eng::NextFrame{};
     }
     co_await eng::Seconds{kThinkTime};
+    co_await IEAwaitInterstitial();
     double start = eng::Time::time();
     co_await IEChoosePatient(first);
     co_await IETreat();
@@ -113,8 +115,20 @@ eng::Routine AutoPlayer::IECloseAds() {
   }
 }
 
+eng::Routine AutoPlayer::IEAwaitInterstitial() {
+  IVivuriDev* ads = VivuriDev::_this();
+  if (!awaitAds_ || !ads) co_return;
+  awaiting_ = true;
+  while (ads->IsInterstitialReady() == EAdUnitStatus::_LOADING) co_await eng::NextFrame{};
+  awaiting_ = false;
+}
+
 eng::Routine AutoPlayer::IEWatch(int number) {
-  co_await eng::Seconds{kStuckSeconds};
+  // Frames spent awaiting a download run at the machine's pace, not the game's: they do not count.
+  for (float left = kStuckSeconds; left > 0;) {
+    co_await eng::NextFrame{};
+    if (!awaiting_) left -= eng::Time::deltaTime();
+  }
   eng::PlayerHook::Fail(
       "treatment " + std::to_string(number) + " (patient " + E_CharacterName(static_cast<E_Character>(patient_)) +
       ", scenario " + std::to_string(CurrentScenario()) + ") has not ended after " +
@@ -170,6 +184,9 @@ eng::Routine AutoPlayer::IETreat() {
     std::vector<C_Instrument*> others = OtherTools(tool);
     if (!others.empty() && Next() % kWrongToolOneIn == 0)
       co_await TryWrongTool(finger_, others[Next() % others.size()]);
+    co_await IEAwaitInterstitial();
+    // The turn may have moved on while waiting.
+    if (tool != CurrentTool() || !InputUnlocked()) continue;
     std::string name = tool->f_ClassName();
     if (std::find(toolsUsed_.begin(), toolsUsed_.end(), name) == toolsUsed_.end()) toolsUsed_.push_back(name);
     co_await UseTool(finger_, tool);

@@ -20,10 +20,13 @@ using eng::SyntheticFinger;
 
 class AutoPlayer : public eng::Component {
  public:
-  // Registers the player with the engine's autoplay hook.
-  static void Install(uint64_t seed);
+  // Registers the player with the engine's autoplay hook. With `awaitAds` it lets a loading
+  // interstitial finish before each action, so that a level switch finds it loaded (or failed)
+  // however fast frames step against the creative's download.
+  static void Install(uint64_t seed, bool awaitAds = false);
 
-  AutoPlayer(int treatments, uint64_t seed) : treatments_(treatments), seed_(seed) {}
+  AutoPlayer(int treatments, uint64_t seed, bool awaitAds = false)
+      : treatments_(treatments), seed_(seed), awaitAds_(awaitAds) {}
   void Awake() override;
 
  private:
@@ -33,6 +36,8 @@ class AutoPlayer : public eng::Component {
   C_Character* NextPatient(int first);
   eng::Routine IETreat();
   eng::Routine IESwipeRoom(float dx);
+  // Steps frames while the interstitial loads (with awaitAds only); the watch does not count them.
+  eng::Routine IEAwaitInterstitial();
   // Closes the SDK's rate dialog, if it stands over the room, as a parent would.
   eng::Routine IECloseRate();
   // Closes a full-screen ad once its close button is up, as a child would, with a finger of its own.
@@ -45,6 +50,8 @@ class AutoPlayer : public eng::Component {
   SyntheticFinger adFinger_{9001};
   int treatments_;
   uint64_t seed_;
+  bool awaitAds_;
+  bool awaiting_ = false;
   uint64_t rng_ = 0;
   int patient_ = -1;
   int scenario_ = -1;

@@ -4,6 +4,8 @@ that level switches ask for interstitials, filled by the own network and by the 
 simulated ones: every request is answered once, a shown one with before(true), before(false)
 and closed in that order; every switch ends with the screen uncovered; no interstitial shows
 before the first switch nor over an SDK screen; no interstitial is clicked (the player taps only its close button).
+The player awaits a loading interstitial before each action (--await-ads), so that the own network's
+creatives, downloaded at the machine's pace, are loaded by the switches however fast frames step.
 Usage: check.py <toothyzoo> <work dir>"""
 import shutil
 import sys
@@ -79,7 +81,8 @@ def main() -> int:
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     with Backend(work, kids_mode=0) as backend:
-        events = play(binary, work, "autoplay", backend.config, "--autoplay", str(TREATMENTS), "--seed", "1")
+        events = play(binary, work, "autoplay", backend.config, "--autoplay", str(TREATMENTS), "--seed", "1",
+                      "--await-ads")
     assert [e["treatments"] for e in events if e["ev"] == "autoplay"][-1:] == [TREATMENTS], "the player did not finish"
     events = played(events)
     asked = requests(events)
