@@ -8,9 +8,10 @@ eng::SpritePtr AdSprites::Corner(std::shared_ptr<eng::Texture> texture, eng::Vec
 }
 
 namespace {
+// A downloaded picture's own size wins over the announced one: the backend may serve pictures of
+// other sizes than it announces, and a view lays a picture out by the room it is to fill.
 float OrOwn(float announced, const eng::Texture* texture, float (eng::Texture::*own)() const) {
-  constexpr float kStart = 1;
-  if (announced != kStart || !texture) return announced;
+  if (!texture) return announced;
   float size = (texture->*own)();
   return size > 0 ? size : announced;
 }

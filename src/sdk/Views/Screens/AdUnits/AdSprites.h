@@ -19,7 +19,6 @@ class AdSprites {
   struct Pixels {
     float iconHeight, screenHeight, screenWidth;
   };
-  // The sizes the backend announced. Until it has (a size still at its start value 1), the
-  // picture's own size: a creative laid out at 1 pixel would be drawn hundreds of screens big.
+  // The pictures' own sizes; the sizes the backend announced only for a missing picture.
   static Pixels Of(const AdUnitSize& size, const eng::Texture* icon, const eng::Texture* screen);
 };

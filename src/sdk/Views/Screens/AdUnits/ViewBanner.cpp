@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/render/Texture.h"
 #include "sdk/Ads/IAdsBridge.h"
 #include "sdk/IVivuriDev.h"
 #include "sdk/SdkSingletons.h"
@@ -34,6 +35,13 @@ float TitleRoom(float h, float pictureWidth) {
   float pictureRight = -ViewBanner::kWidth / 2 * h + pictureWidth;
   float iconLeft = ViewBanner::kWidth / 2 * h - 2.01f * h;
   return 2 * std::min(-pictureRight, iconLeft) * kMargin;
+}
+
+// A picture that, drawn the banner's height, would reach the icon is a banner of its own: it is
+// shown alone, as the icon, the title and the install button would be drawn over it.
+bool FillsBanner(const eng::Texture& picture) {
+  constexpr float kBesidePicture = 2.01f;  // icon and install button, in banner heights
+  return picture.height() > 0 && picture.width() / picture.height() > ViewBanner::kWidth - kBesidePicture;
 }
 }  // namespace
 
@@ -109,7 +117,8 @@ bool ViewBanner::SetSprites() {
   float h = m_bannerHeight;
   if (h <= 0) return false;  // a strip of no height holds no banner
   std::shared_ptr<eng::Texture> icon = loader->GetIcon(), screen = loader->GetScreen(), only = loader->GetScreenOnly();
-  if (icon && screen) {
+  if (!only && screen && FillsBanner(*screen)) only = screen;
+  if (icon && screen && only != screen) {
     if (mh_objTypeImageOnly) mh_objTypeImageOnly->SetActive(false);
     if (mh_objTypeStandart) mh_objTypeStandart->SetActive(true);
     AdSprites::Pixels px = AdSprites::Of(_bannerSize(), icon.get(), screen.get());

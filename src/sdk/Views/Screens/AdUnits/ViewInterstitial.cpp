@@ -162,7 +162,7 @@ bool ViewInterstitial::SetSprites() {
   AdSprites::Pixels px = AdSprites::Of(_interSize(), icon.get(), screen.get());
   m_iconHeightUnit = px.iconHeight / For(portrait_).iconHeight;
   m_screenHeightUnit =
-      portrait_ && screenWidth > 0 ? px.screenWidth / screenWidth : px.screenHeight / kLandscapePictureHeight;
+      portrait_ && screenWidth > 0 ? PortraitPictureUnit(px, screenWidth) : px.screenHeight / kLandscapePictureHeight;
   mh_spRenIcon->sprite = ViewResources::CreateSprite(icon, {0.5f, 0.5f}, m_iconHeightUnit);
   mh_spRenScreen->sprite = ViewResources::CreateSprite(screen, {0.5f, 1}, m_screenHeightUnit);
   if (mh_textTitle) mh_textTitle->text = loader->GetTitle();
@@ -176,6 +176,15 @@ bool ViewInterstitial::SetSprites() {
   float side = px.iconHeight / m_iconHeightUnit;
   if (auto* box = mh_spRenIcon->gameObject().GetComponent<eng::BoxCollider2D>()) box->setSize({side, side});
   return true;
+}
+
+// In portrait the picture fills the screen's width from the top edge, but ends above the icon:
+// a tall picture would run under the icon, the title and the description.
+float ViewInterstitial::PortraitPictureUnit(const AdSprites::Pixels& px, float screenWidth) {
+  constexpr float kTop = 1, kGap = 0.02f;
+  const Orientation& o = For(true);
+  float room = kTop - (o.icon.y + o.iconHeight / 2) - kGap;
+  return std::max(px.screenWidth / screenWidth, px.screenHeight / room);
 }
 
 // The ad's texts come from the backend at any length and have the screen's width in portrait,

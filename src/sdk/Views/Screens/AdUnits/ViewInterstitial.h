@@ -15,6 +15,7 @@
 
 #include "engine/core/Routine.h"
 #include "sdk/Views/Screens/AdUnits/ViewAdUnits.h"
+#include "sdk/Views/Screens/AdUnits/AdSprites.h"
 
 namespace eng {
 class GameObject;
@@ -89,6 +90,7 @@ class ViewInterstitial : public ViewAdUnits, public IViewInterstitial {
   void Layout(bool portrait);
   void LayOutPictures();
   void PlaceInstallButtons();
+  static float PortraitPictureUnit(const AdSprites::Pixels& px, float screenWidth);
   void FitTexts(float screenWidth);
 
   static inline IViewInterstitial* mi_this = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/render/Offscreen.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
 #include "sdk/Views/Screens/AdUnits/AdViewsFixture.h"
 #include "sdk/Views/Screens/AdUnits/ViewBanner.h"
 #include "sdk/Views/Screens/AdUnits/ViewBannerFon.h"
@@ -100,6 +101,60 @@ TEST_P(AdViewsDrawnTest, TheBannerAndItsStripAreDrawnAtTheBottomOverTheGame) {
   EXPECT_EQ(offscreen->Pixel(screenWidth - 1, int(ScreenOf({0, stripY, 0}).y)) & 0xffffff, kStrip)
       << Where() << ": the strip's last pixel column";
   EXPECT_EQ(ColourAt({s.left + 0.01f, stripY + fon->height(), base.z}), kGame) << Where() << ": above the strip";
+}
+
+// The development backend's creatives: pictures and icons of other pixel sizes than the sizes
+// it announces. Each is drawn the size of the room it is laid out in.
+constexpr int kServedIcon = 128;
+
+TEST_P(AdViewsDrawnTest, TheBackendsBannerCreativesStayInsideTheBanner) {
+  ViewAdUnits::Set(100, 640, 100, 100, 540);
+  struct Case {
+    int pictureWidth;
+    uint32_t atIcon;  // a picture as wide as the banner is shown alone, over the icon's place
+  };
+  for (Case c : {Case{640, kScreen}, Case{300, kIcon}}) {
+    creative.screen = Picture(c.pictureWidth, 100, "served banner picture", kScreen);
+    creative.icon = Picture(kServedIcon, kServedIcon, "served banner icon", kIcon);
+    ViewBanner::_this()->Show(&creative, &listener, kClickPath);
+    Steps(2);
+    Draw("banner-served-" + std::to_string(c.pictureWidth));
+    ViewBanner* banner = TambroViews::_this()->mc_ViewBanner;
+    float h = banner->m_bannerHeight;
+    eng::Vec3 base = banner->mh_trans->position();
+    std::string what = Where() + ", picture " + std::to_string(c.pictureWidth) + " wide";
+    EXPECT_EQ(ColourAt({base.x - 3.2f * h + 0.5f * h, base.y + h / 2, base.z}), kScreen) << what << ": picture";
+    EXPECT_EQ(ColourAt({base.x + 3.2f * h - 1.51f * h, base.y + h / 2, base.z}), c.atIcon) << what << ": icon";
+    for (float x : {-3.2f * h + 0.5f * h, 3.2f * h - 1.51f * h}) {
+      uint32_t above = ColourAt({base.x + x, base.y + 1.1f * h, base.z});
+      EXPECT_NE(above, kIcon) << what << ": above the banner at x " << x;
+      EXPECT_NE(above, kScreen) << what << ": above the banner at x " << x;
+    }
+  }
+}
+
+TEST_P(AdViewsDrawnTest, TheBackendsInterstitialCreativesLeaveTheTextsClear) {
+  ViewAdUnits::Set(180, 1024, 768);
+  creative.screen = Picture(768, 1024, "served inter picture", kScreen);
+  creative.icon = Picture(kServedIcon, kServedIcon, "served inter icon", kIcon);
+  ViewsFullScreens* layer = TambroViews::_this()->mc_viewsFullScreens;
+  ViewInterstitial* view = layer->mc_viewInterstitial;
+  ViewInterstitial::_this()->Show(&creative, &listener, kClickPath, 0);
+  Steps(30);
+  Draw("interstitial-served");
+  Rect s = ScreenRect();
+  bool portrait = screenHeight > screenWidth;
+  // Beside the title and beside the description no picture shows.
+  for (eng::Text* text : {view->mh_textTitle, view->mh_textDesc}) {
+    eng::Vec3 at = text->transform().position();
+    EXPECT_NE(ColourAt({s.left + 0.03f, at.y, at.z}), kScreen) << Where() << ": beside " << text->text;
+  }
+  // The icon is drawn the height its orientation gives it, nearly to its edges.
+  float half = (portrait ? 0.233f : 0.38f) / 2;
+  eng::Vec3 icon = view->mh_spRenIcon->transform().position();
+  for (float dy : {-0.9f * half, 0.9f * half})
+    EXPECT_EQ(ColourAt({icon.x, icon.y + dy, icon.z}), kIcon) << Where() << ": icon at " << dy;
+  EXPECT_NE(ColourAt({icon.x, icon.y + 1.1f * half, icon.z}), kIcon) << Where() << ": above the icon";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, AdViewsDrawnTest,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -219,8 +220,14 @@ void ExpectOnScreen(const ViewInterstitial& v, const Rect& screen, bool portrait
   Rect picture = BoxRect(*v.mh_spRenScreen->gameObject().GetComponent<eng::BoxCollider2D>());
   EXPECT_NEAR(picture.top, screen.top, 1e-4f) << where;
   if (portrait) {
-    EXPECT_NEAR(picture.left, screen.left, 1e-4f) << where;
-    EXPECT_NEAR(picture.right, screen.right, 1e-4f) << where;
+    // Centred, as wide as the screen or, where that would bring it down to the icon, as high as
+    // the room above the icon.
+    Rect iconBox = box(v.mh_spRenIcon);
+    EXPECT_NEAR(picture.left + picture.right, screen.left + screen.right, 1e-4f) << where << ": centred";
+    bool fillsWidth = std::abs(picture.right - picture.left - (screen.right - screen.left)) < 1e-4f;
+    bool fillsRoom = std::abs(picture.bottom - (iconBox.top + 0.02f)) < 1e-4f;
+    EXPECT_TRUE(fillsWidth || fillsRoom) << where << ": picture " << picture.left << ".." << picture.right;
+    EXPECT_GE(picture.bottom, iconBox.top) << where << ": the picture runs under the icon";
   } else {
     EXPECT_NEAR(picture.top - picture.bottom, 1.48f, 1e-4f) << where;
   }
