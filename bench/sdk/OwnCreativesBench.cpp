@@ -99,8 +99,8 @@ class Run {
         "round %d: %d/%d loaded in %d frames; textures hold %ld KiB of pixels\n"
         "  heap KiB   before %ld, loaded %ld (+%ld), destroyed %ld (%+ld against before)\n"
         "  RSS KiB    before %ld, loaded %ld (+%ld), destroyed %ld (%+ld against before)\n",
-        round, loaded, kCreatives, frames, pixels / 1024, heap0, heap1, heap1 - heap0, heap2, heap2 - heap0, rss0,
-        rss1, rss1 - rss0, rss2, rss2 - rss0);
+        round, loaded, kCreatives, frames, pixels / 1024, heap0, heap1, heap1 - heap0, heap2, heap2 - heap0, rss0, rss1,
+        rss1 - rss0, rss2, rss2 - rss0);
   }
 
  private:

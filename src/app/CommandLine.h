@@ -26,7 +26,7 @@ struct Options {
   std::optional<bool> realtime;  // --realtime / --no-realtime; unset: decided by the configuration
   std::string galleryFile;
   std::string placesFile;
-  int autoplay = 0;  // treatments the autoplay player plays; 0 = off
+  int autoplay = 0;               // treatments the autoplay player plays; 0 = off
   bool autoplayAwaitAds = false;  // the player lets a loading interstitial finish before each action
   std::vector<Screenshot> screenshots;
   bool adInspector = false;     // open the ad inspector at start (a test configuration only)

@@ -60,8 +60,15 @@ const std::vector<StartCase> kCases{
     {"NetworkSilent", false, {}, Knob(0.1), true, "deadlineStart", {"backend"}, TSDK::kNetworkInitWait + 3},
     // The backend answers in the frames after the deadline's defaults, while those still wait for AdMob:
     // its rules are what the child gets, not the defaults until the next refresh.
-    {"BackendJustAfterTheDeadline", false, {}, Knob(TambroCenter::kStartDeadline + 0.05), false, "deadline",
-     {"backend"}, 8, 0.5},
+    {"BackendJustAfterTheDeadline",
+     false,
+     {},
+     Knob(TambroCenter::kStartDeadline + 0.05),
+     false,
+     "deadline",
+     {"backend"},
+     8,
+     0.5},
 };
 
 class StartUpTest : public test::StartUpFixture, public ::testing::WithParamInterface<StartCase> {

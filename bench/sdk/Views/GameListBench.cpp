@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "ViewsRig.h"
 #include "sdk/Ads/Rules/RuleGameTop.h"
 #include "sdk/Ads/Scenario/IScenario.h"
 #include "sdk/Views/Screens/GameTop/ViewGameList.h"
 #include "sdk/Views/Screens/GameTop/ViewGameTop.h"
 #include "sdk/Views/TambroViews.h"
-#include "ViewsRig.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ class Rules : public IScenarioGameTop {
     for (int i = 0; i < kGames; ++i) {
       auto rule = std::make_shared<RuleGameTop>();
       std::string n = std::to_string(i);
-      rule->m_ruleCrossData.SetDataFromGameTop("g" + n, "/click/" + n, "", "A game with a longer title number " + n,
-                                               "", i % 3 == 0, i % 4 == 0);
+      rule->m_ruleCrossData.SetDataFromGameTop("g" + n, "/click/" + n, "", "A game with a longer title number " + n, "",
+                                               i % 3 == 0, i % 4 == 0);
       rules_.push_back(rule);
     }
   }

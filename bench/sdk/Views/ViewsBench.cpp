@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "ViewsRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -19,7 +20,6 @@
 #include "sdk/Views/LocaleTable.h"
 #include "sdk/Views/Locales.h"
 #include "sdk/Views/TambroViews.h"
-#include "ViewsRig.h"
 
 namespace {
 

@@ -29,7 +29,7 @@ class C_Fader : public eng::Component, public Singleton<C_Fader> {
   eng::SpriteRenderer* m_spRen = nullptr;
   bool m_isOn = false;
   float m_step = 0.0f;
-  bool m_waitInter = false;  // the interstitial was asked for; waiting for its closed callback
+  bool m_waitInter = false;   // the interstitial was asked for; waiting for its closed callback
   bool m_interShown = false;  // an interstitial really showed in this switch
 
  private:

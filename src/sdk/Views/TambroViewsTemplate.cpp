@@ -510,8 +510,7 @@ GameTopListItem* BuildGameListItem(eng::Transform& parent, const Json& v, int in
   item->mh_spRenRect = Sheet(Child("Frame", go, 0), order + 1, ColorOf(v.at("frameColor")));
   item->mh_spRenBg = Sheet(Child("Card", go, -0.01f), order + 2, ColorOf(v.at("cardColor")));
   item->mh_spRenIcon = Sheet(Child("Icon", go, -0.02f), order + 3, {1, 1, 1, 1});
-  item->mh_textTitle =
-      CentredLine(go, "Title", v, 0, 0, 30, order + 4, "titleColor");
+  item->mh_textTitle = CentredLine(go, "Title", v, 0, 0, 30, order + 4, "titleColor");
   item->mh_textDesc = CentredLine(go, "Description", v, 0, 0, 22, order + 4, "titleColor");
   Json b = {{"name", std::to_string(index)}, {"role", int(EButton::_ITEM)}, {"color", v.at("installColor")}};
   auto* install = BuildButton<ButtonGameListItem>(go, v, b, order + 3);

@@ -19,9 +19,9 @@
 #include "engine/net/HttpClient.h"
 #include "sdk/Ads/DevInfo.h"
 #include "sdk/Ads/dbLocal.h"
+#include "sdk/Net/DevBackendClient.h"
 #include "sdk/Net/NetRequest.h"
 #include "sdk/SdkFixture.h"
-#include "sdk/Net/DevBackendClient.h"
 #include "support/DevBackend.h"
 
 namespace test {

@@ -64,8 +64,8 @@ void LoaderAdUnit::OnLoadedDone() {
 }
 
 void LoaderAdUnit::Fail(int32_t code, const std::string& message) {
-  eng::Log::Warning("SDK: own " + EAdUnitType::GetString(me_adUnitType) + " creative " +
-                    m_ruleCrossData.m_tambroAdId + ": " + message + " (" + std::to_string(code) + ")");
+  eng::Log::Warning("SDK: own " + EAdUnitType::GetString(me_adUnitType) + " creative " + m_ruleCrossData.m_tambroAdId +
+                    ": " + message + " (" + std::to_string(code) + ")");
   if (mi_onClientAdUnit) mi_onClientAdUnit->OnFailedToLoad(code, message);
 }
 

@@ -19,9 +19,9 @@
 class LoaderAdUnit : public IClientAdUnit, public IOnLoaderAdUnit {
  public:
   // Failure codes reported with OnFailedToLoad.
-  static constexpr int32_t kNoPicture = 100;        // no path to load
-  static constexpr int32_t kIconFailed = 111;       // the icon did not download
-  static constexpr int32_t kScreenFailed = 112;     // the large picture did not download
+  static constexpr int32_t kNoPicture = 100;         // no path to load
+  static constexpr int32_t kIconFailed = 111;        // the icon did not download
+  static constexpr int32_t kScreenFailed = 112;      // the large picture did not download
   static constexpr int32_t kScreenOnlyFailed = 103;  // the picture-only banner's picture did not download
 
   static const std::string& _domenUrlImage();

@@ -17,7 +17,6 @@ void LoaderBanner::OnLoadedDone() {
   LoaderAdUnit::OnLoadedDone();
 }
 
-
 void LoaderBanner::DropContent() {
   LoaderAdUnit::DropContent();
   m_screenOnly.reset();

@@ -7,6 +7,5 @@
 
 class LoaderReward final : public LoaderInterstitial {
  public:
-  explicit LoaderReward(IOnClientAdUnit* _onClientAdUnit)
-      : LoaderInterstitial(EAdUnitType::_REWARD, _onClientAdUnit) {}
+  explicit LoaderReward(IOnClientAdUnit* _onClientAdUnit) : LoaderInterstitial(EAdUnitType::_REWARD, _onClientAdUnit) {}
 };

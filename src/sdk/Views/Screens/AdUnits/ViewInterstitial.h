@@ -14,8 +14,8 @@
 #include <string>
 
 #include "engine/core/Routine.h"
-#include "sdk/Views/Screens/AdUnits/ViewAdUnits.h"
 #include "sdk/Views/Screens/AdUnits/AdSprites.h"
+#include "sdk/Views/Screens/AdUnits/ViewAdUnits.h"
 
 namespace eng {
 class GameObject;

@@ -120,7 +120,8 @@ void GameTopListItem::LayOutTitle(const GameListLayout& _layout) {
 void GameTopListItem::SetLanguage(const std::string& _install) {
   if (mh_textButInstall) mh_textButInstall->text = _install;
   // The install text may be wider in another language than the button.
-  if (mh_textButInstall && mh_spRenButInstall) TextFit::ShrinkToWidth(*mh_textButInstall, mh_spRenButInstall->size.x * 0.9f);
+  if (mh_textButInstall && mh_spRenButInstall)
+    TextFit::ShrinkToWidth(*mh_textButInstall, mh_spRenButInstall->size.x * 0.9f);
 }
 
 // --- the icon
@@ -130,7 +131,7 @@ void GameTopListItem::OnIcon(std::shared_ptr<eng::Texture> _texture, float _now)
     retryWait_ = retryWait_ <= 0 ? kFirstRetry : std::min(kLastRetry, retryWait_ * 2);
     retryAt_ = _now + retryWait_;
     eng::Log::Warning("GameTopListItem: icon " + m_data.m_urlIcon + " failed; next try in " +
-                   std::to_string(int(retryWait_)) + " s");
+                      std::to_string(int(retryWait_)) + " s");
     return;
   }
   m_texture2DIcon = std::move(_texture);
@@ -151,7 +152,9 @@ void GameTopListItem::SetIconSprite() {
 
 // --- the press
 
-std::string GameTopListItem::UrlClick() const { return ViewAdUnits::_domenUrlClick() + UrlText::EncodeAddress(m_data.m_urlClick); }
+std::string GameTopListItem::UrlClick() const {
+  return ViewAdUnits::_domenUrlClick() + UrlText::EncodeAddress(m_data.m_urlClick);
+}
 
 void GameTopListItem::OnClick() {
   if (INetRequest* net = NetRequest::_this())

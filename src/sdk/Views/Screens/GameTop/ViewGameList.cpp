@@ -184,8 +184,8 @@ void ViewGameList::Layout() {
     mc_spRenFon->SetSlicedSize({screen.x + 0.02f, screen.y + 0.02f});
   }
   if (AButton* close = mh_spRenButClosed) {
-    auto sprite = r ? ViewResources::CreateSprite(r->Texture("mr_closed_full"), {0.5f, 0.5f}, l.closePixelsPerUnit)
-                    : nullptr;
+    auto sprite =
+        r ? ViewResources::CreateSprite(r->Texture("mr_closed_full"), {0.5f, 0.5f}, l.closePixelsPerUnit) : nullptr;
     close->SetBgSprite(sprite);
     if (sprite) close->SetBgColliderSize(sprite->size().x, sprite->size().y);
     eng::Vec3 p = close->transform().localPosition();

@@ -55,8 +55,7 @@ class ViewGameTop : public ViewAdUnits, public IViewGameTop {
   bool _isPause() const { return m_isPause; }
   void SetGravity(EGravity::E _gravity) override;
   using AView::Show;
-  void Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _onClientAdUnit,
-            const std::string& _urlClick) override;
+  void Show(IOnLoaderAdUnit* _onLoaderAdUnit, IOnClientAdUnit* _onClientAdUnit, const std::string& _urlClick) override;
   void Hide() override;
   void SetPause(bool _isPause) override;
   bool SetSprites() override;

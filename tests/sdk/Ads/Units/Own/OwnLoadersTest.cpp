@@ -76,7 +76,8 @@ class OwnLoaderOutcomes : public OwnLoadersTest, public ::testing::WithParamInte
 
 TEST_P(OwnLoaderOutcomes, EndsOnceWithItsCode) {
   const BackendCase& c = GetParam();
-  if (*c.faultPath) backend().SetFault(std::string("/content/pic") + c.faultPath, {{"fault", c.fault}, {"status", 404}});
+  if (*c.faultPath)
+    backend().SetFault(std::string("/content/pic") + c.faultPath, {{"fault", c.fault}, {"status", 404}});
   Make(c.kind);
   LoadToTheEnd(OwnCreative(c.icon, c.screen));
   EXPECT_EQ(unit.heard, Heard{c.outcome});
@@ -92,33 +93,32 @@ const BackendCase kBackendCases[] = {
      false},
     {"BannerPictureOnly", EAdUnitType::_BANNER, "", "/320x50/s.png", "", "", "loaded", 1, false, false, true},
     {"BannerWithoutPaths", EAdUnitType::_BANNER, "", "", "", "", "failed 100", 0, false, false, false},
-    {"BannerIconMissing", EAdUnitType::_BANNER, "/64x64/i.png", "/320x50/s.png", "/64x64/i.png", "status",
-     "failed 111", 1, false, false, false},
+    {"BannerIconMissing", EAdUnitType::_BANNER, "/64x64/i.png", "/320x50/s.png", "/64x64/i.png", "status", "failed 111",
+     1, false, false, false},
     {"BannerPictureMissingAfterItsIcon", EAdUnitType::_BANNER, "/64x64/i.png", "/320x50/s.png", "/320x50/s.png",
      "status", "failed 112", 2, true, false, false},
-    {"BannerPictureOnlyOversized", EAdUnitType::_BANNER, "", "/320x50/s.png", "/320x50/s.png", "png_huge",
-     "failed 103", 1, false, false, false},
+    {"BannerPictureOnlyOversized", EAdUnitType::_BANNER, "", "/320x50/s.png", "/320x50/s.png", "png_huge", "failed 103",
+     1, false, false, false},
     {"BannerPictureOnlyBroken", EAdUnitType::_BANNER, "", "/320x50/s.png", "/320x50/s.png", "reset", "failed 103", 1,
      false, false, false},
-    {"InterstitialIconAndPicture", EAdUnitType::_INTERSTITIAL, "/128x128/i.png", "/1280x720/s.png", "", "", "loaded",
-     2, true, true, false},
+    {"InterstitialIconAndPicture", EAdUnitType::_INTERSTITIAL, "/128x128/i.png", "/1280x720/s.png", "", "", "loaded", 2,
+     true, true, false},
     {"InterstitialWithoutIcon", EAdUnitType::_INTERSTITIAL, "", "/1280x720/s.png", "", "", "failed 100", 0, false,
      false, false},
     {"InterstitialIconEmptyBody", EAdUnitType::_INTERSTITIAL, "/128x128/i.png", "/1280x720/s.png", "/128x128/i.png",
      "empty", "failed 111", 1, false, false, false},
-    {"InterstitialPictureOversized", EAdUnitType::_INTERSTITIAL, "/128x128/i.png", "/1280x720/s.png",
-     "/1280x720/s.png", "png_huge", "failed 112", 2, true, false, false},
+    {"InterstitialPictureOversized", EAdUnitType::_INTERSTITIAL, "/128x128/i.png", "/1280x720/s.png", "/1280x720/s.png",
+     "png_huge", "failed 112", 2, true, false, false},
     // Ready on its pictures: a reward that waited for a video nobody asks for would never load.
-    {"RewardIconAndPicture", EAdUnitType::_REWARD, "/128x128/i.png", "/720x1280/s.png", "", "", "loaded", 2, true,
-     true, false},
+    {"RewardIconAndPicture", EAdUnitType::_REWARD, "/128x128/i.png", "/720x1280/s.png", "", "", "loaded", 2, true, true,
+     false},
     {"RewardWithoutIcon", EAdUnitType::_REWARD, "", "/720x1280/s.png", "", "", "failed 100", 0, false, false, false},
     {"RewardPictureClosed", EAdUnitType::_REWARD, "/128x128/i.png", "/720x1280/s.png", "/720x1280/s.png", "close",
      "failed 112", 2, true, false, false},
     {"GameTopIconOnly", EAdUnitType::_GAME_TOP, "/128x128/g.png", "", "", "", "loaded", 1, true, false, false},
-    {"GameTopWithoutIcon", EAdUnitType::_GAME_TOP, "", "/128x128/g.png", "", "", "failed 1001", 0, false, false,
-     false},
-    {"GameTopIconMissing", EAdUnitType::_GAME_TOP, "/128x128/g.png", "", "/128x128/g.png", "status", "failed 1010",
-     1, false, false, false},
+    {"GameTopWithoutIcon", EAdUnitType::_GAME_TOP, "", "/128x128/g.png", "", "", "failed 1001", 0, false, false, false},
+    {"GameTopIconMissing", EAdUnitType::_GAME_TOP, "/128x128/g.png", "", "/128x128/g.png", "status", "failed 1010", 1,
+     false, false, false},
 };
 INSTANTIATE_TEST_SUITE_P(DevBackend, OwnLoaderOutcomes, ::testing::ValuesIn(kBackendCases),
                          [](const auto& p) { return std::string(p.param.name); });
@@ -234,8 +234,9 @@ TEST_P(OwnLoaderNginx, EndsOnceWithItsCode) {
   Make(c.kind);
   // The banner and the game top decide on their first picture, the interstitial on its second.
   bool second = c.kind == EAdUnitType::_INTERSTITIAL;
-  LoadToTheEnd(second ? OwnCreative("/icon.png", c.file)
-                      : c.kind == EAdUnitType::_BANNER ? OwnCreative("", c.file) : OwnCreative(c.file, ""));
+  LoadToTheEnd(second                           ? OwnCreative("/icon.png", c.file)
+               : c.kind == EAdUnitType::_BANNER ? OwnCreative("", c.file)
+                                                : OwnCreative(c.file, ""));
   EXPECT_EQ(unit.heard, Heard{c.outcome});
 }
 
@@ -252,8 +253,7 @@ const NginxCase kNginxCases[] = {
     {"GameTopMissing", EAdUnitType::_GAME_TOP, "/none.png", "failed 1010"},
     {"GameTopGood", EAdUnitType::_GAME_TOP, "/icon.png", "loaded"},
 };
-INSTANTIATE_TEST_SUITE_P(Nginx, OwnLoaderNginx,
-                         ::testing::Combine(::testing::ValuesIn(kNginxCases), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Nginx, OwnLoaderNginx, ::testing::Combine(::testing::ValuesIn(kNginxCases), ::testing::Bool()),
                          [](const auto& p) {
                            return std::string(std::get<0>(p.param).name) + (std::get<1>(p.param) ? "Tls" : "Http");
                          });

@@ -1,5 +1,3 @@
-#include "sdk/Views/Screens/AdUnits/ViewAdUnits.h"
-
 #include <string>
 #include <vector>
 
@@ -9,8 +7,9 @@
 #include "sdk/Ads/AdsTargets.h"
 #include "sdk/Ads/Units/Own/HeardAdUnit.h"
 #include "sdk/Net/Records/GlobalSettingTargets.h"
-#include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/Screens/AdUnits/AdViewsFixture.h"
+#include "sdk/Views/Screens/AdUnits/ViewAdUnits.h"
+#include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/ViewsFixture.h"
 #include "sdk/Views/ViewsFullScreens.h"
 

@@ -145,12 +145,12 @@ TEST_P(GameTopDrawnTest, TheListDrawsIconsAndInstallButtonsWhereTheirBoxesAre) {
     if (px.y < 0 || px.y >= float(screenHeight)) continue;  // below the screen until scrolled
     EXPECT_EQ(ColourAt(icon), kIcon) << Where() << " " << item->m_data.m_title;
     eng::Vec3 install = BoxCentre(*item->mc_buttonGameListItem->mh_boxCollider);
-    uint32_t green = ColourAt({install.x - item->mc_buttonGameListItem->mh_boxCollider->size().x * 0.4f *
-                                              item->transform().lossyScale().x,
-                               install.y, install.z});
+    uint32_t green = ColourAt(
+        {install.x - item->mc_buttonGameListItem->mh_boxCollider->size().x * 0.4f * item->transform().lossyScale().x,
+         install.y, install.z});
     EXPECT_GT(green >> 8 & 0xff, green >> 16 & 0xff) << Where() << " install button of " << item->m_data.m_title;
-    EXPECT_LE(TambroViews::WidthOf(*item->mh_textTitle), GameListLayout::Of(screenHeight > screenWidth).titleWidth *
-                                                             item->transform().lossyScale().x + 1e-4f);
+    EXPECT_LE(TambroViews::WidthOf(*item->mh_textTitle),
+              GameListLayout::Of(screenHeight > screenWidth).titleWidth * item->transform().lossyScale().x + 1e-4f);
     // The coin is drawn around its sign; the star's disc is the picture's middle.
     if (item->mh_objIsPayed->activeSelf())
       ExpectSticker(*item, *item->mh_objIsPayed, item->mh_textIsPayed->transform().position(), 21.0f / 52, 0xffb829,
@@ -166,11 +166,11 @@ TEST_P(GameTopDrawnTest, TheListDrawsIconsAndInstallButtonsWhereTheirBoxesAre) {
       EXPECT_NE(offscreen->Pixel(x, y) & 0xffffff, kGame) << Where() << " at pixel " << x << ", " << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, GameTopDrawnTest,
-    ::testing::Combine(::testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{720, 1280}),
-                       ::testing::ValuesIn(kLanguages)),
-    [](const ::testing::TestParamInfo<Param>& shot) { return Name(shot.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, GameTopDrawnTest,
+                         ::testing::Combine(::testing::Values(std::pair{1280, 720}, std::pair{1024, 768},
+                                                              std::pair{720, 1280}),
+                                            ::testing::ValuesIn(kLanguages)),
+                         [](const ::testing::TestParamInfo<Param>& shot) { return Name(shot.param); });
 
 }  // namespace
 }  // namespace test

@@ -265,7 +265,8 @@ TEST_F(ViewGameListTest, AClickPathWithSpacesOpensPercentEncoded) {
   Facade(false);
   OpenList();
   Install(*list->ml_items[0]);
-  EXPECT_EQ(Urls(), (std::vector<std::string>{std::string(kClickServer) + "/click/Tooth%20Fairy?name=B%C3%A4r%20&%20Co"}));
+  EXPECT_EQ(Urls(),
+            (std::vector<std::string>{std::string(kClickServer) + "/click/Tooth%20Fairy?name=B%C3%A4r%20&%20Co"}));
 }
 
 // --- the close button and the game
@@ -309,7 +310,8 @@ TEST_F(ViewGameListTest, TheFourEventsReachTheBackend) {
   Facade(false);
   OpenList();
   Install(*list->ml_items[1]);
-  ASSERT_TRUE(StepUntil([] { return RequestsTo("/api/ETClick").size() == 2 && RequestsTo("/api/ETShow").size() == 2; }));
+  ASSERT_TRUE(
+      StepUntil([] { return RequestsTo("/api/ETClick").size() == 2 && RequestsTo("/api/ETShow").size() == 2; }));
   auto shows = RequestsTo("/api/ETShow"), clicks = RequestsTo("/api/ETClick");
   // The widget's showing and click (unit 3), the list's showing and its item's click (unit 4); network 9, price 0.
   EXPECT_EQ(Field(shows[0], "AdTypeId"), "3");

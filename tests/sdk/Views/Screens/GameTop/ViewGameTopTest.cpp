@@ -53,7 +53,7 @@ TEST_F(ViewGameTopTest, ATapAnywhereOnTheWidgetOpensTheListAndNowhereElse) {
   struct Point {
     float u, v;
     bool opens;
-  } points[] = {{0.5f, 0.5f, true},   {0.03f, 0.03f, true},  {0.97f, 0.03f, true}, {0.03f, 0.97f, true},
+  } points[] = {{0.5f, 0.5f, true},   {0.03f, 0.03f, true}, {0.97f, 0.03f, true}, {0.03f, 0.97f, true},
                 {0.97f, 0.97f, true}, {0.5f, 1.08f, false}, {-0.08f, 0.5f, false}};
   for (const Case& size : sizes) {
     Resize(size.w, size.h);
@@ -87,7 +87,7 @@ TEST_F(ViewGameTopTest, StandsInTheBottomCornerItsGravityNames) {
       // On its side, and on screen.
       float x = gameTop->mh_spRenBg->transform().position().x - centre;
       // Its side edge may pass the screen's by the texture's clear margin, no more.
-    EXPECT_LE(std::abs(x) + BgSize().x / 2, -left + 0.06f * BgSize().x);
+      EXPECT_LE(std::abs(x) + BgSize().x / 2, -left + 0.06f * BgSize().x);
       EXPECT_EQ(x < 0, g == EGravity::BOTTOM_LEFT);
     }
     gameTop->SetGravity(EGravity::TOP);  // not laid out: stays where it was
