@@ -4,6 +4,7 @@
 #include "plugin/DesktopPlugin.h"
 #include "plugin_contract/PluginRuntime.h"
 #include "sdk/Platforms/ClientAdUnitType.h"
+#include "sdk/Platforms/UnitRecorder.h"
 #include "sdk/Views/Screens/AdUnits/ViewTestAd.h"
 #include "sdk/Views/Screens/Common/AButton.h"
 #include "sdk/Views/ViewsFixture.h"
@@ -11,20 +12,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-class Recorder final : public IOnClientAdUnit {
- public:
-  void OnLoaded() override { lines.push_back("OnLoaded"); }
-  void OnFailedToLoad(int32_t code, const std::string&) override {
-    lines.push_back("OnFailedToLoad " + std::to_string(code));
-  }
-  void OnShowing() override { lines.push_back("OnShowing"); }
-  void OnClicked() override { lines.push_back("OnClicked"); }
-  void OnClosed() override { lines.push_back("OnClosed"); }
-  void OnDestroy() override { lines.push_back("OnDestroy"); }
-  void OnRewarded() override { lines.push_back("OnRewarded"); }
-  Lines lines;
-};
 
 struct Kind {
   const char* name;
@@ -63,7 +50,7 @@ class ViewTestAdTest : public test::ViewsFixture, public ::testing::WithParamInt
   }
 
   std::unique_ptr<desktop::DesktopPlugin> plugin;
-  Recorder unit;
+  test::UnitRecorder unit;
   std::unique_ptr<ClientAdUnitType> ad;
 };
 
