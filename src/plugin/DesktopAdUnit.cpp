@@ -71,18 +71,33 @@ void DesktopAdUnit::Show() {
     return Answer(knob, 0, [](contract::IOnClientAdUnit& r) { r.OnFailedToLoad(kShowError, "show failed"); });
   Answer(knob, 0, [](contract::IOnClientAdUnit& r) { r.OnShowing(); });
   // A banner stays until it is destroyed; a full-screen ad closes after a while, unless scripted not to.
-  if (name_.kind == AdKind::Banner || network.show == ShowAnswer::NeverClose) return;
-  bool reward = name_.kind == AdKind::Reward;
-  Answer(knob, network.showSeconds, [reward](contract::IOnClientAdUnit& r) {
+  if (name_.kind == AdKind::Banner) return;
+  fullScreenShown_ = true;
+  if (network.show == ShowAnswer::NeverClose) return;
+  AnswerClose(knob, network.showSeconds, name_.kind == AdKind::Reward);
+}
+
+void DesktopAdUnit::AnswerClose(const CallKnob& knob, double extraDelay, bool reward) {
+  Answer(knob, extraDelay, [shared = shared_, closes = shared_->closes.load(), reward](contract::IOnClientAdUnit& r) {
+    if (shared->closes != closes) return;  // the user closed it first: that close was the answer
     if (reward) r.OnRewarded();
     r.OnClosed();
     r.OnDestroy();
   });
 }
 
-void DesktopAdUnit::Hide() {}
+// The user's close of a full-screen ad: it ends now, and a reward closed early gives nothing.
+void DesktopAdUnit::Hide() {
+  if (!fullScreenShown_) return;
+  fullScreenShown_ = false;
+  ++shared_->closes;
+  AnswerClose(core_->script.Knob("Show"), 0, false);
+}
 
-void DesktopAdUnit::Destroy() { ++shared_->destroys; }
+void DesktopAdUnit::Destroy() {
+  fullScreenShown_ = false;
+  ++shared_->destroys;
+}
 
 void DesktopAdUnit::SetGravity(int32_t) {}
 

@@ -28,7 +28,7 @@ class DesktopAdUnit final : public contract::AdUnitSDK {
   };
   static std::optional<ClassName> Parse(const std::string& className);
 
-  // Banners are not drawn on a desktop, so the gravity is not kept.
+  // Nothing is drawn here (the SDK draws a stand-in), so the gravity is not kept.
   DesktopAdUnit(std::shared_ptr<PluginCore> core, ClassName name,
                 std::shared_ptr<contract::IOnClientAdUnit> onClientAdUnit);
 
@@ -37,6 +37,7 @@ class DesktopAdUnit final : public contract::AdUnitSDK {
   void Hide() override;
   void Destroy() override;
   void SetGravity(int32_t _gravity) override;
+  bool DrawsItself() const override { return false; }
 
  private:
   // What an answer on the ads thread needs, whatever became of this object.
@@ -44,14 +45,19 @@ class DesktopAdUnit final : public contract::AdUnitSDK {
     std::shared_ptr<contract::IOnClientAdUnit> receiver;
     // Counts destroys: each ends the ad shown or loading, and the next Load starts a new one.
     std::atomic<uint32_t> destroys{0};
+    // Counts closes by the user: each ends the full-screen ad shown, whose timed close then stays quiet.
+    std::atomic<uint32_t> closes{0};
     bool late = false;
   };
   void Answer(const CallKnob& knob, double extraDelay, std::function<void(contract::IOnClientAdUnit&)> callback);
+  // The full-screen ad's end after `extraDelay`, unless the user closed it before.
+  void AnswerClose(const CallKnob& knob, double extraDelay, bool reward);
 
   std::shared_ptr<PluginCore> core_;
   ClassName name_;
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   size_t loads_ = 0;
+  bool fullScreenShown_ = false;  // main thread: a Show of a full-screen ad not yet closed by Hide
 };
 
 }  // namespace desktop

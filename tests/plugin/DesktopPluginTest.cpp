@@ -177,6 +177,46 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"neverCloses", "ExampleReward_IRON_SOURCE", desktop::ShowAnswer::NeverClose, {"OnShowing"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+struct CloseCase {
+  const char* name;
+  const char* className;
+  desktop::ShowAnswer show;
+  bool shown;  // Show called before the close
+  Lines expected;
+};
+
+class UserCloseTest : public DesktopPluginTest, public ::testing::WithParamInterface<CloseCase> {};
+
+// The user's close (Hide) ends a full-screen ad once, and its timed close never comes after it.
+TEST_P(UserCloseTest, TheUsersCloseEndsTheAdOnce) {
+  plugin->script().networks["_IRON_SOURCE"].show = GetParam().show;
+  plugin->script().networks["_IRON_SOURCE"].showSeconds = 5;
+  auto ad = plugin->NewAdUnit(GetParam().className, unit, 1);
+  EXPECT_FALSE(ad->DrawsItself());
+  if (GetParam().shown) ad->Show();
+  At(2);
+  ad->Hide();
+  ad->Hide();  // a second tap on a closed ad closes nothing
+  At(1000);
+  EXPECT_EQ(unit->Lines(), GetParam().expected);
+  EXPECT_FALSE(unit->AnyOnMainThread());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, UserCloseTest,
+    ::testing::Values(
+        CloseCase{"interstitial", "ExampleInterstitial_IRON_SOURCE", desktop::ShowAnswer::Close, true,
+                  {"OnShowing", "OnClosed", "OnDestroy"}},
+        CloseCase{"rewardClosedEarly", "ExampleReward_IRON_SOURCE", desktop::ShowAnswer::Close, true,
+                  {"OnShowing", "OnClosed", "OnDestroy"}},
+        CloseCase{"neverClosesByItself", "ExampleInterstitial_IRON_SOURCE", desktop::ShowAnswer::NeverClose, true,
+                  {"OnShowing", "OnClosed", "OnDestroy"}},
+        CloseCase{"banner", "ExampleBanner_IRON_SOURCE", desktop::ShowAnswer::Close, true, {"OnShowing"}},
+        CloseCase{"failedShow", "ExampleInterstitial_IRON_SOURCE", desktop::ShowAnswer::Fail, true,
+                  {"OnFailedToLoad 13 show failed"}},
+        CloseCase{"notShown", "ExampleInterstitial_IRON_SOURCE", desktop::ShowAnswer::Close, false, {}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(DesktopPluginTest, AfterDestroyAWellBehavedNetworkIsQuietAndALateOneStillAnswers) {
   plugin->script().networks["_APPLOVIN"].late = true;
   auto sdk = NewClient();

@@ -1,7 +1,9 @@
 #pragma once
 // The SDK's end of one of the plug-in's ad unit objects. Its callbacks go
 // through the main-thread queue to the SDK ad unit, and stop reaching it when
-// this wrapper goes: the plug-in may still answer after Destroy.
+// this wrapper goes: the plug-in may still answer after Destroy. Where the
+// plug-in draws no creative itself, the wrapper shows the views' labelled
+// stand-in from OnShowing until the ad ends, and its close is the plug-in's Hide.
 
 #include <memory>
 
@@ -38,8 +40,15 @@ class ClientAdUnitType final : public IClientAdUnit {
   static std::unique_ptr<ClientAdUnitType> Create(IOnClientAdUnit* onClientAdUnit, const std::string& kind,
                                                   EAdNetworkType::E network, EGravity::E gravity);
   void Call(const std::string& name, const PluginTrace::Fields& fields = PluginTrace::Fields::object()) const;
+  // The plug-in's callback `name` on the main thread, before the SDK ad unit gets it.
+  void StandIn(const std::string& name);
+  void HideStandIn();
+  bool IsBanner() const;
 
   std::shared_ptr<Receiver> mi_onClientAdUnit;
   std::unique_ptr<contract::AdUnitSDK> mc_sdk;
   std::string m_className;
+  EAdNetworkType::E m_network = EAdNetworkType::_ERROR;
+  EGravity::E m_gravity = EGravity::BOTTOM;
+  bool m_standInShown = false;
 };

@@ -1,24 +1,10 @@
 #include "sdk/Bridge/BridgeFixture.h"
 #include "sdk/Platforms/ClientAdUnitType.h"
+#include "sdk/Platforms/UnitRecorder.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// An SDK ad unit that writes down what reaches it; main thread only.
-class UnitRecorder final : public IOnClientAdUnit {
- public:
-  void OnLoaded() override { lines.push_back("OnLoaded"); }
-  void OnFailedToLoad(int32_t code, const std::string&) override {
-    lines.push_back("OnFailedToLoad " + std::to_string(code));
-  }
-  void OnShowing() override { lines.push_back("OnShowing"); }
-  void OnClicked() override { lines.push_back("OnClicked"); }
-  void OnClosed() override { lines.push_back("OnClosed"); }
-  void OnDestroy() override { lines.push_back("OnDestroy"); }
-  void OnRewarded() override { lines.push_back("OnRewarded"); }
-  Lines lines;
-};
 
 class ClientAdUnitTypeTest : public test::BridgeFixture {
  protected:
@@ -28,7 +14,7 @@ class ClientAdUnitTypeTest : public test::BridgeFixture {
     bridge().AddNetworkInit(EAdNetworkType::_ADMOB);
     Frames(FramesOf(1));
   }
-  UnitRecorder unit;
+  test::UnitRecorder unit;
 };
 
 TEST_F(ClientAdUnitTypeTest, ARewardLoadsShowsAndClosesOnTheMainThread) {
