@@ -146,7 +146,8 @@ void ClientAdUnitType::StandIn(const std::string& name) {
   }
   m_standInShown = true;
   // The child's close reaches the plug-in, which answers OnClosed as a network does.
-  view->ShowAd(EAdNetworkType::ToString(m_network), m_gravity, banner ? std::function<void()>() : [this] { Hide(); });
+  view->ShowAd(
+      EAdNetworkType::ToString(m_network), m_gravity, banner ? std::function<void()>() : [this] { Hide(); });
 }
 
 void ClientAdUnitType::HideStandIn() {

@@ -67,7 +67,10 @@ ViewTestAd* ViewTestAd::Of(bool _fullScreen) {
   if (view) return view;
   TambroViews* root = TambroViews::_this();
   if (!root) return nullptr;
-  eng::GameObject* go = Child(_fullScreen ? "ViewTestAdFullScreen" : "ViewTestAdBanner", &root->gameObject(), -2);
+  // At the depths of the own network's views (the interstitial inside the full-screen layer, the
+  // banner), so the SDK fader's black, which a full-screen ad is shown over, stays behind it.
+  eng::GameObject* go =
+      Child(_fullScreen ? "ViewTestAdFullScreen" : "ViewTestAdBanner", &root->gameObject(), _fullScreen ? 7.0f : 12.0f);
   view = go->AddComponent<ViewTestAd>();
   // The banner stand-in takes the banner strip's name: one banner shows at a time.
   view->m_targetName = _fullScreen ? "testAd" : "banner";

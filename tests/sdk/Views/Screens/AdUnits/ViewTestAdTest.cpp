@@ -5,8 +5,10 @@
 #include "plugin_contract/PluginRuntime.h"
 #include "sdk/Platforms/ClientAdUnitType.h"
 #include "sdk/Platforms/UnitRecorder.h"
+#include "sdk/TambroEntry.h"
 #include "sdk/Views/Screens/AdUnits/ViewTestAd.h"
 #include "sdk/Views/Screens/Common/AButton.h"
+#include "sdk/Views/SdkFader.h"
 #include "sdk/Views/ViewsFixture.h"
 
 namespace {
@@ -71,6 +73,17 @@ TEST_P(ViewTestAdTest, ASimulatedAdIsDrawnAndTheChildsCloseEndsItForGood) {
   EXPECT_EQ(unit.lines, (Lines{"OnShowing", "OnClosed", "OnDestroy"}));
   EXPECT_FALSE(Drawn());
   EXPECT_TRUE(errors.lines().empty());
+}
+
+// A full-screen ad comes while the SDK fader holds the game's black; the views camera draws the
+// nearer of two sheets over the other, so the card must stand in front of the fader.
+TEST_P(ViewTestAdTest, TheCardStandsInFrontOfTheFadersBlack) {
+  ad->Show(0);
+  StepsUntilShowing();
+  ASSERT_TRUE(Drawn());
+  auto* fader = dynamic_cast<SdkFader*>(Fader::_this());
+  ASSERT_NE(fader, nullptr);
+  EXPECT_GT(Card()->transform().position().z, fader->transform().position().z);
 }
 
 TEST_P(ViewTestAdTest, AnAdThatClosesByItselfLeavesNothingDrawn) {
