@@ -22,11 +22,7 @@ SdkFader::~SdkFader() {
 
 void SdkFader::Init() {
   if (!Fader::mi_this) {
-    Fader::mi_this = this;
-    SdkFader* self = this;
-    SdkSingletons::AddReset([self] {
-      if (Fader::mi_this == self) Fader::mi_this = nullptr;
-    });
+    SdkSingletons::Claim(Fader::mi_this, this);
   }
   SetAlpha(0);
   gameObject().SetActive(false);

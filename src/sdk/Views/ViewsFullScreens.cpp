@@ -42,11 +42,7 @@ std::vector<AView*> ViewsFullScreens::Views() const {
 
 void ViewsFullScreens::Init() {
   if (mi_this) return;
-  mi_this = this;
-  ViewsFullScreens* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
+  SdkSingletons::Claim(mi_this, this);
   for (AView* view : Views()) view->Init();
   if (mh_spRenBackground) mh_spRenBackground->SetShown(false);
   SetBlockers(false);

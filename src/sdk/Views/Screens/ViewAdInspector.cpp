@@ -36,11 +36,7 @@ ViewAdInspector::~ViewAdInspector() {
 }
 
 void ViewAdInspector::Init() {
-  mi_this = this;
-  ViewAdInspector* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
+  SdkSingletons::Claim(mi_this, this);
   m_keyListener = eng::SdlEvents::AddListener([this](const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F10 && !e.key.repeat) Toggle();
   });

@@ -22,11 +22,7 @@ ViewAppQuitTry::~ViewAppQuitTry() {
 }
 
 void ViewAppQuitTry::Init() {
-  mi_this = this;
-  ViewAppQuitTry* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
+  SdkSingletons::Claim(mi_this, this);
   gameObject().SetActive(false);
 }
 

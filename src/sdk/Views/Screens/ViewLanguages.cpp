@@ -45,11 +45,7 @@ ViewLanguages::~ViewLanguages() {
 }
 
 void ViewLanguages::Init() {
-  mi_this = this;
-  ViewLanguages* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
+  SdkSingletons::Claim(mi_this, this);
   gameObject().SetActive(false);
   if (mh_textTitle) mh_textTitle->text.clear();
   if (mc_scroll) mc_scroll->Init([this](AButton* b) { OnClick(b); });

@@ -50,11 +50,7 @@ ViewLegal::~ViewLegal() {
 }
 
 void ViewLegal::Init() {
-  mi_this = this;
-  ViewLegal* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
+  SdkSingletons::Claim(mi_this, this);
   gameObject().SetActive(false);
   if (mc_scroll) mc_scroll->Init([this](AButton* b) { OnClick(b); });
 }

@@ -35,11 +35,7 @@ ViewParentControl::~ViewParentControl() {
 }
 
 void ViewParentControl::Init() {
-  mi_this = this;
-  ViewParentControl* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
+  SdkSingletons::Claim(mi_this, this);
   gameObject().SetActive(false);
 }
 

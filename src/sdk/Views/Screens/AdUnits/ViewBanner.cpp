@@ -50,11 +50,7 @@ ViewBanner::~ViewBanner() {
 }
 
 void ViewBanner::Init() {
-  mi_this = this;
-  ViewBanner* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
+  SdkSingletons::Claim(mi_this, this);
   gameObject().SetActive(false);
 }
 

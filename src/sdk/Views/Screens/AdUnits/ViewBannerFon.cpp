@@ -22,11 +22,7 @@ ViewBannerFon::~ViewBannerFon() {
 }
 
 void ViewBannerFon::Init() {
-  mi_this = this;
-  ViewBannerFon* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
+  SdkSingletons::Claim(mi_this, this);
   AdsTargets::SetBannerColor([](eng::Color c) {
     if (mi_this) mi_this->SetColor(c);
   });

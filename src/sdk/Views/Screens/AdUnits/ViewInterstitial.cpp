@@ -57,13 +57,7 @@ ViewInterstitial::~ViewInterstitial() {
   if (mi_this == this) mi_this = nullptr;
 }
 
-void ViewInterstitial::Register() {
-  mi_this = this;
-  ViewInterstitial* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
-}
+void ViewInterstitial::Register() { SdkSingletons::Claim(mi_this, this); }
 
 void ViewInterstitial::Init() {
   Register();

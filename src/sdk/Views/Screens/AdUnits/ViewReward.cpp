@@ -6,13 +6,7 @@ ViewReward::~ViewReward() {
   if (mi_this == this) mi_this = nullptr;
 }
 
-void ViewReward::Register() {
-  mi_this = this;
-  ViewReward* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
-}
+void ViewReward::Register() { SdkSingletons::Claim(mi_this, this); }
 
 // The close button takes taps only after the countdown: a close is a watched ad.
 void ViewReward::OnClosing() {

@@ -47,11 +47,7 @@ ViewGameList::~ViewGameList() {
 }
 
 void ViewGameList::Init() {
-  mi_this = this;
-  ViewGameList* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
+  SdkSingletons::Claim(mi_this, this);
   if (mc_scroll) mc_scroll->Init([this](AButton* _button) { OnClick(_button); });
   gameObject().SetActive(false);
 }

@@ -54,11 +54,7 @@ ViewGameTop::~ViewGameTop() {
 }
 
 void ViewGameTop::Init() {
-  mi_this = this;
-  ViewGameTop* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
+  SdkSingletons::Claim(mi_this, this);
   if (mc_viewGameList) mc_viewGameList->Init();
   HideLocal();
 }

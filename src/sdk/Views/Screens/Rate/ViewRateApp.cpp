@@ -49,11 +49,7 @@ ViewRateApp::~ViewRateApp() {
 }
 
 void ViewRateApp::Init() {
-  mi_this = this;
-  ViewRateApp* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
+  SdkSingletons::Claim(mi_this, this);
   if (!m_textsPath.empty()) texts_.Load(m_textsPath);
   gameObject().SetActive(false);
   CreateAnimal();

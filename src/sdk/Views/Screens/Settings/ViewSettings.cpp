@@ -55,11 +55,7 @@ ViewSettings::~ViewSettings() {
 }
 
 void ViewSettings::Init() {
-  mi_this = this;
-  ViewSettings* self = this;
-  SdkSingletons::AddReset([self] {
-    if (mi_this == self) mi_this = nullptr;
-  });
+  SdkSingletons::Claim(mi_this, this);
   for (ASubViewSetting* tab : Tabs())
     if (tab) tab->Init();
   gameObject().SetActive(false);
