@@ -12,7 +12,7 @@ from pathlib import Path
 
 TREATMENTS = 8
 RATE_NONE, RATE_CANCEL = 0, 1  # ERateAppResult
-# Without a backend: the network's timing is the wall clock's, not the seed's.
+# No backend: a backend answers on the wall clock, and the run's frames must not depend on when.
 OFFLINE = Path(__file__).resolve().parents[1] / "offline.json"
 
 

@@ -19,7 +19,8 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parents[2]
 DEV = ROOT / "resources" / "Tambro" / "config.dev.json"
 BACKEND = ROOT / "tools" / "devbackend" / "run"
-TOKEN = "dev-token-5f2c9a71"
+FACADE = json.loads(DEV.read_text())["VivuriDev"]
+ACCOUNT, TOKEN = FACADE["vivuriDevAccountId"], FACADE["vivuriDevToken"]  # the development login, from its file
 SECONDS = 3
 
 DEFAULT = ["Bundle", "GAID", "GaidType", "OSint"]
@@ -99,7 +100,7 @@ def main() -> int:
         # Played 1.5 s, paused, then played to the end: 1.5 s and 2.5 s, less a frame, in whole seconds.
         assert [value(r, "TimerSec") for r in first[2:]] == ["1", "2"], first[2:]
         assert any(e["ev"] == "http" and e.get("endpoint") == "/api/init" for e in events), "no request traced"
-        for secret in (TOKEN, "dev-account"):
+        for secret in (TOKEN, ACCOUNT):
             assert secret not in err and secret not in json.dumps(events), secret
 
         # The init answer's content servers are in the local store.

@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 SHOTS = (90, 1000, 2250)  # the waiting room, the treatment room, the scalpel at work
-# Without a backend: the network's timing is the wall clock's, not the seed's.
+# No backend: a backend answers on the wall clock, and the run's frames must not depend on when.
 OFFLINE = Path(__file__).resolve().parents[1] / "offline.json"
 
 
